@@ -1,0 +1,97 @@
+#include "Module1.h"
+
+#include "FieldCheck.h"
+#include "frame/crtanje.h"
+#include "window/NumberRules.h"
+#include "window/WindowServices.h"
+
+#include <cmath>
+
+void Module1::Main()
+{
+    startUp();
+    while (animationPass()) {
+    }
+}
+
+void Module1::startUp()
+{
+    state.pi = 4.0 * std::atan(1.0);
+    state.backcolor = 0xC0E0FF;
+    state.green = 0x8000;
+    state.red = 0xFF;
+    state.blue = 0xFF0000;
+    m_window.Show();
+    state.angle = 0;
+    state.step = 1;
+}
+
+bool Module1::animationPass()
+{
+    if (m_window.DoEvents() == 0)
+        return false;
+    if (state.running != 1) {
+        // Stopped: nothing to draw until a command comes, so sleep until the next event.
+        m_window.WaitForEvents();
+        return true;
+    }
+    if (!CheckFields(m_window)) {
+        state.running = 0;
+        return true;
+    }
+    state.cyclesteps = ToInteger16(StrictNumber(m_window.Text(Field::Duljina)).value() * 360.0).value();
+    if (state.angle == state.cyclesteps) {
+        state.angle = 0;
+        m_window.Cls();
+    }
+    crtanje(state, m_window);
+    state.angle += state.step;
+    return true;
+}
+
+void Module1::startAnimation()
+{
+    m_window.Cls();
+    state.running = 1;
+}
+
+void Module1::stopAnimation()
+{
+    state.running = 0;
+    state.angle = 0;
+}
+
+void Module1::Form_Load()
+{
+    state.running = 0;
+}
+
+void Module1::Start_Click(std::int16_t)
+{
+    startAnimation();
+}
+
+void Module1::mnuStart_Click()
+{
+    startAnimation();
+}
+
+void Module1::Stop_Click()
+{
+    stopAnimation();
+}
+
+void Module1::mnuStop_Click()
+{
+    stopAnimation();
+}
+
+void Module1::Exit_Click()
+{
+    m_window.End();
+}
+
+void Module1::mnuExit_Click()
+{
+    m_window.End();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ModuleState.h"
+#include "window/FormEvents.h"
+
+class WindowServices;
+
+// The code module: its state, the start-up and animation loop of Main, and the effects of the
+// window's commands.
+class Module1 : public FormEvents
+{
+public:
+    explicit Module1(WindowServices &window) : m_window(window) {}
+
+    void Main();
+
+    // Start-up before the loop, and one pass of the loop; a pass returns false once no window
+    // is open.
+    void startUp();
+    bool animationPass();
+
+    void Form_Load() override;
+    void Start_Click(std::int16_t index) override;
+    void mnuStart_Click() override;
+    void Stop_Click() override;
+    void mnuStop_Click() override;
+    void Exit_Click() override;
+    void mnuExit_Click() override;
+
+    ModuleState state;
+
+private:
+    void startAnimation();
+    void stopAnimation();
+
+    WindowServices &m_window;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+struct ModuleState;
+class WindowServices;
+
+// Draws the frame of the current angle: the space-phasor diagram, the graph's chords, then the
+// pause of the display speed.
+void crtanje(ModuleState &state, WindowServices &window);

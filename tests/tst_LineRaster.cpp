@@ -1,0 +1,207 @@
+#include "window/LineRaster.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class LineRasterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstPixelSetEndPixelLeftOut_data();
+    void firstPixelSetEndPixelLeftOut();
+    void pointsOnOnePixelSetNothing_data();
+    void pointsOnOnePixelSetNothing();
+    void erasingLineLeavesTheDotAtItsEnd();
+    void randomLinesKeepTheRules();
+    void chordsJoinWithoutOverlap();
+    void farAndNonFiniteCoordinatesAreClipped_data();
+    void farAndNonFiniteCoordinatesAreClipped();
+    void pointGoesToTheNearestPixel_data();
+    void pointGoesToTheNearestPixel();
+};
+
+namespace {
+
+constexpr QRgb background = 0xFFFFE0C0;
+constexpr QRgb ink = 0xFF000000;
+
+QImage blank(int width = 64, int height = 48)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(background);
+    return image;
+}
+
+int inkedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != background;
+    }
+    return count;
+}
+
+} // namespace
+
+void LineRasterTest::firstPixelSetEndPixelLeftOut_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+
+    QTest::newRow("horizontal, right") << QPointF(5, 5) << QPointF(20, 5);
+    QTest::newRow("horizontal, left") << QPointF(20, 5) << QPointF(5, 5);
+    QTest::newRow("vertical, down") << QPointF(5, 5) << QPointF(5, 30);
+    QTest::newRow("vertical, up") << QPointF(5, 30) << QPointF(5, 5);
+    QTest::newRow("diagonal") << QPointF(3, 3) << QPointF(30, 30);
+    QTest::newRow("steep, up-left") << QPointF(40, 40) << QPointF(33, 2);
+    QTest::newRow("shallow, down-left") << QPointF(60, 1) << QPointF(2, 9);
+    QTest::newRow("fractional points") << QPointF(3.4, 7.6) << QPointF(41.7, 19.2);
+    QTest::newRow("one pixel apart") << QPointF(10, 10) << QPointF(11, 10);
+}
+
+// Every pixel of a line is its first one, a pixel a step, none after the end: max(|dx|, |dy|)
+// pixels, 8-connected from the first.
+void LineRasterTest::firstPixelSetEndPixelLeftOut()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QImage image = blank();
+    const QRect touched = rasterizeLine(image, from, to, ink);
+
+    const QPoint a = nearestPixel(from);
+    const QPoint b = nearestPixel(to);
+    QCOMPARE(image.pixel(a), ink);
+    QCOMPARE(image.pixel(b), background);
+    QCOMPARE(inkedPixels(image), std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+    QVERIFY(touched.contains(a));
+}
+
+void LineRasterTest::pointsOnOnePixelSetNothing_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("equal points") << QPointF(10, 10) << QPointF(10, 10);
+    QTest::newRow("same pixel, apart") << QPointF(9.6, 10.4) << QPointF(10.4, 9.6);
+}
+
+void LineRasterTest::pointsOnOnePixelSetNothing()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QImage image = blank();
+    QVERIFY(rasterizeLine(image, from, to, ink).isEmpty());
+    QCOMPARE(inkedPixels(image), 0);
+}
+
+// The locus rests on this: the dot at the tip survives the line that erases the resultant.
+void LineRasterTest::erasingLineLeavesTheDotAtItsEnd()
+{
+    QImage image = blank();
+    const QPointF centre(32, 24);
+    const QPointF tip(57.3, 8.8);
+    rasterizePoint(image, tip, ink);
+    rasterizeLine(image, centre, tip, ink);
+    rasterizeLine(image, centre, tip, background);
+
+    QCOMPARE(inkedPixels(image), 1);
+    QCOMPARE(image.pixel(nearestPixel(tip)), ink);
+}
+
+// A dot, a line ending on it, the same line in the background colour: only the dot is left,
+// on lines of every direction and length, also those that leave the image.
+void LineRasterTest::randomLinesKeepTheRules()
+{
+    QRandomGenerator random(20261212);
+    const QImage empty = blank(200, 150);
+    for (int trial = 0; trial < 4000; ++trial) {
+        const auto coordinate = [&random](double extent) { return random.bounded(extent * 1.4) - extent * 0.2; };
+        const QPointF from(coordinate(200), coordinate(150));
+        const QPointF to(coordinate(200), coordinate(150));
+        QImage image = empty;
+        rasterizePoint(image, to, ink);
+        QImage withDot = image;
+        rasterizeLine(image, from, to, ink);
+        rasterizeLine(image, from, to, background);
+        if (image != withDot)
+            QFAIL(qPrintable(QStringLiteral("trial %1: (%2, %3) to (%4, %5) left more than the dot")
+                                 .arg(trial).arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())));
+    }
+}
+
+// Consecutive chords of a curve share an end and a start: together they paint each pixel once
+// and leave no gap.
+void LineRasterTest::chordsJoinWithoutOverlap()
+{
+    QImage image = blank(200, 100);
+    int expected = 0;
+    QPointF previous(0, 50);
+    for (int x = 8; x < 200; x += 8) {
+        const QPointF next(x, 50 - 40 * std::sin(x / 30.0));
+        const QPoint a = nearestPixel(previous);
+        const QPoint b = nearestPixel(next);
+        expected += std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        rasterizeLine(image, previous, next, ink);
+        previous = next;
+    }
+    QCOMPARE(inkedPixels(image), expected);
+}
+
+void LineRasterTest::farAndNonFiniteCoordinatesAreClipped_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<int>("inked");
+
+    QTest::newRow("both far right") << QPointF(7.2e16, 10) << QPointF(7.2e16 + 8, 12) << 0;
+    QTest::newRow("diagonal from far away") << QPointF(1e12, 1e12) << QPointF(-1e12, -1e12) << 48;
+    // Rounding puts the crossing of so long a line anywhere near the image; it stays one line.
+    QTest::newRow("float maximum") << QPointF(3.4e38, 3.4e38) << QPointF(-3.4e38, -3.4e38) << -1;
+    QTest::newRow("across from far away") << QPointF(-1e12, 20) << QPointF(1e12, 20) << 64;
+    QTest::newRow("into the image from far") << QPointF(-5e9, 10) << QPointF(10, 10) << 10;
+    QTest::newRow("not a number") << QPointF(nan, 5) << QPointF(10, 10) << 0;
+    QTest::newRow("infinite") << QPointF(5, 5) << QPointF(inf, 10) << 0;
+    QTest::newRow("above the image") << QPointF(-100, -50) << QPointF(300, -40) << 0;
+}
+
+void LineRasterTest::farAndNonFiniteCoordinatesAreClipped()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(int, inked);
+    QImage image = blank(64, 48);
+    rasterizeLine(image, from, to, ink);
+    if (inked >= 0)
+        QCOMPARE(inkedPixels(image), inked);
+    else
+        QVERIFY(inkedPixels(image) <= 64 + 48);
+}
+
+void LineRasterTest::pointGoesToTheNearestPixel_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("whole") << QPointF(3, 4) << QPoint(3, 4);
+    QTest::newRow("below half") << QPointF(3.49, 4.2) << QPoint(3, 4);
+    QTest::newRow("half goes up") << QPointF(3.5, 4.5) << QPoint(4, 5);
+    QTest::newRow("negative half goes up") << QPointF(-0.5, 0) << QPoint(0, 0);
+}
+
+void LineRasterTest::pointGoesToTheNearestPixel()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QPoint, pixel);
+    QImage image = blank();
+    rasterizePoint(image, at, ink);
+    QCOMPARE(inkedPixels(image), 1);
+    QCOMPARE(image.pixel(pixel), ink);
+}
+
+QTEST_GUILESS_MAIN(LineRasterTest)
+#include "tst_LineRaster.moc"

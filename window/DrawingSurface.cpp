@@ -1,0 +1,142 @@
+#include "DrawingSurface.h"
+
+#include "LineRaster.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+QRect toDevice(const QRect &logical, double ratio)
+{
+    if (ratio == 1.0)
+        return logical;
+    const int left = int(std::floor(logical.left() * ratio));
+    const int top = int(std::floor(logical.top() * ratio));
+    const int right = int(std::ceil((logical.right() + 1) * ratio));
+    const int bottom = int(std::ceil((logical.bottom() + 1) * ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QRect toLogical(const QRect &device, double ratio)
+{
+    if (ratio == 1.0)
+        return device;
+    const int left = int(std::floor(device.left() / ratio));
+    const int top = int(std::floor(device.top() / ratio));
+    const int right = int(std::ceil((device.right() + 1) / ratio));
+    const int bottom = int(std::ceil((device.bottom() + 1) / ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+} // namespace
+
+DrawingSurface::DrawingSurface(QColor background, QWidget *parent)
+    : QWidget(parent), m_background(background)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, m_background);
+    setPalette(colours);
+}
+
+Twips DrawingSurface::twips() const
+{
+    return Twips(logicalDpiX(), devicePixelRatioF());
+}
+
+void DrawingSurface::setFixedLines(const QList<QLine> &linesInTwips)
+{
+    m_fixedLinesInTwips = linesInTwips;
+    m_fixedLinesRatio = 0.0;
+    update();
+}
+
+void DrawingSurface::clear()
+{
+    m_image.fill(m_background);
+    markChanged(m_image.rect());
+    update();
+}
+
+void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
+{
+    const Twips scale = twips();
+    markChanged(rasterizeLine(m_image, scale.toDevice(fromTwips.x(), fromTwips.y()),
+                              scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb()));
+}
+
+void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
+{
+    markChanged(rasterizePoint(m_image, twips().toDevice(atTwips.x(), atTwips.y()), colour.rgb()));
+}
+
+void DrawingSurface::markChanged(QRect deviceRect)
+{
+    if (!deviceRect.isEmpty())
+        m_changed += toLogical(deviceRect, devicePixelRatioF());
+}
+
+void DrawingSurface::present()
+{
+    if (m_changed.isEmpty())
+        return;
+    const QRegion changed = m_changed;
+    m_changed = QRegion();
+    repaint(changed);
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    coverDeviceSize(size() * devicePixelRatioF());
+}
+
+// The image only grows: shrinking the window and enlarging it again keeps the drawing.
+void DrawingSurface::coverDeviceSize(QSize size)
+{
+    if (m_image.width() >= size.width() && m_image.height() >= size.height())
+        return;
+    QImage grown(size.expandedTo(m_image.size()), QImage::Format_RGB32);
+    grown.fill(m_background);
+    if (!m_image.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = grown;
+}
+
+void DrawingSurface::rasterizeFixedLines()
+{
+    const Twips scale = twips();
+    m_fixedLinePixels = QRegion();
+    for (const QLine &line : m_fixedLinesInTwips) {
+        const QPoint a = nearestPixel(scale.toDevice(line.x1(), line.y1()));
+        const QPoint b = nearestPixel(scale.toDevice(line.x2(), line.y2()));
+        const auto plot = [this](int x, int y) { m_fixedLinePixels += QRect(x, y, 1, 1); };
+        walkLine(a, b, plot);
+        plot(b.x(), b.y());
+    }
+    m_fixedLinesRatio = scale.devicePixelRatio();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent *event)
+{
+    const double ratio = devicePixelRatioF();
+    if (m_image.size() != size() * ratio)
+        coverDeviceSize(size() * ratio);
+    if (m_fixedLinesRatio != ratio)
+        rasterizeFixedLines();
+
+    QPainter painter(this);
+    const QColor lineColour = palette().color(QPalette::WindowText);
+    for (const QRect &logical : event->region()) {
+        const QRect device = toDevice(logical, ratio);
+        painter.drawImage(QRectF(device.topLeft() / ratio, device.size() / ratio), m_image, device);
+        for (const QRect &run : m_fixedLinePixels.intersected(device))
+            painter.fillRect(QRectF(run.topLeft() / ratio, run.size() / ratio), lineColour);
+    }
+}

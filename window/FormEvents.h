@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// The handlers that the window's events run; the window calls them only from inside DoEvents.
+class FormEvents
+{
+public:
+    virtual ~FormEvents() = default;
+
+    virtual void Form_Load() = 0;
+    virtual void Start_Click(std::int16_t index) = 0;
+    virtual void mnuStart_Click() = 0;
+    virtual void Stop_Click() = 0;
+    virtual void mnuStop_Click() = 0;
+    virtual void Exit_Click() = 0;
+    virtual void mnuExit_Click() = 0;
+};

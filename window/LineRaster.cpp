@@ -1,0 +1,95 @@
+#include "LineRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Segments are clipped against the image grown by this many pixels, so that a clipped end lies
+// outside the image and whether it is painted cannot show.
+constexpr double clipMargin = 2.0;
+
+bool isFinite(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// Liang-Barsky: narrows [t0, t1] to the part of the segment inside the box; false when none is.
+bool clipToBox(QPointF from, QPointF to, const QRectF &box, double &t0, double &t1)
+{
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const std::pair<double, double> edges[] = {
+        {-dx, from.x() - box.left()},
+        {dx, box.right() - from.x()},
+        {-dy, from.y() - box.top()},
+        {dy, box.bottom() - from.y()},
+    };
+    t0 = 0.0;
+    t1 = 1.0;
+    for (const auto &[p, q] : edges) {
+        if (p == 0.0) {
+            if (q < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+void setPixel(QImage &image, int x, int y, QRgb colour)
+{
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+        reinterpret_cast<QRgb *>(image.scanLine(y))[x] = colour;
+}
+
+} // namespace
+
+QPoint nearestPixel(QPointF at)
+{
+    return QPoint(int(std::floor(at.x() + 0.5)), int(std::floor(at.y() + 0.5)));
+}
+
+QRect rasterizePoint(QImage &image, QPointF at, QRgb colour)
+{
+    if (!isFinite(at) || !QRectF(image.rect()).adjusted(-1, -1, 1, 1).contains(at))
+        return {};
+    const QPoint p = nearestPixel(at);
+    setPixel(image, p.x(), p.y(), colour);
+    return QRect(p, QSize(1, 1)) & image.rect();
+}
+
+QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour)
+{
+    if (!isFinite(from) || !isFinite(to) || image.isNull())
+        return {};
+    const QRectF box(-clipMargin, -clipMargin, image.width() - 1 + 2 * clipMargin,
+                     image.height() - 1 + 2 * clipMargin);
+    double t0 = 0.0;
+    double t1 = 1.0;
+    if (!clipToBox(from, to, box, t0, t1))
+        return {};
+    // An unclipped end keeps its own coordinate exactly, so its pixel is the point's pixel. A
+    // clipped end is held inside the box: with ends very far apart, rounding may stray from it.
+    const QPointF delta = to - from;
+    const auto clipped = [&box](QPointF p) {
+        return QPointF(std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom()));
+    };
+    const QPoint a = nearestPixel(t0 > 0.0 ? clipped(from + t0 * delta) : from);
+    const QPoint b = nearestPixel(t1 < 1.0 ? clipped(from + t1 * delta) : to);
+
+    if (a == b)
+        return {};
+    walkLine(a, b, [&](int x, int y) { setPixel(image, x, y, colour); });
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+        & image.rect();
+}

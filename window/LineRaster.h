@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+// One-pixel lines and points into an RGB32 image, in device pixels; a pixel's centre stands on
+// its whole coordinate, so a point goes to the nearest pixel.
+//
+// A line sets its first pixel and every pixel towards its second, but not the second itself; a
+// line whose points fall on one pixel sets nothing; the same line drawn again sets the same
+// pixels. Both functions return the rectangle of the pixels they set.
+QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour);
+QRect rasterizePoint(QImage &image, QPointF at, QRgb colour);
+
+// Visits the pixels of the integer line from a towards b, Bresenham over all octants, leaving
+// out b itself.
+template <typename Plot>
+void walkLine(QPoint a, QPoint b, Plot plot)
+{
+    const int dx = b.x() > a.x() ? b.x() - a.x() : a.x() - b.x();
+    const int dy = -(b.y() > a.y() ? b.y() - a.y() : a.y() - b.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = a.x();
+    int y = a.y();
+    while (x != b.x() || y != b.y()) {
+        plot(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+// The nearest pixel of a coordinate; halves go up, so equal coordinates give equal pixels.
+QPoint nearestPixel(QPointF at);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// The separators of the user's number rules.
+struct NumberSeparators
+{
+    QString decimal;
+    QString group;
+
+    static const NumberSeparators &ofSystem();
+};
+
+// The whole text as one number by the user's rules: blanks around it, a sign, digits with group
+// separators among them, a decimal separator, an exponent. Anything else cannot be read.
+std::optional<double> StrictNumber(QStringView text, const NumberSeparators &separators);
+std::optional<double> StrictNumber(QStringView text);
+
+// The number the text begins with, "." as the decimal point and white space skipped everywhere;
+// 0 when it begins with none.
+double LeadingNumber(QStringView text);
+
+// Rounded to the nearest whole number, an exact half to the even one; nothing outside 16 bits.
+std::optional<std::int16_t> ToInteger16(double value);
+
+// A field's text added to a number: the text is read as StrictNumber reads it.
+double TextPlusNumber(QStringView text, double number);

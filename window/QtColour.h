@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <QColor>
+
+// The one place where a &H00BBGGRR value becomes a Qt colour.
+inline QColor toQColor(Colour colour)
+{
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}

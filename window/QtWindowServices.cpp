@@ -1,0 +1,146 @@
+#include "QtWindowServices.h"
+
+#include "DrawingSurface.h"
+#include "FormEvents.h"
+#include "QtColour.h"
+#include "Vornelik.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+QMessageBox::Icon iconOfStyle(std::int16_t style)
+{
+    switch (style & 0x70) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QtWindowServices::QtWindowServices()
+    : m_end([this] {
+          if (m_window)
+              m_window->hide();
+          std::fflush(nullptr);
+          std::_Exit(EXIT_SUCCESS);
+      })
+{
+    // The loop ends when the window is closed; nothing else may quit on its own.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtWindowServices::~QtWindowServices() = default;
+
+void QtWindowServices::Show()
+{
+    if (!m_window) {
+        m_window = std::make_unique<Vornelik>(*m_handlers);
+        m_handlers->Form_Load();
+    }
+    m_window->showMaximized();
+    m_window->activateWindow();
+}
+
+std::int16_t QtWindowServices::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return m_window && m_window->isVisible() ? 1 : 0;
+}
+
+void QtWindowServices::WaitForEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtWindowServices::End()
+{
+    m_end();
+}
+
+void QtWindowServices::Cls()
+{
+    m_window->surface()->clear();
+}
+
+void QtWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)
+{
+    m_window->surface()->drawLine(QPointF(x1, y1), QPointF(x2, y2), toQColor(colour));
+}
+
+void QtWindowServices::Line(float x1, float y1, float x2, float y2)
+{
+    m_window->surface()->drawLine(QPointF(x1, y1), QPointF(x2, y2),
+                                  m_window->surface()->palette().color(QPalette::WindowText));
+}
+
+void QtWindowServices::PSet(float x, float y)
+{
+    m_window->surface()->drawPoint(QPointF(x, y), m_window->surface()->palette().color(QPalette::WindowText));
+}
+
+std::chrono::nanoseconds QtWindowServices::refreshPeriod() const
+{
+    const QScreen *screen = m_window->screen();
+    const double hertz = screen && screen->refreshRate() > 1.0 ? screen->refreshRate() : 60.0;
+    return std::chrono::nanoseconds(std::llround(1e9 / hertz));
+}
+
+// Like a swap synchronised to the display: a frame waits for the next refresh period before it
+// is shown, so no frame is drawn that the display could not show.
+void QtWindowServices::Present()
+{
+    if (m_waitsEnabled) {
+        const auto due = m_lastPresent + refreshPeriod();
+        const auto now = std::chrono::steady_clock::now();
+        if (now < due)
+            std::this_thread::sleep_until(due);
+        m_lastPresent = std::max(now, due);
+    }
+    m_window->surface()->present();
+}
+
+void QtWindowServices::Pause(std::chrono::nanoseconds length)
+{
+    if (m_waitsEnabled && length > std::chrono::nanoseconds::zero())
+        std::this_thread::sleep_for(length);
+}
+
+void QtWindowServices::Caption(Label label, const QString &text)
+{
+    m_window->label(label)->setText(text);
+}
+
+void QtWindowServices::Refresh(Label label)
+{
+    m_window->label(label)->repaint();
+}
+
+QString QtWindowServices::Text(Field field) const
+{
+    return m_window->field(field)->text();
+}
+
+std::int16_t QtWindowServices::MsgBox(const QString &prompt, std::int16_t style, const QString &title)
+{
+    QMessageBox box(iconOfStyle(style), title, prompt, QMessageBox::Ok, m_window.get());
+    box.exec();
+    return vbOK;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "WindowServices.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class FormEvents;
+class Vornelik;
+
+// The window services on Qt Widgets.
+class QtWindowServices : public WindowServices
+{
+public:
+    QtWindowServices();
+    ~QtWindowServices() override;
+
+    void handleEventsWith(FormEvents &handlers) { m_handlers = &handlers; }
+    // Tests and the benchmark turn off the pause and the wait for the display's refresh.
+    void setWaitsEnabled(bool enabled) { m_waitsEnabled = enabled; }
+    // Tests replace the ending of the program.
+    void setEndAction(std::function<void()> end) { m_end = std::move(end); }
+
+    Vornelik *window() const { return m_window.get(); }
+
+    void Show() override;
+    std::int16_t DoEvents() override;
+    void WaitForEvents() override;
+    void End() override;
+
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void Line(float x1, float y1, float x2, float y2) override;
+    void PSet(float x, float y) override;
+    void Present() override;
+    void Pause(std::chrono::nanoseconds length) override;
+
+    void Caption(Label label, const QString &text) override;
+    void Refresh(Label label) override;
+    QString Text(Field field) const override;
+
+    std::int16_t MsgBox(const QString &prompt, std::int16_t style, const QString &title) override;
+
+private:
+    std::chrono::nanoseconds refreshPeriod() const;
+
+    FormEvents *m_handlers = nullptr;
+    std::unique_ptr<Vornelik> m_window;
+    std::function<void()> m_end;
+    bool m_waitsEnabled = true;
+    std::chrono::steady_clock::time_point m_lastPresent;
+};

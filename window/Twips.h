@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLine>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+#include <cmath>
+
+// Twips, 1440 to the inch, turned into pixels by the screen's logical dpi.
+class Twips
+{
+public:
+    constexpr explicit Twips(double logicalDpi, double devicePixelRatio = 1.0)
+        : m_logicalPixelsPerTwip(logicalDpi / 1440.0), m_devicePixelRatio(devicePixelRatio)
+    {
+    }
+
+    // Where a drawn coordinate lands on the device: the rasterizer takes the nearest pixel.
+    QPointF toDevice(double x, double y) const
+    {
+        const double scale = m_logicalPixelsPerTwip * m_devicePixelRatio;
+        return QPointF(x * scale, y * scale);
+    }
+
+    // Places and sizes of controls, in the window's logical pixels.
+    int toLogical(int twips) const { return int(std::lround(twips * m_logicalPixelsPerTwip)); }
+    QPoint toLogical(QPoint twips) const { return QPoint(toLogical(twips.x()), toLogical(twips.y())); }
+    QRect toLogical(QRect twips) const
+    {
+        return QRect(toLogical(twips.topLeft()), QSize(toLogical(twips.width()), toLogical(twips.height())));
+    }
+
+    double devicePixelRatio() const { return m_devicePixelRatio; }
+
+private:
+    double m_logicalPixelsPerTwip;
+    double m_devicePixelRatio;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class DrawingSurface;
+class FormEvents;
+class QLabel;
+class QLineEdit;
+
+// The one window: fields, captions, buttons, menu bar and fixed lines at their places in twips
+// over the drawing surface. Its buttons and menu items only call their handlers.
+class Vornelik : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Vornelik(FormEvents &handlers);
+
+    DrawingSurface *surface() const { return m_surface; }
+    QLineEdit *field(Field field) const { return m_fields[std::size_t(field)]; }
+    QLabel *label(Label label) const { return m_phaseLabels[std::size_t(label)]; }
+
+    // The size the window takes when it is not maximised.
+    QSize sizeHint() const override;
+
+private:
+    void createFields();
+    void createLabels();
+    void createButtons(FormEvents &handlers);
+    void createMenu(FormEvents &handlers);
+
+    DrawingSurface *m_surface;
+    std::array<QLineEdit *, fieldCount> m_fields{};
+    std::array<QLabel *, labelCount> m_phaseLabels{};
+};

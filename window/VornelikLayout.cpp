@@ -1,0 +1,108 @@
+#include "VornelikLayout.h"
+
+namespace VornelikLayout {
+
+namespace {
+
+constexpr Font captionFont{"Comic Sans MS", 9.0, true};
+constexpr Font headingFont{"Comic Sans MS", 12.0, true};
+constexpr Font phaseLabelFont{"Comic Sans MS", 7.8};
+constexpr Font faintTitleFont{"Comic Sans MS", 24.0};
+constexpr Font footerFont{"Courier New", 9.0, false, true};
+
+constexpr Colour green = 0x00008000;
+constexpr Colour blue = 0x00FF0000;
+constexpr Colour red = 0x000000FF;
+
+constexpr auto centred = Qt::AlignCenter;
+constexpr auto leftAligned = Qt::AlignLeft | Qt::AlignTop;
+constexpr auto centredAtTop = Qt::AlignHCenter | Qt::AlignTop;
+
+constexpr QRect at(int left, int top, int width, int height)
+{
+    return QRect(left, top, width, height);
+}
+
+const FieldSpec fieldTable[] = {
+    {Field::Duljina, "Duljina", at(2640, 960, 492, 288), "2"},
+    {Field::Amplituda_0, "Amplituda(0)", at(2760, 1680, 372, 288), "10"},
+    {Field::Amplituda_1, "Amplituda(1)", at(2760, 2280, 372, 288), "10"},
+    {Field::Amplituda_2, "Amplituda(2)", at(2760, 3000, 372, 288), "10"},
+    {Field::Fazni_pomak_2, "Fazni_pomak_2", at(2640, 3840, 492, 288), "120"},
+    {Field::Fazni_pomak_3, "Fazni_pomak_3", at(2640, 4680, 492, 288), "240"},
+    {Field::Prostorni_pomak_2, "Prostorni_pomak_2", at(2640, 5520, 492, 288), "120"},
+    {Field::Prostorni_pomak_3, "Prostorni_pomak_3", at(2640, 6360, 492, 288), "240"},
+    {Field::Brzina, "Brzina", at(2760, 7200, 372, 288), "1"},
+};
+
+const LabelSpec labelTable[] = {
+    {"Label1", at(720, 840, 1812, 492), "Duljina grafa u periodama (0-5)", captionFont, centredAtTop, {}, true,
+     Field::Duljina, {}},
+    {"Label2(0)", at(840, 1680, 1572, 252), "Amplituda faze 1", captionFont, centredAtTop, {}, true,
+     Field::Amplituda_0, {}},
+    {"Label2(2)", at(840, 2280, 1572, 372), "Amplituda faze 2", captionFont, centredAtTop, {}, true,
+     Field::Amplituda_1, {}},
+    {"Label2(1)", at(840, 3000, 1572, 372), "Amplituda faze 3", captionFont, centredAtTop, {}, true,
+     Field::Amplituda_2, {}},
+    {"Label3(0)", at(840, 3720, 1452, 492), "Fazni pomak faze 2", captionFont, centredAtTop, {}, true,
+     Field::Fazni_pomak_2, {}},
+    {"Label3(1)", at(840, 4560, 1452, 492), "Fazni pomak faze 3", captionFont, centredAtTop, {}, true,
+     Field::Fazni_pomak_3, {}},
+    {"Label3(3)", at(840, 5400, 1572, 492), "Prostorni pomak faze 2", captionFont, centredAtTop, {}, true,
+     Field::Prostorni_pomak_2, {}},
+    {"Label3(2)", at(840, 6240, 1572, 492), "Prostorni pomak faze 3", captionFont, centredAtTop, {}, true,
+     Field::Prostorni_pomak_3, {}},
+    {"Label5", at(840, 7080, 1572, 492), "Brzina prikaza (1-5)", captionFont, centredAtTop, {}, true,
+     Field::Brzina, {}},
+
+    {"Label4(0)", at(5280, 120, 4932, 372), "Vremenska promjena struja sve tri faze", headingFont, leftAligned, {},
+     true, {}, {}},
+    {"Label4(1)", at(5640, 3120, 2892, 372), "Rezultantno vornelik", headingFont, leftAligned, {}, true, {}, {}},
+    {"Label4(3)", at(960, 0, 1812, 372), "Unos podataka", headingFont, leftAligned, {}, true, {}, {}},
+    {"Label4(4)", at(4440, 0, 132, 372), "I", headingFont, leftAligned, {}, true, {}, {}},
+    {"Label4(5)", at(10920, 2160, 252, 372), "wt", headingFont, leftAligned, {}, true, {}, {}},
+
+    {"Label7(6)", at(4920, 720, 732, 252), "", phaseLabelFont, centredAtTop, green, true, {}, Label::Label7_6},
+    {"Label7(7)", at(5880, 720, 732, 252), "", phaseLabelFont, centredAtTop, blue, true, {}, Label::Label7_7},
+    {"Label7(8)", at(6840, 720, 732, 252), "", phaseLabelFont, centredAtTop, red, true, {}, Label::Label7_8},
+    {"Label7(9)", at(6600, 3600, 732, 252), "", phaseLabelFont, centredAtTop, green, true, {}, Label::Label7_9},
+    {"Label7(10)", at(4440, 8160, 732, 252), "", phaseLabelFont, centredAtTop, blue, true, {}, Label::Label7_10},
+    {"Label7(11)", at(8760, 8160, 732, 252), "", phaseLabelFont, centredAtTop, red, true, {}, Label::Label7_11},
+
+    {"Label9(0)", at(4800, 1320, 6492, 1572), "Okretno protjecanje", faintTitleFont, centred, 0x00CCEEEF, false,
+     {}, {}},
+    {"Label9(1)", at(120, 8160, 3972, 252), "Vornelik - električni strojevi", footerFont, centredAtTop, 0x000080FF,
+     false, {}, {}},
+};
+
+const ButtonSpec buttonTable[] = {
+    {"Start(0)", at(9840, 4320, 1212, 492), "Start"},
+    {"Stop", at(9840, 5160, 1212, 492), "Stop"},
+    {"Exit", at(9840, 6000, 1212, 492), "Exit"},
+};
+
+const LineSpec lineTable[] = {
+    {"Line1(0)", QLine(4656, 120, 4656, 3360)},
+    {"Line2(0)", QLine(4656, 2004, 11156, 2004)},
+    {"Line4(0)", QLine(4660, 120, 4620, 360)},
+    {"Line5(0)", QLine(4656, 120, 4696, 360)},
+    {"Line6(0)", QLine(11160, 2004, 10920, 2044)},
+    {"Line7(0)", QLine(11160, 1996, 10920, 1956)},
+    {"Line3", QLine(-10, -10, 2, 2)},
+};
+
+const MenuItemSpec menuTable[] = {
+    {"mnuStart", "Start"},
+    {"mnuStop", "Stop"},
+    {"mnuExit", "Exit"},
+};
+
+} // namespace
+
+std::span<const FieldSpec> fields() { return fieldTable; }
+std::span<const LabelSpec> labels() { return labelTable; }
+std::span<const ButtonSpec> buttons() { return buttonTable; }
+std::span<const LineSpec> lines() { return lineTable; }
+std::span<const MenuItemSpec> menuItems() { return menuTable; }
+
+} // namespace VornelikLayout

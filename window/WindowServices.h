@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Colour.h"
+#include "Controls.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+
+// Everything the animation asks of its window. Coordinates are twips on the client area,
+// single precision, as the drawing receives them.
+class WindowServices
+{
+public:
+    virtual ~WindowServices() = default;
+
+    // Creates the window on the first call (raising Load), shows it maximised, returns at once.
+    virtual void Show() = 0;
+    // Handles every waiting event and returns the number of open windows (1, or 0 once closed).
+    virtual std::int16_t DoEvents() = 0;
+    // Sleeps until at least one event has been handled; the stopped loop waits here.
+    virtual void WaitForEvents() = 0;
+    // Ends the program at once.
+    virtual void End() = 0;
+
+    virtual void Cls() = 0;
+    virtual void Line(float x1, float y1, float x2, float y2, Colour colour) = 0;
+    virtual void Line(float x1, float y1, float x2, float y2) = 0;
+    virtual void PSet(float x, float y) = 0;
+    // Puts what a frame drew on the screen, at most once per refresh period of the display.
+    virtual void Present() = 0;
+    // A pause that handles no events.
+    virtual void Pause(std::chrono::nanoseconds length) = 0;
+
+    virtual void Caption(Label label, const QString &text) = 0;
+    virtual void Refresh(Label label) = 0;
+    virtual QString Text(Field field) const = 0;
+
+    virtual std::int16_t MsgBox(const QString &prompt, std::int16_t style, const QString &title) = 0;
+};
+
+// Message-box style: the single OK button with the exclamation icon.
+inline constexpr std::int16_t vbExclamation = 48;
+inline constexpr std::int16_t vbOK = 1;
