@@ -1,8 +1,19 @@
 #include "crtanje.h"
 
+#include "CurrentGraph.h"
+#include "Pacing.h"
+#include "PhasorDiagram.h"
 #include "app/ModuleState.h"
 #include "window/WindowServices.h"
 
-void crtanje(ModuleState &, WindowServices &)
+void crtanje(ModuleState &state, WindowServices &window)
 {
+    state.xs = 6960;
+    state.ys = 6500;
+    state.x0 = 4656;
+    state.y0 = 2000;
+    drawPhasorDiagram(state, window);
+    drawCurrentChords(state, window);
+    window.Present();
+    pauseForDisplaySpeed(state, window);
 }

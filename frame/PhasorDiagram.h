@@ -1,0 +1,9 @@
+#pragma once
+
+struct ModuleState;
+class WindowServices;
+
+// The space-phasor diagram of one frame: at the first frame of a pass the phase labels and the
+// winding-axis marks, then the vectors of the last frame erased, the three phase vectors, the
+// locus dot and the resultant.
+void drawPhasorDiagram(ModuleState &state, WindowServices &window);
