@@ -45,11 +45,29 @@ bool clipToBox(QPointF from, QPointF to, const QRectF &box, double &t0, double &
     return true;
 }
 
-void setPixel(QImage &image, int x, int y, QRgb colour)
+// Writes straight into the image's pixels; the image is detached once, not at every pixel.
+class PixelWriter
 {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-        reinterpret_cast<QRgb *>(image.scanLine(y))[x] = colour;
-}
+public:
+    PixelWriter(QImage &image, QRgb colour)
+        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()), m_height(image.height()),
+          m_colour(colour)
+    {
+    }
+
+    void operator()(int x, int y) const
+    {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            reinterpret_cast<QRgb *>(m_bits + y * m_stride)[x] = m_colour;
+    }
+
+private:
+    uchar *m_bits;
+    qsizetype m_stride;
+    int m_width;
+    int m_height;
+    QRgb m_colour;
+};
 
 } // namespace
 
@@ -63,7 +81,7 @@ QRect rasterizePoint(QImage &image, QPointF at, QRgb colour)
     if (!isFinite(at) || !QRectF(image.rect()).adjusted(-1, -1, 1, 1).contains(at))
         return {};
     const QPoint p = nearestPixel(at);
-    setPixel(image, p.x(), p.y(), colour);
+    PixelWriter(image, colour)(p.x(), p.y());
     return QRect(p, QSize(1, 1)) & image.rect();
 }
 
@@ -88,7 +106,7 @@ QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour)
 
     if (a == b)
         return {};
-    walkLine(a, b, [&](int x, int y) { setPixel(image, x, y, colour); });
+    walkLine(a, b, PixelWriter(image, colour));
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
         & image.rect();

@@ -1,5 +1,6 @@
 #include "Vornelik.h"
 
+#include "CachedLabel.h"
 #include "DrawingSurface.h"
 #include "FormEvents.h"
 #include "QtColour.h"
@@ -76,7 +77,7 @@ void Vornelik::createLabels()
 {
     const Twips twips(logicalDpiX());
     for (const LabelSpec &spec : labels()) {
-        auto *label = new QLabel(QString::fromUtf8(spec.caption), m_surface);
+        auto *label = new CachedLabel(QString::fromUtf8(spec.caption), m_surface);
         label->setObjectName(QString::fromLatin1(spec.name));
         label->setGeometry(twips.toLogical(spec.twips));
         label->setFont(fontOf(spec.font));

@@ -1,0 +1,51 @@
+#include "RecordingWindow.h"
+#include "app/FieldCheck.h"
+#include "app/Module1.h"
+#include "frame/crtanje.h"
+#include "window/NumberRules.h"
+
+#include <QTest>
+
+using Call = RecordingWindow::Call;
+
+// Runs in a Croatian locale, where "," is the decimal separator and "." groups thousands.
+class CommaLocaleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void systemNumberRulesAreCroatian();
+    void graphReadsStrictlyDiagramReadsLeading();
+};
+
+void CommaLocaleTest::systemNumberRulesAreCroatian()
+{
+    QCOMPARE(StrictNumber(u"12,5"), 12.5);
+    QCOMPARE(StrictNumber(u"12.5"), 125.0);
+    QCOMPARE(LeadingNumber(u"12,5"), 12.0);
+}
+
+// "7,5" is 7.5 to the check and the graph, and 7 to the diagram; "120,5" likewise.
+void CommaLocaleTest::graphReadsStrictlyDiagramReadsLeading()
+{
+    RecordingWindow window;
+    Module1 module(window);
+    window.handlers = &module;
+    module.startUp();
+    window.field(Field::Amplituda_0) = "7,5";
+    window.field(Field::Fazni_pomak_2) = "120,5";
+    QVERIFY(CheckFields(window));
+
+    module.state.angle = 90;
+    crtanje(module.state, window);
+    const QList<Call> drawing = window.drawing();
+    QCOMPARE(drawing[4].y2, 6500.0f - 7 * 125);      // the diagram's phase-1 vector
+    QCOMPARE(drawing[9].y1, 2000.0f - 7.5f * 100);   // the graph's phase-1 chord
+    const double tb1 = M_PI * (120.5 + 90) / 180;
+    QCOMPARE(drawing[10].y1, float(2000 - 1000 * std::sin(tb1)));
+    // The diagram's phase 2 lags by 120 exactly: at 90 degrees its current is 10 × sin(−30°).
+    QVERIFY(std::abs(drawing[5].y2 - (6500 - (-625) * std::cos(2 * M_PI / 3))) < 0.01);
+}
+
+QTEST_GUILESS_MAIN(CommaLocaleTest)
+#include "tst_CommaLocale.moc"

@@ -1,0 +1,33 @@
+#include "CachedLabel.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+
+void CachedLabel::paintEvent(QPaintEvent *event)
+{
+    const double ratio = devicePixelRatioF();
+    if (m_rendered.isNull() || m_renderedText != text() || m_rendered.size() != size() * ratio
+        || m_rendered.devicePixelRatio() != ratio) {
+        m_rendered = QPixmap(size() * ratio);
+        m_rendered.setDevicePixelRatio(ratio);
+        m_rendered.fill(Qt::transparent);
+        QPainter text(&m_rendered);
+        text.setFont(font());
+        const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+        style()->drawItemText(&text, contentsRect(), flags, palette(), isEnabled(), this->text(), foregroundRole());
+        m_renderedText = this->text();
+    }
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, m_rendered);
+}
+
+void CachedLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange)
+        m_rendered = QPixmap();
+    QLabel::changeEvent(event);
+}
