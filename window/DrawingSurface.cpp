@@ -135,8 +135,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const QColor lineColour = palette().color(QPalette::WindowText);
     for (const QRect &logical : event->region()) {
         const QRect device = toDevice(logical, ratio);
-        painter.drawImage(QRectF(device.topLeft() / ratio, device.size() / ratio), m_image, device);
+        painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_image, device);
         for (const QRect &run : m_fixedLinePixels.intersected(device))
-            painter.fillRect(QRectF(run.topLeft() / ratio, run.size() / ratio), lineColour);
+            painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
     }
 }

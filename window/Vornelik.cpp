@@ -45,6 +45,8 @@ Vornelik::Vornelik(FormEvents &handlers)
     for (const LineSpec &line : lines())
         fixedLines.append(line.twips);
     m_surface->setFixedLines(fixedLines);
+    // The size it is restored to from maximised.
+    resize(sizeHint());
 }
 
 QSize Vornelik::sizeHint() const
