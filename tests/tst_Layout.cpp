@@ -1,5 +1,5 @@
 #include "window/DrawingSurface.h"
-#include "window/FormEvents.h"
+#include "NoHandlers.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 
@@ -34,16 +34,7 @@ private slots:
     void restoredWindowKeepsTheLayout();
 
 private:
-    struct NoHandlers : FormEvents
-    {
-        void Form_Load() override {}
-        void Start_Click(std::int16_t) override {}
-        void mnuStart_Click() override {}
-        void Stop_Click() override {}
-        void mnuStop_Click() override {}
-        void Exit_Click() override {}
-        void mnuExit_Click() override {}
-    } m_handlers;
+    NoHandlers m_handlers;
     QtWindowServices m_services;
 
     Vornelik *window() const { return m_services.window(); }
