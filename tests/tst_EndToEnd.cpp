@@ -1,0 +1,369 @@
+// The built program as a person meets it: a separate process on an X display (run under
+// xvfb-run, 1280 × 1024), driven only from outside with xdotool and read from screenshots.
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void opensMaximisedWithStartTextsAndNothingDrawn();
+    void startDrawsStopKeepsStartClears();
+    void menuItemsDoWhatTheButtonsDo();
+    void valueOutOfRangeBringsTheWarning();
+    void coveredAndUncoveredKeepsTheDrawing();
+    void endsWithStatusZero_data();
+    void endsWithStatusZero();
+
+private:
+    QProcess m_windowManager;
+};
+
+namespace {
+
+constexpr QRgb background = 0xFFFFE0C0;
+constexpr QRgb black = 0xFF000000;
+constexpr QRgb green = 0xFF008000;
+constexpr QRgb blue = 0xFF0000FF;
+constexpr QRgb red = 0xFFFF0000;
+const QString warningTitle = QStringLiteral("Kriva vrijednost unešena!");
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        qWarning() << program << arguments << "did not finish";
+    return process.readAllStandardOutput();
+}
+
+bool waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QImage screenshot()
+{
+    return QImage::fromData(run("import", {"-window", "root", "-depth", "8", "ppm:-"}), "PPM")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QString visibleWindow(const QString &title)
+{
+    return QString::fromUtf8(run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}))
+        .section('\n', 0, 0)
+        .trimmed();
+}
+
+QRect windowGeometry(const QString &window)
+{
+    const QString info = QString::fromUtf8(run("xwininfo", {"-id", window}));
+    const auto number = [&info](const char *what) {
+        return QRegularExpression(QString::fromLatin1(what) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                 number("Height"));
+}
+
+// The program under test, with the pixel of a point in twips of its client area.
+class Vornelik
+{
+public:
+    Vornelik()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VORNELIK_PROGRAM), QStringList());
+    }
+
+    ~Vornelik()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    // Waits for the window and finds its client area: the top of the graph's vertical axis
+    // stands 120 twips below it.
+    bool appear()
+    {
+        if (!waitFor([this] { return !(window = visibleWindow("Vornelik")).isEmpty(); }, 10000))
+            return false;
+        return waitFor(
+            [this] {
+                const QRect frame = windowGeometry(window);
+                const QImage shot = screenshot();
+                const int axisX = frame.left() + 310;
+                for (int y = frame.top(); y < frame.top() + 100; ++y) {
+                    if (shot.pixel(axisX, y) == black && shot.pixel(axisX, y + 20) == black) {
+                        client = QPoint(frame.left(), y - 8);
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+    }
+
+    QPoint at(double xTwips, double yTwips) const
+    {
+        return client + QPoint(int(std::floor(xTwips / 15 + 0.5)), int(std::floor(yTwips / 15 + 0.5)));
+    }
+
+    static void click(QPoint at)
+    {
+        run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    }
+
+    void clickButton(const char *name) const
+    {
+        const int top = QByteArray(name) == "Start" ? 4320 : QByteArray(name) == "Stop" ? 5160 : 6000;
+        click(at(9840 + 606, top + 246));
+    }
+
+    // The menu bar's items stand side by side at its left, halfway between its top and the client area.
+    void chooseMenuItem(int index) const
+    {
+        const int middle = (windowGeometry(window).top() + client.y()) / 2;
+        click(QPoint(client.x() + (QList<int>{24, 67, 107}[index]), middle));
+    }
+
+    void replaceText(QPoint field, const QString &text) const
+    {
+        click(field);
+        run("xdotool", {"key", "ctrl+a"});
+        run("xdotool", {"type", "--delay", "20", text});
+    }
+
+    // What the field holds: selected by the keyboard and read from the X primary selection.
+    QString textOf(QPoint field) const
+    {
+        click(field);
+        run("xdotool", {"key", "ctrl+a"});
+        QTest::qWait(100);
+        return QString::fromUtf8(run("xclip", {"-o", "-selection", "primary"}));
+    }
+
+    QImage region(const QImage &shot, const QRect &twips) const
+    {
+        return shot.copy(QRect(at(twips.left(), twips.top()), at(twips.right(), twips.bottom())));
+    }
+
+    QProcess process;
+    QString window;
+    QPoint client;
+};
+
+// The diagram without its labels, and the graph's curve area.
+const QRect diagramTwips(4700, 3950, 4500, 4200);
+const QRect graphTwips(4700, 1000, 6400, 2000);
+
+int countColour(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+// A locus dot of the default fields, allowing a pixel of rounding either way.
+bool dotAt(const QImage &shot, const Vornelik &program, int angle)
+{
+    const double theta = angle * M_PI / 180;
+    const QPoint p = program.at(6960 + 1875 * std::cos(theta), 6500 - 1875 * std::sin(theta));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (shot.pixel(p + QPoint(dx, dy)) == black)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool unchangedFor(const Vornelik &program, const QRect &twips, int milliseconds)
+{
+    const QImage before = program.region(screenshot(), twips);
+    QTest::qWait(milliseconds);
+    return program.region(screenshot(), twips) == before;
+}
+
+} // namespace
+
+void EndToEndTest::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
+    m_windowManager.start("openbox", QStringList());
+    QVERIFY(m_windowManager.waitForStarted());
+    QTest::qWait(500);
+}
+
+void EndToEndTest::cleanupTestCase()
+{
+    m_windowManager.terminate();
+    m_windowManager.waitForFinished();
+}
+
+void EndToEndTest::opensMaximisedWithStartTextsAndNothingDrawn()
+{
+    Vornelik program;
+    QVERIFY(program.appear());
+    const QRect frame = windowGeometry(program.window);
+    QCOMPARE(frame.width(), 1280);
+    QVERIFY(frame.height() > 900);
+
+    const QImage shot = screenshot();
+    for (QRgb colour : {black, green, blue, red})
+        QCOMPARE(countColour(program.region(shot, diagramTwips), colour), 0);
+    for (QRgb colour : {green, blue, red})
+        QCOMPARE(countColour(program.region(shot, graphTwips), colour), 0);
+
+    const QList<QPair<QPoint, QString>> fields{
+        {program.at(2886, 1104), "2"},   {program.at(2946, 1824), "10"}, {program.at(2946, 2424), "10"},
+        {program.at(2946, 3144), "10"},  {program.at(2886, 3984), "120"}, {program.at(2886, 4824), "240"},
+        {program.at(2886, 5664), "120"}, {program.at(2886, 6504), "240"}, {program.at(2946, 7344), "1"},
+    };
+    for (const auto &[field, text] : fields)
+        QCOMPARE(program.textOf(field), text);
+}
+
+void EndToEndTest::startDrawsStopKeepsStartClears()
+{
+    Vornelik program;
+    QVERIFY(program.appear());
+    program.clickButton("Start");
+    QTest::qWait(4000);
+    program.clickButton("Stop");
+    QTest::qWait(300);
+    const QImage shot = screenshot();
+
+    for (int angle = 0; angle < 150; ++angle)
+        QVERIFY2(dotAt(shot, program, angle), qPrintable(QStringLiteral("no locus dot at %1 degrees").arg(angle)));
+    const QImage diagram = program.region(shot, diagramTwips);
+    for (QRgb colour : {green, blue, red})
+        QVERIFY(countColour(diagram, colour) > 30);
+    const QImage graph = program.region(shot, graphTwips);
+    for (QRgb colour : {green, blue, red})
+        QVERIFY(countColour(graph, colour) > 100);
+
+    // Stopped: the picture stays as it is.
+    QVERIFY(unchangedFor(program, QRect(4700, 1000, 6400, 7000), 600));
+    QVERIFY(dotAt(screenshot(), program, 140));
+
+    // Start clears and begins a new pass from the angle Stop set back to 0.
+    program.clickButton("Start");
+    QTest::qWait(400);
+    const QImage again = screenshot();
+    QVERIFY(dotAt(again, program, 2));
+    QVERIFY(!dotAt(again, program, 140));
+}
+
+void EndToEndTest::menuItemsDoWhatTheButtonsDo()
+{
+    Vornelik program;
+    QVERIFY(program.appear());
+    program.chooseMenuItem(0);
+    QVERIFY(waitFor([&] { return dotAt(screenshot(), program, 10); }, 3000));
+    program.chooseMenuItem(1);
+    QTest::qWait(200);
+    QVERIFY(unchangedFor(program, diagramTwips, 500));
+    QVERIFY(program.process.state() == QProcess::Running);
+}
+
+void EndToEndTest::valueOutOfRangeBringsTheWarning()
+{
+    Vornelik program;
+    QVERIFY(program.appear());
+    const QPoint duljina = program.at(2886, 1104);
+    program.replaceText(duljina, "7");
+    program.clickButton("Start");
+    QVERIFY(waitFor([] { return !visibleWindow(warningTitle).isEmpty(); }, 5000));
+    // The box stands over the middle of the window; the graph above it shows no frame drawn.
+    for (QRgb colour : {green, blue, red})
+        QCOMPARE(countColour(program.region(screenshot(), graphTwips), colour), 0);
+
+    run("xdotool", {"key", "Return"});
+    QVERIFY(waitFor([] { return visibleWindow(warningTitle).isEmpty(); }, 3000));
+    QTest::qWait(500);
+    const QImage shot = screenshot();
+    QCOMPARE(countColour(program.region(shot, diagramTwips), black), 0);
+    QCOMPARE(countColour(program.region(shot, graphTwips), green), 0);
+    QCOMPARE(program.textOf(duljina), QStringLiteral("7"));
+    QVERIFY(program.process.state() == QProcess::Running);
+}
+
+void EndToEndTest::coveredAndUncoveredKeepsTheDrawing()
+{
+    Vornelik program;
+    QVERIFY(program.appear());
+    program.clickButton("Start");
+    QTest::qWait(2000);
+    program.clickButton("Stop");
+    QTest::qWait(300);
+    const QImage before = program.region(screenshot(), diagramTwips);
+    QVERIFY(countColour(before, black) > 50);
+
+    run("xdotool", {"windowminimize", "--sync", program.window});
+    QTest::qWait(300);
+    run("wmctrl", {"-a", "Vornelik"});
+    QVERIFY(waitFor([&] { return program.region(screenshot(), diagramTwips) == before; }, 3000));
+}
+
+void EndToEndTest::endsWithStatusZero_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("Exit, stopped") << "button" << false;
+    QTest::newRow("Exit, running") << "button" << true;
+    QTest::newRow("mnuExit, running") << "menu" << true;
+    QTest::newRow("close request, stopped") << "close" << false;
+    QTest::newRow("close request, running at Brzina 10") << "close" << true;
+}
+
+void EndToEndTest::endsWithStatusZero()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, running);
+    Vornelik program;
+    QVERIFY(program.appear());
+    if (running) {
+        if (how == "close")
+            program.replaceText(program.at(2946, 7344), "10");
+        program.clickButton("Start");
+        QTest::qWait(1000);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (how == "button")
+        program.clickButton("Exit");
+    else if (how == "menu")
+        program.chooseMenuItem(2);
+    else
+        run("wmctrl", {"-c", "Vornelik"});
+    QVERIFY(program.process.waitForFinished(3000));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "tst_EndToEnd.moc"
