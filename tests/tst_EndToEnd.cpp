@@ -214,7 +214,8 @@ void EndToEndTest::initTestCase()
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
     m_windowManager.start("openbox", QStringList());
     QVERIFY(m_windowManager.waitForStarted());
-    QTest::qWait(500);
+    // A window mapped while the window manager is still starting can be lost to it.
+    QVERIFY(waitFor([] { return !run("wmctrl", {"-m"}).isEmpty(); }, 10000));
 }
 
 void EndToEndTest::cleanupTestCase()

@@ -15,6 +15,8 @@ trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
+# A window mapped while the window manager is still starting can be lost to it.
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$program" >"$out/vornelik.log" 2>&1 &
 vornelik=$!
