@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-comic-neue fonts-liberation2)
-test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream)
+test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream bc)
 
 install_missing() {
     local missing=()
