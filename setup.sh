@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing from Debian's packages, builds, then starts the program ("run") or
-# runs all tests ("test"). Works as root or through sudo.
+# Installs what is missing from Debian's packages, builds, then starts the program ("run"), runs
+# all tests ("test"), or runs each fuzz target for a while ("fuzz"). Works as root or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-comic-neue fonts-liberation2)
+fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream bc)
 
 install_missing() {
@@ -35,8 +36,21 @@ test)
     build "${2:-default}"
     ctest --preset "${2:-default}"
     ;;
+fuzz)
+    install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
+    build fuzz
+    seconds=${2:-60}
+    for target in strict_number_comma strict_number_point leading_number; do
+        seeds=fuzz/corpus/strict
+        [ "$target" = leading_number ] && seeds=fuzz/corpus/leading
+        found=$(mktemp -d)
+        ./build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/ "$found" "$seeds"
+        rm -rf "$found"
+    done
+    ;;
 *)
-    echo "usage: $0 run | test [default|sanitize]" >&2
+    echo "usage: $0 run | test [default|sanitize] | fuzz [seconds]" >&2
     exit 2
     ;;
 esac
