@@ -21,6 +21,7 @@ private slots:
     void menuItemsDoWhatTheButtonsDo();
     void valueOutOfRangeBringsTheWarning();
     void coveredAndUncoveredKeepsTheDrawing();
+    void warningBlocksTheWindowUntilDismissed();
     void endsWithStatusZero_data();
     void endsWithStatusZero();
 
@@ -329,26 +330,57 @@ void EndToEndTest::coveredAndUncoveredKeepsTheDrawing()
     QVERIFY(waitFor([&] { return program.region(screenshot(), diagramTwips) == before; }, 3000));
 }
 
+// While the warning is open the window refuses a close request; dismissed, the window is back
+// and closing it ends the program.
+void EndToEndTest::warningBlocksTheWindowUntilDismissed()
+{
+    Vornelik program;
+    QVERIFY(program.appear());
+    program.replaceText(program.at(2886, 1104), "7");
+    program.clickButton("Start");
+    QVERIFY(waitFor([] { return !visibleWindow(warningTitle).isEmpty(); }, 5000));
+    run("wmctrl", {"-c", "Vornelik"});
+    QVERIFY(!program.process.waitForFinished(700));
+    QVERIFY(!visibleWindow(warningTitle).isEmpty());
+
+    run("xdotool", {"key", "Return"});
+    QVERIFY(waitFor([] { return visibleWindow(warningTitle).isEmpty(); }, 3000));
+    run("wmctrl", {"-c", "Vornelik"});
+    QVERIFY(program.process.waitForFinished(3000));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
 void EndToEndTest::endsWithStatusZero_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("running");
-    QTest::newRow("Exit, stopped") << "button" << false;
-    QTest::newRow("Exit, running") << "button" << true;
-    QTest::newRow("mnuExit, running") << "menu" << true;
-    QTest::newRow("close request, stopped") << "close" << false;
-    QTest::newRow("close request, running at Brzina 10") << "close" << true;
+    QTest::addColumn<QString>("brzina");
+    QTest::addColumn<QString>("duljina");
+    QTest::newRow("Exit, stopped") << "button" << false << "1" << "2";
+    QTest::newRow("Exit, running") << "button" << true << "1" << "2";
+    QTest::newRow("Exit, in the pause at Brzina 10") << "button" << true << "10" << "2";
+    QTest::newRow("mnuExit, running") << "menu" << true << "1" << "2";
+    QTest::newRow("close request, stopped") << "close" << false << "1" << "2";
+    QTest::newRow("close request, in the pause at Brzina 10") << "close" << true << "10" << "2";
+    QTest::newRow("SIGTERM, stopped") << "terminate" << false << "1" << "2";
+    QTest::newRow("SIGTERM, in the pause at Brzina 10") << "terminate" << true << "10" << "2";
+    // Four frames to a pass: one frame in four is the first of its pass.
+    QTest::newRow("SIGTERM, passes of four frames") << "terminate" << true << "10" << "0.0125";
+    QTest::newRow("close request, passes of four frames") << "close" << true << "10" << "0.0125";
 }
 
 void EndToEndTest::endsWithStatusZero()
 {
     QFETCH(QString, how);
     QFETCH(bool, running);
+    QFETCH(QString, brzina);
+    QFETCH(QString, duljina);
     Vornelik program;
     QVERIFY(program.appear());
+    program.replaceText(program.at(2946, 7344), brzina);
+    program.replaceText(program.at(2886, 1104), duljina);
     if (running) {
-        if (how == "close")
-            program.replaceText(program.at(2946, 7344), "10");
         program.clickButton("Start");
         QTest::qWait(1000);
     }
@@ -358,8 +390,10 @@ void EndToEndTest::endsWithStatusZero()
         program.clickButton("Exit");
     else if (how == "menu")
         program.chooseMenuItem(2);
-    else
+    else if (how == "close")
         run("wmctrl", {"-c", "Vornelik"});
+    else
+        program.process.terminate();
     QVERIFY(program.process.waitForFinished(3000));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGTERM, SIGINT and SIGHUP close every window at the next event pump, so that a desktop that
+// logs out ends the program as its close box would, with status 0.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+private:
+    static void onSignal(int number);
+    void closeAllWindows();
+
+    QSocketNotifier *m_notifier = nullptr;
+};
