@@ -3,6 +3,7 @@
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <cmath>
@@ -17,6 +18,8 @@ private slots:
     void locusDotsStandOnTheCircle();
     void greenCurveFollowsTheSine();
     void wrapClearsAndStartsAgain();
+    void farAnglesDrawOnTheCircle_data();
+    void farAnglesDrawOnTheCircle();
 
 private:
     QtWindowServices m_services;
@@ -92,6 +95,38 @@ void SurfacePassTest::wrapClearsAndStartsAgain()
     const QPoint lateDot = pixelOf(6960, 6500 + 1875);
     QCOMPARE(drawing.pixel(lateDot), 0xFFFFE0C0);
     QCOMPARE(drawing.pixel(pixelOf(8835, 6500)), black);
+}
+
+void SurfacePassTest::farAnglesDrawOnTheCircle_data()
+{
+    QTest::addColumn<qint64>("angle");
+    QTest::newRow("2^15") << (qint64(1) << 15);
+    QTest::newRow("2^31") << (qint64(1) << 31);
+    QTest::newRow("2^53") << (qint64(1) << 53);
+}
+
+// With a graph length of 0 the angle grows without end: the diagram goes on on its circle while
+// the graph's chords fall far beyond the window, and nothing overflows on the way.
+void SurfacePassTest::farAnglesDrawOnTheCircle()
+{
+    QFETCH(qint64, angle);
+    Vornelik *window = m_services.window();
+    window->field(Field::Duljina)->setText(QStringLiteral("0"));
+    m_module.Start_Click(0);
+    m_module.state.angle = angle;
+    for (int frame = 0; frame < 3; ++frame)
+        QVERIFY(m_module.animationPass());
+    QCOMPARE(m_module.state.angle, angle + 3);
+    window->field(Field::Duljina)->setText(QStringLiteral("2"));
+
+    const QImage &drawing = window->surface()->drawing();
+    const QPoint dot = pixelOf(m_module.state.xr, m_module.state.yr);
+    QCOMPARE(drawing.pixel(dot), black);
+    QVERIFY(std::abs(std::hypot(dot.x() - 464, dot.y() - 433.33) - 125) < 1.0);
+    for (int y = 60; y < 210; ++y) {
+        for (int x = 311; x < 760; ++x)
+            QVERIFY(drawing.pixel(x, y) != green);
+    }
 }
 
 QTEST_MAIN(SurfacePassTest)
