@@ -5,15 +5,11 @@
 # memory; then frames per second from bench/pace_bench. Usage: tools/benchmark.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/desktop.sh
+on_virtual_display "$0" "$@"
 runs=${1:-5}
 program=$PWD/build/vornelik
-
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
-openbox >/dev/null 2>&1 &
-trap 'kill $! 2>/dev/null || true' EXIT
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+start_window_manager
 
 # Processor time of all the threads of a process, in nanoseconds (user and system together).
 cpu_nanoseconds() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
@@ -35,17 +31,12 @@ for run in $(seq "$runs"); do
     start=$(now)
     "$program" >/dev/null 2>&1 &
     pid=$!
-    window=
-    until window=$(xdotool search --onlyvisible --name '^Vornelik$' 2>/dev/null | head -1) && [ -n "$window" ]; do
-        sleep 0.005
-    done
+    wait_for_vornelik
     startup+=("$(echo "1000 * ($(now) - $start)" | bc | xargs printf '%.0f')")
     sleep 1
     stopped+=("$(cpu_percent "$pid" 10)")
 
-    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-    xdotool mousemove $((left + 24)) $((top + 10)) click 1   # the menu item Start
+    choose_start
     sleep 1
     speed1+=("$(cpu_percent "$pid" 5)")
 

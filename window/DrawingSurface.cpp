@@ -55,10 +55,12 @@ void DrawingSurface::setFixedLines(const QList<QLine> &linesInTwips)
     update();
 }
 
+// The whole surface is repainted at the next event pump; what a frame draws meanwhile is
+// repainted at once, from the same image.
 void DrawingSurface::clear()
 {
     m_image.fill(m_background);
-    markChanged(m_image.rect());
+    m_changed = QRegion();
     update();
 }
 
