@@ -113,26 +113,17 @@ void Vornelik::createButtons(FormEvents &handlers)
                                              "QPushButton:pressed { background-color: %2; }"
                                              "QPushButton:focus { border: 2px solid #505050; }")
                                   .arg(toQColor(buttonFaceColour).name(), toQColor(buttonFaceColour).darker(115).name()));
+        connect(button, &QPushButton::clicked, this, [&handlers, click = spec.click] { click(handlers); });
         setTabOrder(previous, button);
         previous = button;
     }
-    connect(findChild<QPushButton *>(QStringLiteral("Start(0)")), &QPushButton::clicked, this,
-            [&handlers] { handlers.Start_Click(0); });
-    connect(findChild<QPushButton *>(QStringLiteral("Stop")), &QPushButton::clicked, this,
-            [&handlers] { handlers.Stop_Click(); });
-    connect(findChild<QPushButton *>(QStringLiteral("Exit")), &QPushButton::clicked, this,
-            [&handlers] { handlers.Exit_Click(); });
 }
 
 void Vornelik::createMenu(FormEvents &handlers)
 {
-    const auto add = [this](const MenuItemSpec &spec) {
+    for (const MenuItemSpec &spec : menuItems()) {
         QAction *item = menuBar()->addAction(QString::fromUtf8(spec.caption));
         item->setObjectName(QString::fromLatin1(spec.name));
-        return item;
-    };
-    const auto items = menuItems();
-    connect(add(items[0]), &QAction::triggered, this, [&handlers] { handlers.mnuStart_Click(); });
-    connect(add(items[1]), &QAction::triggered, this, [&handlers] { handlers.mnuStop_Click(); });
-    connect(add(items[2]), &QAction::triggered, this, [&handlers] { handlers.mnuExit_Click(); });
+        connect(item, &QAction::triggered, this, [&handlers, click = spec.click] { click(handlers); });
+    }
 }

@@ -76,9 +76,9 @@ const LabelSpec labelTable[] = {
 };
 
 const ButtonSpec buttonTable[] = {
-    {"Start(0)", at(9840, 4320, 1212, 492), "Start"},
-    {"Stop", at(9840, 5160, 1212, 492), "Stop"},
-    {"Exit", at(9840, 6000, 1212, 492), "Exit"},
+    {"Start(0)", at(9840, 4320, 1212, 492), "Start", [](FormEvents &form) { form.Start_Click(0); }},
+    {"Stop", at(9840, 5160, 1212, 492), "Stop", [](FormEvents &form) { form.Stop_Click(); }},
+    {"Exit", at(9840, 6000, 1212, 492), "Exit", [](FormEvents &form) { form.Exit_Click(); }},
 };
 
 const LineSpec lineTable[] = {
@@ -92,9 +92,9 @@ const LineSpec lineTable[] = {
 };
 
 const MenuItemSpec menuTable[] = {
-    {"mnuStart", "Start"},
-    {"mnuStop", "Stop"},
-    {"mnuExit", "Exit"},
+    {"mnuStart", "Start", [](FormEvents &form) { form.mnuStart_Click(); }},
+    {"mnuStop", "Stop", [](FormEvents &form) { form.mnuStop_Click(); }},
+    {"mnuExit", "Exit", [](FormEvents &form) { form.mnuExit_Click(); }},
 };
 
 } // namespace

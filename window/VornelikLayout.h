@@ -3,6 +3,8 @@
 #include "Colour.h"
 #include "Controls.h"
 
+#include "FormEvents.h"
+
 #include <QLine>
 #include <QRect>
 
@@ -45,11 +47,15 @@ struct LabelSpec
     std::optional<Label> phaseLabel;  // the phase labels that the animation captions
 };
 
+// The window's event table: what a click on a button or menu item runs.
+using ClickHandler = void (*)(FormEvents &);
+
 struct ButtonSpec
 {
     const char *name;
     QRect twips;
     const char *caption;
+    ClickHandler click;
 };
 
 struct LineSpec
@@ -62,6 +68,7 @@ struct MenuItemSpec
 {
     const char *name;
     const char *caption;
+    ClickHandler click;
 };
 
 std::span<const FieldSpec> fields();
