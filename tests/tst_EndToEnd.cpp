@@ -232,6 +232,9 @@ void EndToEndTest::opensMaximisedWithStartTextsAndNothingDrawn()
     const QRect frame = windowGeometry(program.window);
     QCOMPARE(frame.width(), 1280);
     QVERIFY(frame.height() > 900);
+    const QByteArray state = run("xprop", {"-id", program.window, "_NET_WM_STATE"});
+    QVERIFY2(state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ"),
+             state.constData());
 
     const QImage shot = screenshot();
     for (QRgb colour : {black, green, blue, red})
