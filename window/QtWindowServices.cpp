@@ -117,10 +117,20 @@ void QtWindowServices::Present()
     m_window->surface()->present();
 }
 
+// A pause shorter than the kernel's timer slack is waited out on the clock: putting the thread to
+// sleep for it would cost more than the pause itself.
 void QtWindowServices::Pause(std::chrono::nanoseconds length)
 {
-    if (m_waitsEnabled && length > std::chrono::nanoseconds::zero())
+    using namespace std::chrono_literals;
+    if (!m_waitsEnabled || length <= 0ns)
+        return;
+    if (length >= 50us) {
         std::this_thread::sleep_for(length);
+        return;
+    }
+    const auto end = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < end) {
+    }
 }
 
 void QtWindowServices::Caption(Label label, const QString &text)
