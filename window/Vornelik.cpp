@@ -15,12 +15,12 @@ using namespace VornelikLayout;
 
 namespace {
 
-QFont fontOf(const VornelikLayout::Font &spec)
+QFont fontOf(const VornelikLayout::Font &wanted)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(QString::fromLatin1(wanted.family));
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 
@@ -59,16 +59,16 @@ QSize Vornelik::sizeHint() const
 void Vornelik::createFields()
 {
     const Twips twips(logicalDpiX());
-    for (const FieldSpec &spec : fields()) {
-        auto *edit = new QLineEdit(QString::fromUtf8(spec.text), m_surface);
-        edit->setObjectName(QString::fromLatin1(spec.name));
-        edit->setGeometry(twips.toLogical(spec.twips));
+    for (const FieldSpec &entry : fields()) {
+        auto *edit = new QLineEdit(QString::fromUtf8(entry.text), m_surface);
+        edit->setObjectName(QString::fromLatin1(entry.name));
+        edit->setGeometry(twips.toLogical(entry.twips));
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFont(fontOf(fieldFont));
         QPalette colours = edit->palette();
         colours.setColor(QPalette::Base, toQColor(backgroundColour));
         edit->setPalette(colours);
-        m_fields[std::size_t(spec.field)] = edit;
+        m_fields[std::size_t(entry.field)] = edit;
     }
     // Tab follows the order of the table.
     for (std::size_t i = 1; i < m_fields.size(); ++i)
@@ -78,24 +78,24 @@ void Vornelik::createFields()
 void Vornelik::createLabels()
 {
     const Twips twips(logicalDpiX());
-    for (const LabelSpec &spec : labels()) {
-        auto *label = new CachedLabel(QString::fromUtf8(spec.caption), m_surface);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(twips.toLogical(spec.twips));
-        label->setFont(fontOf(spec.font));
-        label->setAlignment(spec.alignment);
+    for (const LabelSpec &entry : labels()) {
+        auto *label = new CachedLabel(QString::fromUtf8(entry.caption), m_surface);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setGeometry(twips.toLogical(entry.twips));
+        label->setFont(fontOf(entry.font));
+        label->setAlignment(entry.alignment);
         label->setWordWrap(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, toQColor(backgroundColour));
-        if (spec.textColour)
-            colours.setColor(QPalette::WindowText, toQColor(*spec.textColour));
+        if (entry.textColour)
+            colours.setColor(QPalette::WindowText, toQColor(*entry.textColour));
         label->setPalette(colours);
-        label->setAutoFillBackground(spec.opaque);
-        if (spec.buddy)
-            label->setBuddy(field(*spec.buddy));
-        if (spec.phaseLabel)
-            m_phaseLabels[std::size_t(*spec.phaseLabel)] = label;
+        label->setAutoFillBackground(entry.opaque);
+        if (entry.buddy)
+            label->setBuddy(field(*entry.buddy));
+        if (entry.phaseLabel)
+            m_phaseLabels[std::size_t(*entry.phaseLabel)] = label;
     }
 }
 
@@ -103,17 +103,17 @@ void Vornelik::createButtons(FormEvents &handlers)
 {
     const Twips twips(logicalDpiX());
     QWidget *previous = m_fields.back();
-    for (const ButtonSpec &spec : buttons()) {
-        auto *button = new QPushButton(QString::fromUtf8(spec.caption), m_surface);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(twips.toLogical(spec.twips));
+    for (const ButtonSpec &entry : buttons()) {
+        auto *button = new QPushButton(QString::fromUtf8(entry.caption), m_surface);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setGeometry(twips.toLogical(entry.twips));
         button->setFont(fontOf(buttonFont));
         button->setAutoDefault(false);
         button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #a0a0a0; }"
                                              "QPushButton:pressed { background-color: %2; }"
                                              "QPushButton:focus { border: 2px solid #505050; }")
                                   .arg(toQColor(buttonFaceColour).name(), toQColor(buttonFaceColour).darker(115).name()));
-        connect(button, &QPushButton::clicked, this, [&handlers, click = spec.click] { click(handlers); });
+        connect(button, &QPushButton::clicked, this, [&handlers, click = entry.click] { click(handlers); });
         setTabOrder(previous, button);
         previous = button;
     }
@@ -121,9 +121,9 @@ void Vornelik::createButtons(FormEvents &handlers)
 
 void Vornelik::createMenu(FormEvents &handlers)
 {
-    for (const MenuItemSpec &spec : menuItems()) {
-        QAction *item = menuBar()->addAction(QString::fromUtf8(spec.caption));
-        item->setObjectName(QString::fromLatin1(spec.name));
-        connect(item, &QAction::triggered, this, [&handlers, click = spec.click] { click(handlers); });
+    for (const MenuItemSpec &entry : menuItems()) {
+        QAction *item = menuBar()->addAction(QString::fromUtf8(entry.caption));
+        item->setObjectName(QString::fromLatin1(entry.name));
+        connect(item, &QAction::triggered, this, [&handlers, click = entry.click] { click(handlers); });
     }
 }
