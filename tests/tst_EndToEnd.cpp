@@ -65,11 +65,15 @@ QImage screenshot()
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QString visibleWindow(const QString &title)
+// A shown window of the given title, of the given process when one is named: the window of a
+// program that has just ended may still stand for a moment.
+QString visibleWindow(const QString &title, qint64 pid = 0)
 {
-    return QString::fromUtf8(run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}))
-        .section('\n', 0, 0)
-        .trimmed();
+    QStringList arguments{"search", "--all", "--onlyvisible"};
+    if (pid != 0)
+        arguments << "--pid" << QString::number(pid);
+    arguments << "--name" << "^" + title + "$";
+    return QString::fromUtf8(run("xdotool", arguments)).section('\n', 0, 0).trimmed();
 }
 
 QRect windowGeometry(const QString &window)
@@ -106,7 +110,8 @@ public:
     // stands 120 twips below it.
     bool appear()
     {
-        if (!waitFor([this] { return !(window = visibleWindow("Vornelik")).isEmpty(); }, 10000))
+        if (!waitFor([this] { return !(window = visibleWindow("Vornelik", process.processId())).isEmpty(); },
+                     10000))
             return false;
         return waitFor(
             [this] {

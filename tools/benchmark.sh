@@ -31,7 +31,7 @@ for run in $(seq "$runs"); do
     start=$(now)
     "$program" >/dev/null 2>&1 &
     pid=$!
-    wait_for_vornelik
+    wait_for_vornelik "$pid"
     startup+=("$(echo "1000 * ($(now) - $start)" | bc | xargs printf '%.0f')")
     sleep 1
     stopped+=("$(cpu_percent "$pid" 10)")

@@ -22,12 +22,14 @@ start_window_manager() {
     return 1
 }
 
-# Waits up to ten seconds for the window titled Vornelik; sets window, left and top (the
-# window's top-left corner on the screen, where its menu bar begins).
+# Waits up to ten seconds for the window titled Vornelik of the process with the given id (the
+# window of one that has just ended may still stand for a moment); sets window, left and top
+# (the window's top-left corner on the screen, where its menu bar begins).
 wait_for_vornelik() {
     window=
     for _ in $(seq 2000); do
-        window=$(xdotool search --onlyvisible --name '^Vornelik$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+        window=$(xdotool search --all --onlyvisible --pid "$1" --name '^Vornelik$' 2>/dev/null | head -1) &&
+            [ -n "$window" ] && break
         sleep 0.005
     done
     [ -n "$window" ] || { echo "the window did not appear" >&2; return 1; }

@@ -13,7 +13,7 @@ start_window_manager
 
 "$program" >"$out/vornelik.log" 2>&1 &
 vornelik=$!
-wait_for_vornelik
+wait_for_vornelik "$vornelik"
 sleep 1
 import -window root -depth 8 "$out/stopped.png"
 choose_start

@@ -9,7 +9,7 @@ start_window_manager
 
 "$program" &
 vornelik=$!
-wait_for_vornelik
+wait_for_vornelik "$vornelik"
 wmctrl -c Vornelik
 status=0
 wait "$vornelik" || status=$?

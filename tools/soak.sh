@@ -11,7 +11,7 @@ start_window_manager
 
 ./build/vornelik >/dev/null 2>&1 &
 pid=$!
-wait_for_vornelik
+wait_for_vornelik "$pid"
 choose_start
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
