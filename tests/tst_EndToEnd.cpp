@@ -107,24 +107,30 @@ public:
     }
 
     // Waits for the window and finds its client area: the top of the graph's vertical axis
-    // stands 120 twips below it.
+    // stands 120 twips below it, and the menu bar above it. A window just shown may not have its
+    // final layout yet, so the same place must be found twice in a row.
     bool appear()
     {
         if (!waitFor([this] { return !(window = visibleWindow("Vornelik", process.processId())).isEmpty(); },
                      10000))
             return false;
+        QPoint previous(-1, -1);
         return waitFor(
-            [this] {
+            [this, &previous] {
                 const QRect frame = windowGeometry(window);
                 const QImage shot = screenshot();
                 const int axisX = frame.left() + 310;
-                for (int y = frame.top(); y < frame.top() + 100; ++y) {
+                QPoint found(-1, -1);
+                for (int y = frame.top() + 18; y < frame.top() + 100; ++y) {
                     if (shot.pixel(axisX, y) == black && shot.pixel(axisX, y + 20) == black) {
-                        client = QPoint(frame.left(), y - 8);
-                        return true;
+                        found = QPoint(frame.left(), y - 8);
+                        break;
                     }
                 }
-                return false;
+                const bool settled = found.y() >= 0 && found == previous;
+                previous = found;
+                client = found;
+                return settled;
             },
             10000);
     }
