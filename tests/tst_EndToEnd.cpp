@@ -158,6 +158,18 @@ public:
         click(QPoint(client.x() + (QList<int>{24, 67, 107}[index]), middle));
     }
 
+    QPoint duljina() const { return at(2886, 1104); }
+    QPoint brzina() const { return at(2946, 7344); }
+
+    // Start, let it animate for a while, Stop, and let the last frame settle.
+    void animateThenStop(int milliseconds) const
+    {
+        clickButton("Start");
+        QTest::qWait(milliseconds);
+        clickButton("Stop");
+        QTest::qWait(300);
+    }
+
     void replaceText(QPoint field, const QString &text) const
     {
         click(field);
@@ -254,9 +266,9 @@ void EndToEndTest::opensMaximisedWithStartTextsAndNothingDrawn()
         QCOMPARE(countColour(program.region(shot, graphTwips), colour), 0);
 
     const QList<QPair<QPoint, QString>> fields{
-        {program.at(2886, 1104), "2"},   {program.at(2946, 1824), "10"}, {program.at(2946, 2424), "10"},
+        {program.duljina(), "2"},   {program.at(2946, 1824), "10"}, {program.at(2946, 2424), "10"},
         {program.at(2946, 3144), "10"},  {program.at(2886, 3984), "120"}, {program.at(2886, 4824), "240"},
-        {program.at(2886, 5664), "120"}, {program.at(2886, 6504), "240"}, {program.at(2946, 7344), "1"},
+        {program.at(2886, 5664), "120"}, {program.at(2886, 6504), "240"}, {program.brzina(), "1"},
     };
     for (const auto &[field, text] : fields)
         QCOMPARE(program.textOf(field), text);
@@ -266,10 +278,7 @@ void EndToEndTest::startDrawsStopKeepsStartClears()
 {
     Vornelik program;
     QVERIFY(program.appear());
-    program.clickButton("Start");
-    QTest::qWait(4000);
-    program.clickButton("Stop");
-    QTest::qWait(300);
+    program.animateThenStop(4000);
     const QImage shot = screenshot();
 
     for (int angle = 0; angle < 150; ++angle)
@@ -309,7 +318,7 @@ void EndToEndTest::valueOutOfRangeBringsTheWarning()
 {
     Vornelik program;
     QVERIFY(program.appear());
-    const QPoint duljina = program.at(2886, 1104);
+    const QPoint duljina = program.duljina();
     program.replaceText(duljina, "7");
     program.clickButton("Start");
     QVERIFY(waitFor([] { return !visibleWindow(warningTitle).isEmpty(); }, 5000));
@@ -331,10 +340,7 @@ void EndToEndTest::coveredAndUncoveredKeepsTheDrawing()
 {
     Vornelik program;
     QVERIFY(program.appear());
-    program.clickButton("Start");
-    QTest::qWait(2000);
-    program.clickButton("Stop");
-    QTest::qWait(300);
+    program.animateThenStop(2000);
     const QImage before = program.region(screenshot(), diagramTwips);
     QVERIFY(countColour(before, black) > 50);
 
@@ -350,7 +356,7 @@ void EndToEndTest::warningBlocksTheWindowUntilDismissed()
 {
     Vornelik program;
     QVERIFY(program.appear());
-    program.replaceText(program.at(2886, 1104), "7");
+    program.replaceText(program.duljina(), "7");
     program.clickButton("Start");
     QVERIFY(waitFor([] { return !visibleWindow(warningTitle).isEmpty(); }, 5000));
     run("wmctrl", {"-c", "Vornelik"});
@@ -392,8 +398,8 @@ void EndToEndTest::endsWithStatusZero()
     QFETCH(QString, duljina);
     Vornelik program;
     QVERIFY(program.appear());
-    program.replaceText(program.at(2946, 7344), brzina);
-    program.replaceText(program.at(2886, 1104), duljina);
+    program.replaceText(program.brzina(), brzina);
+    program.replaceText(program.duljina(), duljina);
     if (running) {
         program.clickButton("Start");
         QTest::qWait(1000);
