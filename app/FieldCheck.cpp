@@ -1,7 +1,7 @@
 #include "FieldCheck.h"
 
-#include "window/NumberRules.h"
-#include "window/WindowServices.h"
+#include "base/NumberRules.h"
+#include "base/WindowServices.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "FieldCheck.h"
 #include "frame/crtanje.h"
-#include "window/NumberRules.h"
-#include "window/WindowServices.h"
+#include "base/NumberRules.h"
+#include "base/WindowServices.h"
 
 #include <cmath>
 

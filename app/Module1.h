@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModuleState.h"
-#include "window/FormEvents.h"
+#include "base/ModuleState.h"
+#include "base/FormEvents.h"
 
 class WindowServices;
 

@@ -1,8 +1,8 @@
 #include "Pacing.h"
 
-#include "app/ModuleState.h"
-#include "window/NumberRules.h"
-#include "window/WindowServices.h"
+#include "base/ModuleState.h"
+#include "base/NumberRules.h"
+#include "base/WindowServices.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "CurrentGraph.h"
 #include "Pacing.h"
 #include "PhasorDiagram.h"
-#include "app/ModuleState.h"
-#include "window/WindowServices.h"
+#include "base/ModuleState.h"
+#include "base/WindowServices.h"
 
 void crtanje(ModuleState &state, WindowServices &window)
 {

@@ -1,6 +1,6 @@
 // LeadingNumber reads only what the text begins with: whatever follows a character that cannot
 // continue a number changes nothing, and the result is always a finite double.
-#include "window/NumberRules.h"
+#include "base/NumberRules.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // StrictNumber against std::from_chars: a text that it reads, with the group separators taken
 // out and the decimal separator made ".", is the same double to from_chars.
-#include "window/NumberRules.h"
+#include "base/NumberRules.h"
 
 #include <charconv>
 #include <cmath>

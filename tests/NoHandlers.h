@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/FormEvents.h"
+#include "base/FormEvents.h"
 
 // Handlers that do nothing, for tests of the window alone.
 struct NoHandlers : FormEvents

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/FormEvents.h"
-#include "window/WindowServices.h"
+#include "base/FormEvents.h"
+#include "base/WindowServices.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "app/FieldCheck.h"
 #include "app/Module1.h"
 #include "frame/crtanje.h"
-#include "window/NumberRules.h"
+#include "base/NumberRules.h"
 
 #include <QTest>
 

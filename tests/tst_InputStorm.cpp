@@ -1,6 +1,6 @@
 #include "app/Module1.h"
 #include "window/DrawingSurface.h"
-#include "window/NumberRules.h"
+#include "base/NumberRules.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 

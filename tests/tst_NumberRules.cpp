@@ -1,4 +1,4 @@
-#include "window/NumberRules.h"
+#include "base/NumberRules.h"
 
 #include <QLocale>
 #include <QTest>

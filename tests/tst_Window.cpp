@@ -1,6 +1,6 @@
 #include "app/Module1.h"
 #include "window/DrawingSurface.h"
-#include "window/FormEvents.h"
+#include "base/FormEvents.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colour.h"
+#include "base/Colour.h"
 #include "Twips.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "QtWindowServices.h"
 
 #include "DrawingSurface.h"
-#include "FormEvents.h"
+#include "base/FormEvents.h"
 #include "QtColour.h"
 #include "Vornelik.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowServices.h"
+#include "base/WindowServices.h"
 
 #include <chrono>
 #include <functional>

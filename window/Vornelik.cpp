@@ -2,7 +2,7 @@
 
 #include "CachedLabel.h"
 #include "DrawingSurface.h"
-#include "FormEvents.h"
+#include "base/FormEvents.h"
 #include "QtColour.h"
 #include "VornelikLayout.h"
 

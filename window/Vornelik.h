@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controls.h"
+#include "base/Controls.h"
 
 #include <QMainWindow>
 

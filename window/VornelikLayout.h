@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Colour.h"
-#include "Controls.h"
+#include "base/Colour.h"
+#include "base/Controls.h"
 
-#include "FormEvents.h"
+#include "base/FormEvents.h"
 
 #include <QLine>
 #include <QRect>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Colour.h"
+#include "Colour.h"
 
 #include <cstdint>
 
