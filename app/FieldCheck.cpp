@@ -1,5 +1,6 @@
 #include "FieldCheck.h"
 
+#include "base/FieldRanges.h"
 #include "base/NumberRules.h"
 #include "base/WindowServices.h"
 
@@ -12,25 +13,28 @@ void warn(WindowServices &window, const QString &prompt)
     window.MsgBox(prompt, vbExclamation, warningTitle);
 }
 
-struct RangeTest
-{
-    Field field;
-    double lowest;
-    double highest;
-    void (*warning)(WindowServices &);
-};
+using Warning = void (*)(WindowServices &);
 
-const RangeTest rangeTests[] = {
-    {Field::Duljina, 0, 5, msgduljina},
-    {Field::Amplituda_0, 0, 10, msgamplituda},
-    {Field::Amplituda_1, 0, 10, msgamplituda},
-    {Field::Amplituda_2, 0, 10, msgamplituda},
-    {Field::Fazni_pomak_2, -360, 360, msgfaznipomak},
-    {Field::Fazni_pomak_3, -360, 360, msgfaznipomak},
-    {Field::Prostorni_pomak_2, -360, 360, msgprostornipomak},
-    {Field::Prostorni_pomak_3, -360, 360, msgprostornipomak},
-    {Field::Brzina, 1, 10, msgbrzina},
-};
+Warning warningOf(Field field)
+{
+    switch (field) {
+    case Field::Duljina:
+        return msgduljina;
+    case Field::Amplituda_0:
+    case Field::Amplituda_1:
+    case Field::Amplituda_2:
+        return msgamplituda;
+    case Field::Fazni_pomak_2:
+    case Field::Fazni_pomak_3:
+        return msgfaznipomak;
+    case Field::Prostorni_pomak_2:
+    case Field::Prostorni_pomak_3:
+        return msgprostornipomak;
+    case Field::Brzina:
+        break;
+    }
+    return msgbrzina;
+}
 
 } // namespace
 
@@ -61,10 +65,10 @@ void msgbrzina(WindowServices &window)
 
 bool CheckFields(WindowServices &window)
 {
-    for (const RangeTest &test : rangeTests) {
-        const std::optional<double> value = StrictNumber(window.Text(test.field));
-        if (!value || !(*value >= test.lowest && *value <= test.highest)) {
-            test.warning(window);
+    for (const FieldRange &range : fieldRanges) {
+        const std::optional<double> value = StrictNumber(window.Text(range.field));
+        if (!value || !range.contains(*value)) {
+            warningOf(range.field)(window);
             return false;
         }
     }

@@ -225,3 +225,17 @@ double TextPlusNumber(QStringView text, double number)
 {
     return StrictNumber(text).value() + number;
 }
+
+QString NumberText(double value, const NumberSeparators &separators)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    QString text = QString::fromLatin1(digits, end - digits);
+    text.replace(u'.', separators.decimal);
+    return text;
+}
+
+QString NumberText(double value)
+{
+    return NumberText(value, NumberSeparators::ofSystem());
+}

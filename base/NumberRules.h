@@ -27,5 +27,10 @@ double LeadingNumber(QStringView text);
 // Rounded to the nearest whole number, an exact half to the even one; nothing outside 16 bits.
 std::optional<std::int16_t> ToInteger16(double value);
 
+// A number written in the user's format, so that StrictNumber reads the same double back:
+// the shortest digits that do, the locale's decimal separator, no group separators.
+QString NumberText(double value, const NumberSeparators &separators);
+QString NumberText(double value);
+
 // A field's text added to a number: the text is read as StrictNumber reads it.
 double TextPlusNumber(QStringView text, double number);

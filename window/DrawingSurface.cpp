@@ -1,6 +1,7 @@
 #include "DrawingSurface.h"
 
 #include "LineRaster.h"
+#include "base/Zoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,8 +34,8 @@ QRect toLogical(const QRect &device, double ratio)
 
 } // namespace
 
-DrawingSurface::DrawingSurface(QColor background, QWidget *parent)
-    : QWidget(parent), m_background(background)
+DrawingSurface::DrawingSurface(QColor background, double zoom, QWidget *parent)
+    : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(lineThickness(zoom))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
@@ -45,7 +46,7 @@ DrawingSurface::DrawingSurface(QColor background, QWidget *parent)
 
 Twips DrawingSurface::twips() const
 {
-    return Twips(logicalDpiX(), devicePixelRatioF());
+    return Twips(logicalDpiX(), devicePixelRatioF(), m_zoom);
 }
 
 void DrawingSurface::setFixedLines(const QList<QLine> &linesInTwips)
@@ -68,12 +69,12 @@ void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
 {
     const Twips scale = twips();
     markChanged(rasterizeLine(m_image, scale.toDevice(fromTwips.x(), fromTwips.y()),
-                              scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb()));
+                              scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb(), m_thickness));
 }
 
 void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 {
-    markChanged(rasterizePoint(m_image, twips().toDevice(atTwips.x(), atTwips.y()), colour.rgb()));
+    markChanged(rasterizePoint(m_image, twips().toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness));
 }
 
 void DrawingSurface::markChanged(QRect deviceRect)
@@ -116,9 +117,11 @@ void DrawingSurface::rasterizeFixedLines()
     const Twips scale = twips();
     m_fixedLinePixels = QRegion();
     for (const QLine &line : m_fixedLinesInTwips) {
-        const QPoint a = nearestPixel(scale.toDevice(line.x1(), line.y1()));
-        const QPoint b = nearestPixel(scale.toDevice(line.x2(), line.y2()));
-        const auto plot = [this](int x, int y) { m_fixedLinePixels += QRect(x, y, 1, 1); };
+        const QPoint a = nearestPixel(scale.toDevice(line.x1(), line.y1()) / m_thickness);
+        const QPoint b = nearestPixel(scale.toDevice(line.x2(), line.y2()) / m_thickness);
+        const auto plot = [this](int x, int y) {
+            m_fixedLinePixels += QRect(x * m_thickness, y * m_thickness, m_thickness, m_thickness);
+        };
         walkLine(a, b, plot);
         plot(b.x(), b.y());
     }

@@ -17,7 +17,8 @@ class DrawingSurface : public QWidget
     Q_OBJECT
 
 public:
-    explicit DrawingSurface(QColor background, QWidget *parent = nullptr);
+    // At a zoom the drawing is enlarged, its lines and dots thickened to match.
+    explicit DrawingSurface(QColor background, double zoom = 1.0, QWidget *parent = nullptr);
 
     void setFixedLines(const QList<QLine> &linesInTwips);
 
@@ -41,6 +42,8 @@ private:
     void rasterizeFixedLines();
 
     QColor m_background;
+    double m_zoom;
+    int m_thickness;
     QImage m_image;
     QRegion m_changed;
     QList<QLine> m_fixedLinesInTwips;

@@ -45,20 +45,30 @@ bool clipToBox(QPointF from, QPointF to, const QRectF &box, double &t0, double &
     return true;
 }
 
-// Writes straight into the image's pixels; the image is detached once, not at every pixel.
+// Writes straight into the image's pixels, a square cell for each point of the grid; the image
+// is detached once, not at every pixel.
 class PixelWriter
 {
 public:
-    PixelWriter(QImage &image, QRgb colour)
+    PixelWriter(QImage &image, QRgb colour, int cell)
         : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()), m_height(image.height()),
-          m_colour(colour)
+          m_colour(colour), m_cell(cell)
     {
     }
 
     void operator()(int x, int y) const
     {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            reinterpret_cast<QRgb *>(m_bits + y * m_stride)[x] = m_colour;
+        if (m_cell == 1) {
+            if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+                reinterpret_cast<QRgb *>(m_bits + y * m_stride)[x] = m_colour;
+            return;
+        }
+        const int left = std::max(x * m_cell, 0);
+        const int right = std::min(x * m_cell + m_cell, m_width);
+        for (int row = std::max(y * m_cell, 0); row < std::min(y * m_cell + m_cell, m_height); ++row) {
+            QRgb *pixels = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
+            std::fill(pixels + left, pixels + std::max(left, right), m_colour);
+        }
     }
 
 private:
@@ -67,7 +77,19 @@ private:
     int m_width;
     int m_height;
     QRgb m_colour;
+    int m_cell;
 };
+
+// The grid of cells over the image, and the pixels of a rectangle of cells.
+QSize cellsOf(const QImage &image, int cell)
+{
+    return QSize((image.width() + cell - 1) / cell, (image.height() + cell - 1) / cell);
+}
+
+QRect pixelsOf(const QRect &cells, int cell, const QImage &image)
+{
+    return QRect(cells.topLeft() * cell, cells.size() * cell) & image.rect();
+}
 
 } // namespace
 
@@ -76,21 +98,24 @@ QPoint nearestPixel(QPointF at)
     return QPoint(int(std::floor(at.x() + 0.5)), int(std::floor(at.y() + 0.5)));
 }
 
-QRect rasterizePoint(QImage &image, QPointF at, QRgb colour)
+QRect rasterizePoint(QImage &image, QPointF at, QRgb colour, int thickness)
 {
-    if (!isFinite(at) || !QRectF(image.rect()).adjusted(-1, -1, 1, 1).contains(at))
+    const QPointF cellAt = at / thickness;
+    if (!isFinite(cellAt) || !QRectF(QPointF(), cellsOf(image, thickness)).adjusted(-1, -1, 1, 1).contains(cellAt))
         return {};
-    const QPoint p = nearestPixel(at);
-    PixelWriter(image, colour)(p.x(), p.y());
-    return QRect(p, QSize(1, 1)) & image.rect();
+    const QPoint p = nearestPixel(cellAt);
+    PixelWriter(image, colour, thickness)(p.x(), p.y());
+    return pixelsOf(QRect(p, QSize(1, 1)), thickness, image);
 }
 
-QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour)
+QRect rasterizeLine(QImage &image, QPointF fromPixels, QPointF toPixels, QRgb colour, int thickness)
 {
+    const QPointF from = fromPixels / thickness;
+    const QPointF to = toPixels / thickness;
     if (!isFinite(from) || !isFinite(to) || image.isNull())
         return {};
-    const QRectF box(-clipMargin, -clipMargin, image.width() - 1 + 2 * clipMargin,
-                     image.height() - 1 + 2 * clipMargin);
+    const QSize cells = cellsOf(image, thickness);
+    const QRectF box(-clipMargin, -clipMargin, cells.width() - 1 + 2 * clipMargin, cells.height() - 1 + 2 * clipMargin);
     double t0 = 0.0;
     double t1 = 1.0;
     if (!clipToBox(from, to, box, t0, t1))
@@ -106,8 +131,8 @@ QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour)
 
     if (a == b)
         return {};
-    walkLine(a, b, PixelWriter(image, colour));
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
-        & image.rect();
+    walkLine(a, b, PixelWriter(image, colour, thickness));
+    return pixelsOf(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                          QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                    thickness, image);
 }

@@ -10,8 +10,11 @@
 // A line sets its first pixel and every pixel towards its second, but not the second itself; a
 // line whose points fall on one pixel sets nothing; the same line drawn again sets the same
 // pixels. Both functions return the rectangle of the pixels they set.
-QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour);
-QRect rasterizePoint(QImage &image, QPointF at, QRgb colour);
+//
+// A thickness above 1 draws on a grid of square cells that many pixels wide, coordinates still
+// in pixels: the same rules then hold for cells, and the picture is the thin one enlarged.
+QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour, int thickness = 1);
+QRect rasterizePoint(QImage &image, QPointF at, QRgb colour, int thickness = 1);
 
 // Visits the pixels of the integer line from a towards b, Bresenham over all octants, leaving
 // out b itself.

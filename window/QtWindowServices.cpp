@@ -3,13 +3,19 @@
 #include "DrawingSurface.h"
 #include "base/FormEvents.h"
 #include "QtColour.h"
+#include "Twips.h"
 #include "Vornelik.h"
+#include "VornelikLayout.h"
+#include "ZoomedStyle.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +39,35 @@ QMessageBox::Icon iconOfStyle(std::int16_t style)
     }
 }
 
+// The largest zoom at which the whole layout and the menu bar, which grows with its font, fit in
+// the available area of the screen the window opens on, below a title bar that does not grow.
+double zoomToFit()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const Twips twips(screen->logicalDotsPerInchX());
+    QMenuBar menuBar;
+    for (const VornelikLayout::MenuItemSpec &item : VornelikLayout::menuItems())
+        menuBar.addAction(QString::fromUtf8(item.caption));
+    const QRect available = screen->availableGeometry();
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return fittingZoom(available.width(), available.height(),
+                       twips.toLogical(VornelikLayout::layoutExtentTwips.width()),
+                       twips.toLogical(VornelikLayout::layoutExtentTwips.height()) + menuBar.sizeHint().height(),
+                       titleBar);
+}
+
+// Fonts and the sizes the style measures grow with the zoom, so that the menu bar and the
+// warning boxes are enlarged like the window's own controls.
+void enlargeApplication(double zoom)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * zoom);
+    QApplication::setFont(font);
+    QApplication::setStyle(new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()), zoom));
+}
+
 } // namespace
 
 QtWindowServices::QtWindowServices()
@@ -49,12 +84,28 @@ QtWindowServices::QtWindowServices()
 
 QtWindowServices::~QtWindowServices() = default;
 
+void QtWindowServices::createWindow()
+{
+    const double zoom = m_opening.zoom.fit ? zoomToFit() : m_opening.zoom.factor;
+    if (zoom != 1.0)
+        enlargeApplication(zoom);
+    m_window = std::make_unique<Vornelik>(*m_handlers, zoom);
+    for (int i = 0; i < fieldCount; ++i) {
+        if (const std::optional<QString> &text = m_opening.fieldTexts[std::size_t(i)])
+            m_window->field(Field(i))->setText(*text);
+    }
+    m_handlers->Form_Load();
+    // Pressed once the window is shown, at the loop's first event pump.
+    if (m_opening.start) {
+        QMetaObject::invokeMethod(m_window->findChild<QPushButton *>(QStringLiteral("Start(0)")),
+                                  &QAbstractButton::click, Qt::QueuedConnection);
+    }
+}
+
 void QtWindowServices::Show()
 {
-    if (!m_window) {
-        m_window = std::make_unique<Vornelik>(*m_handlers);
-        m_handlers->Form_Load();
-    }
+    if (!m_window)
+        createWindow();
     m_window->showMaximized();
     m_window->activateWindow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OpeningState.h"
 #include "base/WindowServices.h"
 
 #include <chrono>
@@ -17,6 +18,8 @@ public:
     ~QtWindowServices() override;
 
     void handleEventsWith(FormEvents &handlers) { m_handlers = &handlers; }
+    // What the window shows when Show creates it: its zoom, field texts, and whether it starts.
+    void setOpeningState(const OpeningState &opening) { m_opening = opening; }
     // Tests and the benchmark turn off the pause and the wait for the display's refresh.
     void setWaitsEnabled(bool enabled) { m_waitsEnabled = enabled; }
     // Tests replace the ending of the program.
@@ -44,8 +47,10 @@ public:
 
 private:
     std::chrono::nanoseconds refreshPeriod() const;
+    void createWindow();
 
     FormEvents *m_handlers = nullptr;
+    OpeningState m_opening;
     std::unique_ptr<Vornelik> m_window;
     std::function<void()> m_end;
     bool m_waitsEnabled = true;

@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-// Twips, 1440 to the inch, turned into pixels by the screen's logical dpi.
+// Twips, 1440 to the inch, turned into pixels by the screen's logical dpi and the window's zoom.
 class Twips
 {
 public:
-    constexpr explicit Twips(double logicalDpi, double devicePixelRatio = 1.0)
-        : m_logicalPixelsPerTwip(logicalDpi / 1440.0), m_devicePixelRatio(devicePixelRatio)
+    constexpr explicit Twips(double logicalDpi, double devicePixelRatio = 1.0, double zoom = 1.0)
+        : m_logicalPixelsPerTwip(logicalDpi / 1440.0 * zoom), m_devicePixelRatio(devicePixelRatio)
     {
     }
 

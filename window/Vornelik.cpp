@@ -15,10 +15,10 @@ using namespace VornelikLayout;
 
 namespace {
 
-QFont fontOf(const VornelikLayout::Font &wanted)
+QFont fontOf(const VornelikLayout::Font &wanted, double zoom)
 {
     QFont font(QString::fromLatin1(wanted.family));
-    font.setPointSizeF(wanted.points);
+    font.setPointSizeF(wanted.points * zoom);
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     return font;
@@ -26,8 +26,8 @@ QFont fontOf(const VornelikLayout::Font &wanted)
 
 } // namespace
 
-Vornelik::Vornelik(FormEvents &handlers)
-    : m_surface(new DrawingSurface(toQColor(backgroundColour)))
+Vornelik::Vornelik(FormEvents &handlers, double zoom)
+    : m_zoom(zoom), m_surface(new DrawingSurface(toQColor(backgroundColour), zoom))
 {
     setObjectName(QStringLiteral("Vornelik"));
     setWindowTitle(QStringLiteral("Vornelik"));
@@ -49,22 +49,27 @@ Vornelik::Vornelik(FormEvents &handlers)
     resize(sizeHint());
 }
 
+Twips Vornelik::zoomedTwips() const
+{
+    return Twips(logicalDpiX(), 1.0, m_zoom);
+}
+
 QSize Vornelik::sizeHint() const
 {
-    const Twips twips(logicalDpiX());
+    const Twips twips = zoomedTwips();
     return QSize(twips.toLogical(restoredClientTwips.width()),
                  twips.toLogical(restoredClientTwips.height()) + menuBar()->sizeHint().height());
 }
 
 void Vornelik::createFields()
 {
-    const Twips twips(logicalDpiX());
+    const Twips twips = zoomedTwips();
     for (const FieldSpec &entry : fields()) {
         auto *edit = new QLineEdit(QString::fromUtf8(entry.text), m_surface);
         edit->setObjectName(QString::fromLatin1(entry.name));
         edit->setGeometry(twips.toLogical(entry.twips));
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setFont(fontOf(fieldFont));
+        edit->setFont(fontOf(fieldFont, m_zoom));
         QPalette colours = edit->palette();
         colours.setColor(QPalette::Base, toQColor(backgroundColour));
         edit->setPalette(colours);
@@ -77,12 +82,12 @@ void Vornelik::createFields()
 
 void Vornelik::createLabels()
 {
-    const Twips twips(logicalDpiX());
+    const Twips twips = zoomedTwips();
     for (const LabelSpec &entry : labels()) {
         auto *label = new CachedLabel(QString::fromUtf8(entry.caption), m_surface);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(twips.toLogical(entry.twips));
-        label->setFont(fontOf(entry.font));
+        label->setFont(fontOf(entry.font, m_zoom));
         label->setAlignment(entry.alignment);
         label->setWordWrap(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -101,13 +106,13 @@ void Vornelik::createLabels()
 
 void Vornelik::createButtons(FormEvents &handlers)
 {
-    const Twips twips(logicalDpiX());
+    const Twips twips = zoomedTwips();
     QWidget *previous = m_fields.back();
     for (const ButtonSpec &entry : buttons()) {
         auto *button = new QPushButton(QString::fromUtf8(entry.caption), m_surface);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setGeometry(twips.toLogical(entry.twips));
-        button->setFont(fontOf(buttonFont));
+        button->setFont(fontOf(buttonFont, m_zoom));
         button->setAutoDefault(false);
         button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #a0a0a0; }"
                                              "QPushButton:pressed { background-color: %2; }"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Twips.h"
 #include "base/Controls.h"
 
 #include <QMainWindow>
@@ -18,7 +19,8 @@ class Vornelik : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit Vornelik(FormEvents &handlers);
+    // At a zoom every place, size and font of the layout is that many times larger.
+    explicit Vornelik(FormEvents &handlers, double zoom = 1.0);
 
     DrawingSurface *surface() const { return m_surface; }
     QLineEdit *field(Field field) const { return m_fields[std::size_t(field)]; }
@@ -28,11 +30,13 @@ public:
     QSize sizeHint() const override;
 
 private:
+    Twips zoomedTwips() const;
     void createFields();
     void createLabels();
     void createButtons(FormEvents &handlers);
     void createMenu(FormEvents &handlers);
 
+    double m_zoom;
     DrawingSurface *m_surface;
     std::array<QLineEdit *, fieldCount> m_fields{};
     std::array<QLabel *, labelCount> m_phaseLabels{};

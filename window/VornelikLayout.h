@@ -17,6 +17,8 @@ namespace VornelikLayout {
 inline constexpr Colour backgroundColour = 0x00C0E0FF;
 inline constexpr Colour buttonFaceColour = 0x0080C0FF;
 inline constexpr QSize restoredClientTwips{3744, 2496};
+// Where the controls end, right and down: the client area that shows the whole layout.
+inline constexpr QSize layoutExtentTwips{11292, 8412};
 
 struct Font
 {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/OpeningState.h"
+
+#include <QString>
+#include <QStringList>
+
+struct NumberSeparators;
+
+// What the command line asks for: the window with its opening state, a text to print (help or
+// version), or an error.
+struct CommandLine
+{
+    enum class Action { OpenWindow, Print, Fail };
+
+    Action action = Action::OpenWindow;
+    OpeningState opening;
+    // The text for standard output (Print) or standard error (Fail), lines ending in "\n".
+    QString text;
+
+    // The status the program ends with when it does not open its window.
+    int exitStatus() const { return action == Action::Fail ? 2 : 0; }
+};
+
+// Reads the arguments (the program's name first). Numbers are written with "." as the decimal
+// point in every locale, and go into the fields in the user's number format.
+CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators &separators);
+CommandLine readCommandLine(const QStringList &arguments);
