@@ -126,8 +126,8 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (!parser.parse(arguments))
         return parserFailure(parser);
     if (parser.isSet(options.help)) {
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("vornelik"));
+        // The parser names the program by however it was called; the usage names the command.
+        const QString text = QStringLiteral("Usage: vornelik [options]\n") + parser.helpText().section(u'\n', 1);
         return {CommandLine::Action::Print, {}, text};
     }
     if (parser.isSet(options.version))

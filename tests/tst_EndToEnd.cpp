@@ -1,6 +1,7 @@
 // The built program as a person meets it: a separate process on an X display (run under
 // xvfb-run, 1280 × 1024), driven only from outside with xdotool and read from screenshots.
-#include <QElapsedTimer>
+#include "XDesktop.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -37,54 +38,6 @@ constexpr QRgb green = 0xFF008000;
 constexpr QRgb blue = 0xFF0000FF;
 constexpr QRgb red = 0xFFFF0000;
 const QString warningTitle = QStringLiteral("Kriva vrijednost unešena!");
-
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        qWarning() << program << arguments << "did not finish";
-    return process.readAllStandardOutput();
-}
-
-bool waitFor(const std::function<bool()> &condition, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-QImage screenshot()
-{
-    return QImage::fromData(run("import", {"-window", "root", "-depth", "8", "ppm:-"}), "PPM")
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// A shown window of the given title, of the given process when one is named: the window of a
-// program that has just ended may still stand for a moment.
-QString visibleWindow(const QString &title, qint64 pid = 0)
-{
-    QStringList arguments{"search", "--all", "--onlyvisible"};
-    if (pid != 0)
-        arguments << "--pid" << QString::number(pid);
-    arguments << "--name" << "^" + title + "$";
-    return QString::fromUtf8(run("xdotool", arguments)).section('\n', 0, 0).trimmed();
-}
-
-QRect windowGeometry(const QString &window)
-{
-    const QString info = QString::fromUtf8(run("xwininfo", {"-id", window}));
-    const auto number = [&info](const char *what) {
-        return QRegularExpression(QString::fromLatin1(what) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
-    };
-    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                 number("Height"));
-}
 
 // The program under test, with the pixel of a point in twips of its client area.
 class Vornelik

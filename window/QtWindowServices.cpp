@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,30 @@ void enlargeApplication(double zoom)
     QApplication::setStyle(new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()), zoom));
 }
 
+// Start is pressed as a person would: once the window stands on the screen at its maximised
+// size, so that the first frame of the pass, with its axis marks, lands on the whole surface.
+void pressStartOnceExposed(QWindow *window, QPushButton *start)
+{
+    class PressOnExpose : public QObject
+    {
+    public:
+        PressOnExpose(QWindow *window, QPushButton *start) : QObject(window), m_start(start) {}
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+                QMetaObject::invokeMethod(m_start, &QAbstractButton::click, Qt::QueuedConnection);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QPushButton *m_start;
+    };
+    window->installEventFilter(new PressOnExpose(window, start));
+}
+
 } // namespace
 
 QtWindowServices::QtWindowServices()
@@ -95,19 +120,17 @@ void QtWindowServices::createWindow()
             m_window->field(Field(i))->setText(*text);
     }
     m_handlers->Form_Load();
-    // Pressed once the window is shown, at the loop's first event pump.
-    if (m_opening.start) {
-        QMetaObject::invokeMethod(m_window->findChild<QPushButton *>(QStringLiteral("Start(0)")),
-                                  &QAbstractButton::click, Qt::QueuedConnection);
-    }
 }
 
 void QtWindowServices::Show()
 {
-    if (!m_window)
+    const bool creating = !m_window;
+    if (creating)
         createWindow();
     m_window->showMaximized();
     m_window->activateWindow();
+    if (creating && m_opening.start)
+        pressStartOnceExposed(m_window->windowHandle(), m_window->findChild<QPushButton *>(QStringLiteral("Start(0)")));
 }
 
 std::int16_t QtWindowServices::DoEvents()

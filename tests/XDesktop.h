@@ -1,0 +1,59 @@
+#pragma once
+
+// Helpers for tests that drive the real program on an X display from outside: commands,
+// waiting, screenshots and the windows that stand on the screen.
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+inline QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        qWarning() << program << arguments << "did not finish";
+    return process.readAllStandardOutput();
+}
+
+inline bool waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+inline QImage screenshot()
+{
+    return QImage::fromData(run("import", {"-window", "root", "-depth", "8", "ppm:-"}), "PPM")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A shown window of the given title, of the given process when one is named: the window of a
+// program that has just ended may still stand for a moment.
+inline QString visibleWindow(const QString &title, qint64 pid = 0)
+{
+    QStringList arguments{"search", "--all", "--onlyvisible"};
+    if (pid != 0)
+        arguments << "--pid" << QString::number(pid);
+    arguments << "--name" << "^" + title + "$";
+    return QString::fromUtf8(run("xdotool", arguments)).section('\n', 0, 0).trimmed();
+}
+
+inline QRect windowGeometry(const QString &window)
+{
+    const QString info = QString::fromUtf8(run("xwininfo", {"-id", window}));
+    const auto number = [&info](const char *what) {
+        return QRegularExpression(QString::fromLatin1(what) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                 number("Height"));
+}

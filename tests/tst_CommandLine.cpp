@@ -1,0 +1,266 @@
+#include "base/NumberRules.h"
+#include "commandline/CommandLine.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <map>
+
+// The command line as a table of argument lists, in the locale the test runs in: what the
+// program prints, the status it ends with, and the texts its fields open with.
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void zoomAndStart_data();
+    void zoomAndStart();
+    void desktopActionsOpenTheirCases_data();
+    void desktopActionsOpenTheirCases();
+};
+
+namespace {
+
+// Field texts of a row, in field order, written with "." where the user's decimal separator
+// goes; an empty one keeps the field's start text.
+QStringList texts(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *text : list)
+        result << QString::fromUtf8(text);
+    return result;
+}
+
+const QStringList unchanged(9);
+
+QString firstLine(const QString &text)
+{
+    return text.section(u'\n', 0, 0);
+}
+
+CommandLine read(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("vornelik"));
+    return readCommandLine(arguments);
+}
+
+} // namespace
+
+void CommandLineTest::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // the first line printed, on standard output or error
+    QTest::addColumn<QStringList>("fields");
+
+    const QString usage = QStringLiteral("Usage: vornelik [options]");
+    const QString version = QStringLiteral("vornelik " VORNELIK_VERSION);
+    QTest::newRow("no options") << QStringList() << 0 << "" << unchanged;
+    QTest::newRow("help") << QStringList{"--help"} << 0 << usage << unchanged;
+    QTest::newRow("help, short") << QStringList{"-h"} << 0 << usage << unchanged;
+    QTest::newRow("version") << QStringList{"--version"} << 0 << version << unchanged;
+    QTest::newRow("version, short") << QStringList{"-v"} << 0 << version << unchanged;
+    QTest::newRow("help wins over a bad value") << QStringList{"--brzina", "99", "--help"} << 0 << usage << unchanged;
+
+    QTest::newRow("lower bounds")
+        << QStringList{"--duljina", "0", "--amplituda-1", "0", "--amplituda-2", "0", "--amplituda-3", "0",
+                       "--fazni-pomak-2", "-360", "--fazni-pomak-3", "-360", "--prostorni-pomak-2", "-360",
+                       "--prostorni-pomak-3", "-360", "--brzina", "1"}
+        << 0 << "" << texts({"0", "0", "0", "0", "-360", "-360", "-360", "-360", "1"});
+    QTest::newRow("upper bounds")
+        << QStringList{"--duljina", "5", "--amplituda-1", "10", "--amplituda-2", "10", "--amplituda-3", "10",
+                       "--fazni-pomak-2", "360", "--fazni-pomak-3", "360", "--prostorni-pomak-2", "360",
+                       "--prostorni-pomak-3", "360", "--brzina", "10"}
+        << 0 << "" << texts({"5", "10", "10", "10", "360", "360", "360", "360", "10"});
+    QTest::newRow("fractions in the user's format")
+        << QStringList{"--amplituda-1", "7.5", "--duljina", "0.0625", "--brzina", "2.50"} << 0 << ""
+        << texts({"0.0625", "7.5", "", "", "", "", "", "", "2.5"});
+    QTest::newRow("signs and exponents")
+        << QStringList{"--fazni-pomak-2", "+120", "--fazni-pomak-3", "-0.5e1", "--prostorni-pomak-2", "1.2E2"} << 0
+        << "" << texts({"", "", "", "", "120", "-5", "120", "", ""});
+    QTest::newRow("the last of a repeated option") << QStringList{"--brzina", "3", "--brzina", "4"} << 0 << ""
+                                                   << texts({"", "", "", "", "", "", "", "", "4"});
+
+    QTest::newRow("unknown option") << QStringList{"--amplituda", "5"} << 2 << "vornelik: --amplituda: unknown option"
+                                    << unchanged;
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "vornelik: -x: unknown option" << unchanged;
+    QTest::newRow("stray argument") << QStringList{"5"} << 2 << "vornelik: 5: unexpected argument" << unchanged;
+    QTest::newRow("missing value") << QStringList{"--brzina"} << 2
+                                   << "vornelik: --brzina: missing value (accepted: 1 to 10)" << unchanged;
+    QTest::newRow("letters") << QStringList{"--duljina", "abc"} << 2
+                             << "vornelik: --duljina abc: not a number (accepted: 0 to 5)" << unchanged;
+    QTest::newRow("too large for a double") << QStringList{"--amplituda-2", "1e999"} << 2
+                                            << "vornelik: --amplituda-2 1e999: not a number (accepted: 0 to 10)"
+                                            << unchanged;
+    QTest::newRow("nan") << QStringList{"--amplituda-3", "nan"} << 2
+                         << "vornelik: --amplituda-3 nan: not a number (accepted: 0 to 10)" << unchanged;
+    QTest::newRow("infinity") << QStringList{"--fazni-pomak-2", "-inf"} << 2
+                              << "vornelik: --fazni-pomak-2 -inf: not a number (accepted: -360 to 360)" << unchanged;
+    QTest::newRow("hexadecimal") << QStringList{"--brzina", "0x5"} << 2
+                                 << "vornelik: --brzina 0x5: not a number (accepted: 1 to 10)" << unchanged;
+    QTest::newRow("decimal comma") << QStringList{"--duljina", "2,5"} << 2
+                                   << "vornelik: --duljina 2,5: not a number (accepted: 0 to 5)" << unchanged;
+    QTest::newRow("two signs") << QStringList{"--fazni-pomak-3", "+-5"} << 2
+                               << "vornelik: --fazni-pomak-3 +-5: not a number (accepted: -360 to 360)" << unchanged;
+    QTest::newRow("empty value") << QStringList{"--duljina", ""} << 2
+                                 << "vornelik: --duljina : not a number (accepted: 0 to 5)" << unchanged;
+    QTest::newRow("above a range") << QStringList{"--duljina", "5.001"} << 2
+                                   << "vornelik: --duljina 5.001: out of range (accepted: 0 to 5)" << unchanged;
+    QTest::newRow("below a range") << QStringList{"--amplituda-1", "-0.5"} << 2
+                                   << "vornelik: --amplituda-1 -0.5: out of range (accepted: 0 to 10)" << unchanged;
+    QTest::newRow("beyond a shift") << QStringList{"--prostorni-pomak-3", "360.5"} << 2
+                                    << "vornelik: --prostorni-pomak-3 360.5: out of range (accepted: -360 to 360)"
+                                    << unchanged;
+    QTest::newRow("display speed below 1") << QStringList{"--brzina", "0.9"} << 2
+                                           << "vornelik: --brzina 0.9: out of range (accepted: 1 to 10)" << unchanged;
+    QTest::newRow("zoom below 1") << QStringList{"--zoom", "0.5"} << 2
+                                  << "vornelik: --zoom 0.5: out of range (accepted: 1 to 4, or fit)" << unchanged;
+    QTest::newRow("zoom above 4") << QStringList{"--zoom", "4.01"} << 2
+                                  << "vornelik: --zoom 4.01: out of range (accepted: 1 to 4, or fit)" << unchanged;
+    QTest::newRow("zoom in words") << QStringList{"--zoom", "big"} << 2
+                                   << "vornelik: --zoom big: not a number (accepted: 1 to 4, or fit)" << unchanged;
+    QTest::newRow("zoom without a value") << QStringList{"--zoom"} << 2
+                                          << "vornelik: --zoom: missing value (accepted: 1 to 4, or fit)" << unchanged;
+}
+
+void CommandLineTest::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(commandLine.exitStatus(), status);
+    QCOMPARE(firstLine(commandLine.text), line);
+    if (status == 2)
+        QCOMPARE(commandLine.text.section(u'\n', 1), QStringLiteral("Try 'vornelik --help' for more information.\n"));
+    if (!line.isEmpty())
+        return;
+
+    QCOMPARE(commandLine.action, CommandLine::Action::OpenWindow);
+    const QString decimal = QLocale::system().decimalPoint();
+    for (int i = 0; i < fields.size(); ++i) {
+        const std::optional<QString> &text = commandLine.opening.fieldTexts[std::size_t(i)];
+        if (fields[i].isEmpty()) {
+            QVERIFY2(!text, qPrintable(QStringLiteral("field %1").arg(i)));
+            continue;
+        }
+        QVERIFY(text);
+        QCOMPARE(*text, QString(fields[i]).replace(u'.', decimal));
+        // The field's own rules read the text back as the number given.
+        QCOMPARE(StrictNumber(*text), fields[i].toDouble());
+    }
+}
+
+void CommandLineTest::zoomAndStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("start");
+
+    QTest::newRow("neither") << QStringList() << false << 1.0 << false;
+    QTest::newRow("start") << QStringList{"--start"} << false << 1.0 << true;
+    QTest::newRow("smallest zoom") << QStringList{"--zoom", "1"} << false << 1.0 << false;
+    QTest::newRow("largest zoom") << QStringList{"--zoom", "4"} << false << 4.0 << false;
+    QTest::newRow("fractional zoom") << QStringList{"--zoom", "2.5"} << false << 2.5 << false;
+    QTest::newRow("fit and start") << QStringList{"--zoom", "fit", "--start"} << true << 1.0 << true;
+}
+
+void CommandLineTest::zoomAndStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fit);
+    QFETCH(double, factor);
+    QFETCH(bool, start);
+
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(commandLine.action, CommandLine::Action::OpenWindow);
+    QCOMPARE(commandLine.opening.zoom.fit, fit);
+    QCOMPARE(commandLine.opening.zoom.factor, factor);
+    QCOMPARE(commandLine.opening.start, start);
+}
+
+namespace {
+
+// The fields each of the desktop entry's classic cases opens with; the others keep their start texts.
+using Case = std::map<Field, double>;
+
+const std::map<QString, Case> classicCases{
+    {"simetricni", {}},
+    {"obrnuti-redoslijed", {{Field::Fazni_pomak_2, 240}, {Field::Fazni_pomak_3, 120}}},
+    {"nejednake-amplitude", {{Field::Amplituda_0, 10}, {Field::Amplituda_1, 6}, {Field::Amplituda_2, 3}}},
+    {"jedna-faza", {{Field::Amplituda_0, 10}, {Field::Amplituda_1, 0}, {Field::Amplituda_2, 0}}},
+    {"dvofazni",
+     {{Field::Amplituda_0, 10},
+      {Field::Amplituda_1, 10},
+      {Field::Amplituda_2, 0},
+      {Field::Fazni_pomak_2, 90},
+      {Field::Prostorni_pomak_2, 90}}},
+};
+
+// The desktop entry's groups, each a map of its keys.
+std::map<QString, std::map<QString, QString>> desktopEntryGroups()
+{
+    QFile file(QStringLiteral(DESKTOP_ENTRY));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the desktop entry");
+    std::map<QString, std::map<QString, QString>> groups;
+    QString group;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            group = line.mid(1, line.size() - 2);
+        else if (line.contains(u'='))
+            groups[group][line.section(u'=', 0, 0)] = line.section(u'=', 1);
+    }
+    return groups;
+}
+
+} // namespace
+
+void CommandLineTest::desktopActionsOpenTheirCases_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("exec");
+
+    const auto groups = desktopEntryGroups();
+    QStringList listed = groups.at("Desktop Entry").at("Actions").split(u';', Qt::SkipEmptyParts);
+    QStringList known;
+    for (const auto &[action, values] : classicCases)
+        known << action;
+    listed.sort();
+    QCOMPARE(listed, known);
+    for (const QString &action : listed)
+        QTest::newRow(qPrintable(action)) << action << groups.at("Desktop Action " + action).at("Exec");
+}
+
+void CommandLineTest::desktopActionsOpenTheirCases()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, exec);
+
+    QStringList arguments = QProcess::splitCommand(exec);
+    QCOMPARE(arguments.takeFirst(), QStringLiteral("vornelik"));
+    const CommandLine commandLine = read(arguments);
+    QVERIFY2(commandLine.text.isEmpty(), qPrintable(commandLine.text));
+    QCOMPARE(commandLine.action, CommandLine::Action::OpenWindow);
+    QVERIFY(commandLine.opening.zoom.fit);
+    QVERIFY(commandLine.opening.start);
+    const Case &wanted = classicCases.at(action);
+    for (int i = 0; i < 9; ++i) {
+        const std::optional<QString> &text = commandLine.opening.fieldTexts[std::size_t(i)];
+        const auto value = wanted.find(Field(i));
+        QCOMPARE(bool(text), value != wanted.end());
+        if (text)
+            QCOMPARE(StrictNumber(*text), value->second);
+    }
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_CommandLine.moc"
