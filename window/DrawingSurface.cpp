@@ -117,8 +117,8 @@ void DrawingSurface::rasterizeFixedLines()
     const Twips scale = twips();
     m_fixedLinePixels = QRegion();
     for (const QLine &line : m_fixedLinesInTwips) {
-        const QPoint a = nearestPixel(scale.toDevice(line.x1(), line.y1()) / m_thickness);
-        const QPoint b = nearestPixel(scale.toDevice(line.x2(), line.y2()) / m_thickness);
+        const QPoint a = nearestPixel(toCells(scale.toDevice(line.x1(), line.y1()), m_thickness));
+        const QPoint b = nearestPixel(toCells(scale.toDevice(line.x2(), line.y2()), m_thickness));
         const auto plot = [this](int x, int y) {
             m_fixedLinePixels += QRect(x * m_thickness, y * m_thickness, m_thickness, m_thickness);
         };

@@ -100,7 +100,7 @@ QPoint nearestPixel(QPointF at)
 
 QRect rasterizePoint(QImage &image, QPointF at, QRgb colour, int thickness)
 {
-    const QPointF cellAt = at / thickness;
+    const QPointF cellAt = toCells(at, thickness);
     if (!isFinite(cellAt) || !QRectF(QPointF(), cellsOf(image, thickness)).adjusted(-1, -1, 1, 1).contains(cellAt))
         return {};
     const QPoint p = nearestPixel(cellAt);
@@ -110,8 +110,8 @@ QRect rasterizePoint(QImage &image, QPointF at, QRgb colour, int thickness)
 
 QRect rasterizeLine(QImage &image, QPointF fromPixels, QPointF toPixels, QRgb colour, int thickness)
 {
-    const QPointF from = fromPixels / thickness;
-    const QPointF to = toPixels / thickness;
+    const QPointF from = toCells(fromPixels, thickness);
+    const QPointF to = toCells(toPixels, thickness);
     if (!isFinite(from) || !isFinite(to) || image.isNull())
         return {};
     const QSize cells = cellsOf(image, thickness);

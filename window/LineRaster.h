@@ -16,6 +16,14 @@
 QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour, int thickness = 1);
 QRect rasterizePoint(QImage &image, QPointF at, QRgb colour, int thickness = 1);
 
+// A point in pixels on the grid of cells of the given thickness: a cell's centre stands on its
+// whole coordinate, as a pixel's does, so a thick dot is centred where a thin one would be.
+inline QPointF toCells(QPointF pixels, int thickness)
+{
+    const double half = (thickness - 1) / 2.0;
+    return QPointF((pixels.x() - half) / thickness, (pixels.y() - half) / thickness);
+}
+
 // Visits the pixels of the integer line from a towards b, Bresenham over all octants, leaving
 // out b itself.
 template <typename Plot>

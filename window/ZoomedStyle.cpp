@@ -1,5 +1,8 @@
 #include "ZoomedStyle.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include <cmath>
 
 ZoomedStyle::ZoomedStyle(QStyle *style, double zoom) : QProxyStyle(style), m_zoom(zoom) {}
@@ -27,4 +30,25 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     default:
         return size;
     }
+}
+
+// A theme's icons may come in small pixmaps only, which an icon never enlarges by itself.
+QIcon ZoomedStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    const QIcon standard = QProxyStyle::standardIcon(icon, option, widget);
+    switch (icon) {
+    case SP_MessageBoxInformation:
+    case SP_MessageBoxWarning:
+    case SP_MessageBoxCritical:
+    case SP_MessageBoxQuestion:
+        break;
+    default:
+        return standard;
+    }
+    const int size = pixelMetric(PM_MessageBoxIconSize, option, widget);
+    const QPixmap pixmap = standard.pixmap(QSize(size, size));
+    if (pixmap.deviceIndependentSize().width() >= size)
+        return standard;
+    return QIcon(pixmap.scaled(pixmap.size() * (size / pixmap.deviceIndependentSize().width()), Qt::KeepAspectRatio,
+                               Qt::SmoothTransformation));
 }
