@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the real window under Xvfb (1280 × 1024) with openbox: stopped, then after most
-# of a pass of the default fields. Usage: tools/screenshots.sh [output folder]
+# of a pass of the default fields, and a small copy of the second with the layout alone for the
+# README (docs/vornelik.png). Usage: tools/screenshots.sh [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/desktop.sh
@@ -20,4 +21,6 @@ choose_start
 sleep 11.5   # most of a pass of 720 frames at 60 Hz
 import -window root -depth 8 "$out/after-a-pass.png"
 kill "$vornelik"
+# The title bar, the menu bar and the layout's 753 × 561 pixels, in few colours to stay small.
+convert "$out/after-a-pass.png" -crop 760x610+0+0 +repage -strip -colors 32 "$out/vornelik.png"
 echo "screenshots in $out/"
