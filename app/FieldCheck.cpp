@@ -1,7 +1,6 @@
 #include "FieldCheck.h"
 
 #include "base/FieldRanges.h"
-#include "base/NumberRules.h"
 #include "base/WindowServices.h"
 
 namespace {
@@ -65,12 +64,9 @@ void msgbrzina(WindowServices &window)
 
 bool CheckFields(WindowServices &window)
 {
-    for (const FieldRange &range : fieldRanges) {
-        const std::optional<double> value = StrictNumber(window.Text(range.field));
-        if (!value || !range.contains(*value)) {
-            warningOf(range.field)(window);
-            return false;
-        }
-    }
-    return true;
+    const std::optional<Field> outOfRange =
+        firstFieldOutOfRange([&window](Field field) { return window.Text(field); }, NumberSeparators::ofSystem());
+    if (outOfRange)
+        warningOf(*outOfRange)(window);
+    return !outOfRange;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Controls.h"
+#include "NumberRules.h"
 
 #include <array>
+#include <optional>
 
 // The values each field accepts, both ends included, in the order the fields are checked.
 struct FieldRange
@@ -33,4 +35,17 @@ constexpr const FieldRange &rangeOf(Field field)
             return range;
     }
     return fieldRanges.front();
+}
+
+// The first field, in the order of the check, whose text is not a number in its range; each text
+// is read as the check reads it, only when its turn comes.
+template <typename TextOf>
+std::optional<Field> firstFieldOutOfRange(TextOf textOf, const NumberSeparators &separators)
+{
+    for (const FieldRange &range : fieldRanges) {
+        const std::optional<double> value = StrictNumber(textOf(range.field), separators);
+        if (!value || !range.contains(*value))
+            return range.field;
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "FieldTexts.h"
 #include "Zoom.h"
 
 #include <QString>
@@ -17,3 +18,14 @@ struct OpeningState
     // Start is pressed as soon as the window is shown.
     bool start = false;
 };
+
+// The texts the fields open with: the start texts, or those asked for.
+inline FieldTexts openingTexts(const OpeningState &opening)
+{
+    FieldTexts texts = fieldStartTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (opening.fieldTexts[i])
+            texts[i] = *opening.fieldTexts[i];
+    }
+    return texts;
+}

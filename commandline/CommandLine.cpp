@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "analysis/LocusWords.h"
 #include "base/FieldRanges.h"
 #include "base/NumberRules.h"
 
@@ -86,6 +87,7 @@ struct Options
         }
         parser.addOption(start);
         parser.addOption(zoom);
+        parser.addOption(analyse);
     }
 
     QCommandLineParser parser;
@@ -96,6 +98,8 @@ struct Options
                             QStringLiteral("Enlarge the window's contents Z times, 1 to 4; \"fit\" takes the largest "
                                            "zoom, in tenths, at which the whole layout fits on the screen."),
                             QStringLiteral("Z|fit")};
+    QCommandLineOption analyse{"analyse", QStringLiteral("Print the analysis of the locus that the fields would draw "
+                                                         "(shape, half-axes, direction, rotating components) and exit.")};
 };
 
 // The error of an argument list the parser refused: the option it names, and what it takes.
@@ -163,6 +167,8 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         }
     }
     result.opening.start = parser.isSet(options.start);
+    if (parser.isSet(options.analyse))
+        return {CommandLine::Action::Print, {}, locusReport(analyseLocus(diagramReadings(openingTexts(result.opening))))};
     return result;
 }
 

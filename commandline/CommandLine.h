@@ -7,8 +7,8 @@
 
 struct NumberSeparators;
 
-// What the command line asks for: the window with its opening state, a text to print (help or
-// version), or an error.
+// What the command line asks for: the window with its opening state, a text to print (help,
+// version, or the analysis of the locus the fields would draw), or an error.
 struct CommandLine
 {
     enum class Action { OpenWindow, Print, Fail };

@@ -115,10 +115,9 @@ void QtWindowServices::createWindow()
     if (zoom != 1.0)
         enlargeApplication(zoom);
     m_window = std::make_unique<Vornelik>(*m_handlers, zoom);
-    for (int i = 0; i < fieldCount; ++i) {
-        if (const std::optional<QString> &text = m_opening.fieldTexts[std::size_t(i)])
-            m_window->field(Field(i))->setText(*text);
-    }
+    const FieldTexts texts = openingTexts(m_opening);
+    for (int i = 0; i < fieldCount; ++i)
+        m_window->field(Field(i))->setText(texts[std::size_t(i)]);
     m_handlers->Form_Load();
 }
 

@@ -2,6 +2,9 @@
 
 #include "CachedLabel.h"
 #include "DrawingSurface.h"
+#include "analysis/LocusWords.h"
+#include "base/FieldTexts.h"
+#include "base/NumberRules.h"
 #include "base/FormEvents.h"
 #include "QtColour.h"
 #include "VornelikLayout.h"
@@ -45,6 +48,12 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     for (const LineSpec &line : lines())
         fixedLines.append(line.twips);
     m_surface->setFixedLines(fixedLines);
+
+    // The drawing speaks to a screen reader of the locus the fields give, told anew at every edit.
+    m_surface->setAccessibleName(QStringLiteral("Dijagram rezultantnog protjecanja"));
+    for (QLineEdit *field : m_fields)
+        connect(field, &QLineEdit::textChanged, this, &Vornelik::describeDiagram);
+    describeDiagram();
     // The size it is restored to from maximised.
     resize(sizeHint());
 }
@@ -61,11 +70,19 @@ QSize Vornelik::sizeHint() const
                  twips.toLogical(restoredClientTwips.height()) + menuBar()->sizeHint().height());
 }
 
+void Vornelik::describeDiagram()
+{
+    FieldTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = m_fields[i]->text();
+    m_surface->setAccessibleDescription(::describeDiagram(texts, m_captions, NumberSeparators::ofSystem()));
+}
+
 void Vornelik::createFields()
 {
     const Twips twips = zoomedTwips();
     for (const FieldSpec &entry : fields()) {
-        auto *edit = new QLineEdit(QString::fromUtf8(entry.text), m_surface);
+        auto *edit = new QLineEdit(fieldStartTexts()[std::size_t(entry.field)], m_surface);
         edit->setObjectName(QString::fromLatin1(entry.name));
         edit->setGeometry(twips.toLogical(entry.twips));
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,8 +114,10 @@ void Vornelik::createLabels()
             colours.setColor(QPalette::WindowText, toQColor(*entry.textColour));
         label->setPalette(colours);
         label->setAutoFillBackground(entry.opaque);
-        if (entry.buddy)
+        if (entry.buddy) {
             label->setBuddy(field(*entry.buddy));
+            m_captions[std::size_t(*entry.buddy)] = label->text();
+        }
         if (entry.phaseLabel)
             m_phaseLabels[std::size_t(*entry.phaseLabel)] = label;
     }

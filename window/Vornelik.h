@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 #include "base/Controls.h"
+#include "base/FieldTexts.h"
 
 #include <QMainWindow>
 
@@ -35,9 +36,11 @@ private:
     void createLabels();
     void createButtons(FormEvents &handlers);
     void createMenu(FormEvents &handlers);
+    void describeDiagram();
 
     double m_zoom;
     DrawingSurface *m_surface;
     std::array<QLineEdit *, fieldCount> m_fields{};
     std::array<QLabel *, labelCount> m_phaseLabels{};
+    FieldTexts m_captions; // of the fields, as their labels show them
 };

@@ -24,15 +24,15 @@ constexpr QRect at(int left, int top, int width, int height)
 }
 
 const FieldSpec fieldTable[] = {
-    {Field::Duljina, "Duljina", at(2640, 960, 492, 288), "2"},
-    {Field::Amplituda_0, "Amplituda(0)", at(2760, 1680, 372, 288), "10"},
-    {Field::Amplituda_1, "Amplituda(1)", at(2760, 2280, 372, 288), "10"},
-    {Field::Amplituda_2, "Amplituda(2)", at(2760, 3000, 372, 288), "10"},
-    {Field::Fazni_pomak_2, "Fazni_pomak_2", at(2640, 3840, 492, 288), "120"},
-    {Field::Fazni_pomak_3, "Fazni_pomak_3", at(2640, 4680, 492, 288), "240"},
-    {Field::Prostorni_pomak_2, "Prostorni_pomak_2", at(2640, 5520, 492, 288), "120"},
-    {Field::Prostorni_pomak_3, "Prostorni_pomak_3", at(2640, 6360, 492, 288), "240"},
-    {Field::Brzina, "Brzina", at(2760, 7200, 372, 288), "1"},
+    {Field::Duljina, "Duljina", at(2640, 960, 492, 288)},
+    {Field::Amplituda_0, "Amplituda(0)", at(2760, 1680, 372, 288)},
+    {Field::Amplituda_1, "Amplituda(1)", at(2760, 2280, 372, 288)},
+    {Field::Amplituda_2, "Amplituda(2)", at(2760, 3000, 372, 288)},
+    {Field::Fazni_pomak_2, "Fazni_pomak_2", at(2640, 3840, 492, 288)},
+    {Field::Fazni_pomak_3, "Fazni_pomak_3", at(2640, 4680, 492, 288)},
+    {Field::Prostorni_pomak_2, "Prostorni_pomak_2", at(2640, 5520, 492, 288)},
+    {Field::Prostorni_pomak_3, "Prostorni_pomak_3", at(2640, 6360, 492, 288)},
+    {Field::Brzina, "Brzina", at(2760, 7200, 372, 288)},
 };
 
 const LabelSpec labelTable[] = {

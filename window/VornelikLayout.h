@@ -33,7 +33,6 @@ struct FieldSpec
     Field field;
     const char *name;
     QRect twips;
-    const char *text;
 };
 
 struct LabelSpec

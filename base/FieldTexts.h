@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <QString>
+
+#include <array>
+
+// The texts of the nine fields, in the order of Field.
+using FieldTexts = std::array<QString, fieldCount>;
+
+// What the fields hold when the window opens.
+inline FieldTexts fieldStartTexts()
+{
+    return {"2", "10", "10", "10", "120", "240", "120", "240", "1"};
+}
