@@ -9,6 +9,7 @@
 #include "QtColour.h"
 #include "VornelikLayout.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -75,7 +76,13 @@ void Vornelik::describeDiagram()
     FieldTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = m_fields[i]->text();
-    m_surface->setAccessibleDescription(::describeDiagram(texts, m_captions, NumberSeparators::ofSystem()));
+    const QString description = ::describeDiagram(texts, m_captions, NumberSeparators::ofSystem());
+    if (description == m_surface->accessibleDescription())
+        return;
+    m_surface->setAccessibleDescription(description);
+    // Screen readers are told; Qt does not do it for a description.
+    QAccessibleEvent changed(m_surface, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Vornelik::createFields()
