@@ -1,0 +1,138 @@
+#!/usr/bin/python3
+"""What a screen reader hears of Vornelik, read through AT-SPI as Orca would read it.
+
+Run inside its own D-Bus session and X display (see tests/CMakeLists.txt): starts the AT-SPI bus,
+starts the program with accessibility on, finds the drawing area by its name, changes a field
+as assistive technology can, and listens for the description's change; while the animation
+runs, the description is not announced again. Prints 'N passed, N failed'.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DRAWING = "Dijagram rezultantnog protjecanja"
+CIRCLE = ("Hodograf rezultantnog protjecanja: kružnica polumjera 15, "
+          "vrti se suprotno od kazaljke na satu.")
+ELLIPSE = ("Hodograf rezultantnog protjecanja: elipsa s velikom poluosi 15 i malom poluosi 5, "
+           "velika os pod kutom 90° prema osi faze A, vrti se suprotno od kazaljke na satu. "
+           "Direktna komponenta 10, inverzna komponenta 5.")
+
+results = {"passed": 0, "failed": 0}
+announced = []
+
+
+def check(what, condition, detail=""):
+    results["passed" if condition else "failed"] += 1
+    print(("PASS  " if condition else "FAIL  ") + what + (f": {detail}" if detail and not condition else ""))
+
+
+def pump(seconds):
+    """Lets AT-SPI deliver its events for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(condition, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        pump(0.05)
+    return condition()
+
+
+def find(node, role, name):
+    if node is None:
+        return None
+    try:
+        if node.getRole() == role and node.name == name:
+            return node
+        for child in node:
+            found = find(child, role, name)
+            if found is not None:
+                return found
+    except Exception:  # a node that went away while we walked
+        return None
+    return None
+
+
+def find_named(node, name):
+    try:
+        if node.name == name:
+            return node
+        for child in node:
+            found = find_named(child, name)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def vornelik_application():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name.lower() == "vornelik":
+            return application
+    return None
+
+
+def on_description(event):
+    announced.append((event.source.name, event.source.description))
+
+
+def main(program):
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    time.sleep(1)
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    vornelik = subprocess.Popen([program], env=environment)
+    try:
+        pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+        wait_for(lambda: vornelik_application() is not None)
+        application = vornelik_application()
+        check("the program shows up for assistive technology", application is not None)
+        if application is None:
+            return
+        # Whatever role the toolkit gives a plain widget, the drawing is found by its name.
+        wait_for(lambda: find_named(application, DRAWING) is not None)
+        drawing = find_named(application, DRAWING)
+        check("the drawing area is found by its name", drawing is not None)
+        if drawing is None:
+            return
+        check("its description tells the locus", drawing.description == CIRCLE, drawing.description)
+
+        amplitude = find(application, pyatspi.ROLE_TEXT, "Amplituda faze 1")
+        check("the field of phase 1 speaks its caption", amplitude is not None)
+        if amplitude is None:
+            return
+        announced.clear()
+        amplitude.queryEditableText().setTextContents("0")
+        heard = wait_for(lambda: any(d == ELLIPSE for _, d in announced))
+        check("a changed field is announced as a new description", heard, str(announced))
+        check("the description now tells the ellipse", drawing.description == ELLIPSE, drawing.description)
+
+        start = find(application, pyatspi.ROLE_PUSH_BUTTON, "Start")
+        check("the Start button speaks its name", start is not None)
+        if start is None:
+            return
+        announced.clear()
+        start.queryAction().doAction(0)
+        pump(2)
+        check("frames announce nothing", announced == [], str(announced))
+    finally:
+        vornelik.terminate()
+        vornelik.wait(10)
+        bus.terminate()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    sys.exit(1 if results["failed"] else 0)
