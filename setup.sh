@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing from Debian's packages, builds, then starts the program ("run"), runs
-# all tests ("test"), or runs each fuzz target for a while ("fuzz"). Works as root or through sudo.
+# all tests ("test"), runs each fuzz target for a while ("fuzz"), or builds the Debian package and
+# checks it with lintian ("package"). Works as root or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-comic-neue fonts-liberation2)
 fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream bc
-               dbus-daemon at-spi2-core python3-pyatspi)
+               dbus-daemon at-spi2-core python3-pyatspi reuse mandoc)
+package_packages=(dpkg-dev lintian man-db)
 
 install_missing() {
     local missing=()
@@ -50,8 +54,18 @@ fuzz)
         rm -rf "$found"
     done
     ;;
+package)
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    build default
+    (cd build && cpack)
+    deb=$(ls build/vornelik_*_amd64.deb)
+    lintian --allow-root --fail-on error,warning --display-info "$deb"
+    tests/version_agreement.sh "$(./build/vornelik --version | cut -d' ' -f2)" build/vornelik \
+        packaging/hr.vornelik.Vornelik.metainfo.xml build/vornelik.1 "$deb"
+    echo "$deb"
+    ;;
 *)
-    echo "usage: $0 run | test [default|sanitize] | fuzz [seconds]" >&2
+    echo "usage: $0 run | test [default|sanitize] | fuzz [seconds] | package" >&2
     exit 2
     ;;
 esac

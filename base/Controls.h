@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The controls that the logic reads or changes at run time, and the control arrays they belong to.

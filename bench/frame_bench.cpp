@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Processor time per frame on the real drawing surface, the waits turned off: the loop's pass
 // with its event pump, the frame's drawing and the repaint of what changed.
 #include "app/Module1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frames per second of the animation at display speeds 1 and 10, with the real pacing, against
 // the refresh rate of the screen. Run on an X display (tools/benchmark.sh runs it under Xvfb).
 #include "app/Module1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LeadingNumber reads only what the text begins with: whatever follows a character that cannot
 // continue a number changes nothing, and the result is always a finite double.
 #include "base/NumberRules.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StrictNumber against std::from_chars: a text that it reads, with the group separators taken
 // out and the decimal separator made ".", is the same double to from_chars.
 #include "base/NumberRules.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader hears of Vornelik, read through AT-SPI as Orca would read it.
 
 Run inside its own D-Bus session and X display (see tests/CMakeLists.txt): starts the AT-SPI bus,

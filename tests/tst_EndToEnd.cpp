@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program as a person meets it: a separate process on an X display (run under
 // xvfb-run, 1280 × 1024), driven only from outside with xdotool and read from screenshots.
 #include "XDesktop.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a projector's screen (run under xvfb-run, 1920 × 1080, with openbox), started
 // as the desktop actions start it, and read from screenshots only.
 #include "XDesktop.h"

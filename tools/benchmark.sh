@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the built program under Xvfb (1280 × 1024) with openbox, each figure the median of
 # several runs: time from start to the window shown; processor use (processor time of all its
 # threads over wall time, from /proc) stopped and animating at Brzina 1 and 10; peak resident

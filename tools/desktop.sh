@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tools that run Vornelik on a virtual X display with a window manager.
 
 # Runs the calling script again under xvfb-run (1280 × 1024, 24 bits) unless a display is set.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real window under Xvfb (1280 × 1024) with openbox: stopped, then after most
 # of a pass of the default fields, and a small copy of the second with the layout alone for the
 # README (docs/vornelik.png). Usage: tools/screenshots.sh [output folder]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed vornelik under Xvfb with openbox, waits for its window, closes it as the
 # window manager would, and expects exit status 0. Usage: tools/smoke-installed.sh [program]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program at Brzina 1 under Xvfb with openbox for the given minutes (60 unless
 # told) and reports how its resident memory grew after the first minute.
 # Usage: tools/soak.sh [minutes]
