@@ -28,13 +28,19 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     action.sa_handler = &TerminationSignals::onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int number : {SIGTERM, SIGINT, SIGHUP})
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction inherited = {};
+        sigaction(number, nullptr, &inherited);
+        if (inherited.sa_handler == SIG_IGN)
+            continue;
         sigaction(number, &action, nullptr);
+        m_handled.append(number);
+    }
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    for (int number : {SIGTERM, SIGINT, SIGHUP})
+    for (int number : m_handled)
         std::signal(number, SIG_DFL);
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);

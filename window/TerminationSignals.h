@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP close every window at the next event pump, so that a desktop that
-// logs out ends the program as its close box would, with status 0.
+// logs out ends the program as its close box would, with status 0. A signal that was ignored
+// when the program started (by nohup, or for a background job of a script) stays ignored.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
@@ -22,4 +24,5 @@ private:
     void closeAllWindows();
 
     QSocketNotifier *m_notifier = nullptr;
+    QList<int> m_handled;
 };
