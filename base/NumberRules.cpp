@@ -85,20 +85,39 @@ private:
     std::int64_t m_exponentValue = 0;
 };
 
+// The length of the minus sign at text[at], 0 when none stands there: "-", the minus sign
+// U+2212 that typeset text and some locales use, or the locale's own.
+qsizetype minusAt(QStringView text, qsizetype at, QStringView localeMinus)
+{
+    if (at >= text.size())
+        return 0;
+    if (text[at] == u'-' || text[at] == u'\u2212')
+        return 1;
+    return !localeMinus.isEmpty() && text.sliced(at).startsWith(localeMinus) ? localeMinus.size() : 0;
+}
+
+// Reads an optional sign at text[at] and returns the position after it.
+template <typename SkipFn>
+qsizetype readSign(QStringView text, qsizetype at, QStringView localeMinus, bool &negative, SkipFn skip)
+{
+    if (at < text.size() && text[at] == u'+')
+        return skip(at + 1);
+    const qsizetype minus = minusAt(text, at, localeMinus);
+    negative = minus > 0;
+    return minus > 0 ? skip(at + minus) : at;
+}
+
 // Reads "E" or "e", an optional sign and digits at text[at]; returns the position after it, or
 // `at` itself when no exponent stands there.
 template <typename SkipFn>
-qsizetype readExponent(QStringView text, qsizetype at, AsciiNumber &number, SkipFn skip)
+qsizetype readExponent(QStringView text, qsizetype at, QStringView localeMinus, AsciiNumber &number, SkipFn skip)
 {
     qsizetype i = skip(at);
     if (i >= text.size() || (text[i] != u'e' && text[i] != u'E'))
         return at;
     i = skip(i + 1);
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        i = skip(i + 1);
-    }
+    i = readSign(text, i, localeMinus, negative, skip);
     std::string digits;
     while (i < text.size() && isDigit(text[i])) {
         digits += char(text[i].unicode());
@@ -126,7 +145,7 @@ const NumberSeparators &NumberSeparators::ofSystem()
 {
     static const NumberSeparators separators = [] {
         const QLocale system = QLocale::system();
-        return NumberSeparators{system.decimalPoint(), system.groupSeparator()};
+        return NumberSeparators{system.decimalPoint(), system.groupSeparator(), system.negativeSign()};
     }();
     return separators;
 }
@@ -142,12 +161,11 @@ std::optional<double> StrictNumber(QStringView text, const NumberSeparators &sep
     const QStringView body = text.sliced(begin, end - begin);
 
     AsciiNumber number;
-    qsizetype i = 0;
-    if (i < body.size() && (body[i] == u'+' || body[i] == u'-')) {
-        if (body[i] == u'-')
-            number.setNegative();
-        ++i;
-    }
+    bool negative = false;
+    const auto noBlanks = [](qsizetype at) { return at; };
+    qsizetype i = readSign(body, 0, separators.minus, negative, noBlanks);
+    if (negative)
+        number.setNegative();
     bool seenDigit = false;
     while (i < body.size()) {
         if (isDigit(body[i])) {
@@ -167,7 +185,7 @@ std::optional<double> StrictNumber(QStringView text, const NumberSeparators &sep
     }
     if (!number.hasDigits())
         return std::nullopt;
-    i = readExponent(body, i, number, [](qsizetype at) { return at; });
+    i = readExponent(body, i, separators.minus, number, noBlanks);
     if (i != body.size())
         return std::nullopt;
     return number.value();
@@ -186,12 +204,10 @@ double LeadingNumber(QStringView text)
         return at;
     };
     AsciiNumber number;
-    qsizetype i = skip(0);
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            number.setNegative();
-        i = skip(i + 1);
-    }
+    bool negative = false;
+    qsizetype i = readSign(text, skip(0), {}, negative, skip);
+    if (negative)
+        number.setNegative();
     while (i < text.size() && isDigit(text[i])) {
         number.addIntegerDigit(text[i]);
         i = skip(i + 1);
@@ -205,7 +221,7 @@ double LeadingNumber(QStringView text)
     }
     if (!number.hasDigits())
         return 0;
-    readExponent(text, i, number, skip);
+    readExponent(text, i, {}, number, skip);
     // Too large for a double: the largest value of its sign, so that nothing downstream sees infinity.
     return number.value().value_or(number.isNegative() ? std::numeric_limits<double>::lowest()
                                                        : std::numeric_limits<double>::max());

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <optional>
 
-// The separators of the user's number rules.
+// The separators of the user's number rules, and its minus sign; "-" and U+2212 are always
+// read as minus signs too.
 struct NumberSeparators
 {
     QString decimal;
     QString group;
+    QString minus = QString();
 
     static const NumberSeparators &ofSystem();
 };
@@ -23,8 +25,8 @@ struct NumberSeparators
 std::optional<double> StrictNumber(QStringView text, const NumberSeparators &separators);
 std::optional<double> StrictNumber(QStringView text);
 
-// The number the text begins with, "." as the decimal point and white space skipped everywhere;
-// 0 when it begins with none.
+// The number the text begins with, "." as the decimal point, "-" or U+2212 as the minus sign and
+// white space skipped everywhere; 0 when it begins with none.
 double LeadingNumber(QStringView text);
 
 // Rounded to the nearest whole number, an exact half to the even one; nothing outside 16 bits.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // StrictNumber against std::from_chars: a text that it reads, with the group separators taken
-// out and the decimal separator made ".", is the same double to from_chars.
+// out, the decimal separator made "." and the minus sign U+2212 made "-", is the same double to
+// from_chars.
 #include "base/NumberRules.h"
 
 #include <charconv>
@@ -22,6 +23,7 @@ const NumberSeparators separators{QStringLiteral("."), QStringLiteral(",")};
 
 QString plainNumber(QString text)
 {
+    text.replace(QChar(0x2212), u'-');
     text.remove(separators.group);
     text.replace(separators.decimal, QStringLiteral("."));
     while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))

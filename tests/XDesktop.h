@@ -60,3 +60,15 @@ inline QRect windowGeometry(const QString &window)
     return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
                  number("Height"));
 }
+
+// The first line of a sanitizer's report in what a program wrote to standard error, if any: a
+// finding in the program under test fails the test that ran it.
+inline QString sanitizerReport(const QByteArray &standardError)
+{
+    for (const QByteArray &line : standardError.split('\n')) {
+        if (line.contains("runtime error:") || line.contains("ERROR: AddressSanitizer")
+            || line.contains("ERROR: LeakSanitizer") || line.contains("SUMMARY: UndefinedBehaviorSanitizer"))
+            return QString::fromLocal8Bit(line);
+    }
+    return QString();
+}

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 class EndToEndTest : public QObject
 {
@@ -20,6 +21,7 @@ class EndToEndTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void opensMaximisedWithStartTextsAndNothingDrawn();
     void startDrawsStopKeepsStartClears();
     void menuItemsDoWhatTheButtonsDo();
@@ -42,6 +44,9 @@ constexpr QRgb blue = 0xFF0000FF;
 constexpr QRgb red = 0xFFFF0000;
 const QString warningTitle = QStringLiteral("Kriva vrijednost unešena!");
 
+// What the sanitizers reported of the programs that a test ran; see cleanup().
+QStringList sanitizerReports;
+
 // The program under test, with the pixel of a point in twips of its client area.
 class Vornelik
 {
@@ -60,6 +65,8 @@ public:
             process.kill();
             process.waitForFinished();
         }
+        if (const QString report = sanitizerReport(process.readAllStandardError()); !report.isEmpty())
+            sanitizerReports.append(report);
     }
 
     // Waits for the window and finds its client area: the top of the graph's vertical axis
@@ -196,6 +203,13 @@ void EndToEndTest::initTestCase()
     QVERIFY(m_windowManager.waitForStarted());
     // A window mapped while the window manager is still starting can be lost to it.
     QVERIFY(waitFor([] { return !run("wmctrl", {"-m"}).isEmpty(); }, 10000));
+}
+
+// A test passes only if the program it ran reported nothing to the sanitizers.
+void EndToEndTest::cleanup()
+{
+    const QStringList reports = std::exchange(sanitizerReports, {});
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
 }
 
 void EndToEndTest::cleanupTestCase()

@@ -206,6 +206,8 @@ void ProjectorTest::zoomedPicture()
 
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
+    const QString report = sanitizerReport(program.readAllStandardError());
+    QVERIFY2(report.isEmpty(), qPrintable(report));
 }
 
 QTEST_MAIN(ProjectorTest)

@@ -80,6 +80,8 @@ void SignalsTest::signalAfterLaunch()
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+    const QString report = sanitizerReport(process.readAllStandardError());
+    QVERIFY2(report.isEmpty(), qPrintable(report));
 }
 
 QTEST_MAIN(SignalsTest)
