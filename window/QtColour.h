@@ -7,8 +7,13 @@
 
 #include <QColor>
 
-// The one place where a &H00BBGGRR value becomes a Qt colour.
+// The one place where a &H00BBGGRR value becomes a Qt colour, and back.
 inline QColor toQColor(Colour colour)
 {
     return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+inline Colour fromQColor(const QColor &colour)
+{
+    return Colour(colour.red()) | Colour(colour.green()) << 8 | Colour(colour.blue()) << 16;
 }

@@ -6,6 +6,7 @@
 #include "CachedLabel.h"
 #include "DrawingSurface.h"
 #include "analysis/LocusWords.h"
+#include "base/Contrast.h"
 #include "base/FieldTexts.h"
 #include "base/NumberRules.h"
 #include "base/FormEvents.h"
@@ -13,6 +14,8 @@
 #include "VornelikLayout.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -47,6 +50,12 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     createLabels();
     createButtons(handlers);
     createMenu(handlers);
+    // The drawing's foreground and the fixed lines, and the menu bar's items.
+    m_schemeTexts.push_back({m_surface, QPalette::WindowText, {backgroundColour}});
+    m_schemeTexts.push_back({menuBar(), QPalette::ButtonText, {backgroundColour}});
+    m_schemeTexts.push_back({menuBar(), QPalette::WindowText, {backgroundColour}});
+    applyReadableColours();
+    qApp->installEventFilter(this);
 
     QList<QLine> fixedLines;
     for (const LineSpec &line : lines())
@@ -60,6 +69,33 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     describeDiagram();
     // The size it is restored to from maximised.
     resize(sizeHint());
+}
+
+// The window paints fixed light backgrounds, so a colour scheme's text colour is used only where
+// it can be read on them: a dark scheme's near-white text gives way to black. Each widget is
+// asked for its own scheme colour, since a platform theme may give a kind of widget colours of its
+// own. The warning box is no child that inherits these and keeps the scheme's colours.
+void Vornelik::applyReadableColours()
+{
+    for (const SchemeText &text : m_schemeTexts) {
+        const QPalette scheme = QApplication::palette(text.widget);
+        QPalette colours = text.widget->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            Colour readable = fromQColor(scheme.color(group, text.role));
+            for (Colour background : text.backgrounds)
+                readable = readableOn(readable, background);
+            colours.setColor(group, text.role, toQColor(readable));
+        }
+        text.widget->setPalette(colours);
+    }
+}
+
+// A scheme changed while the window is open is followed; Qt tells the application of it.
+bool Vornelik::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        applyReadableColours();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 Twips Vornelik::zoomedTwips() const
@@ -100,6 +136,7 @@ void Vornelik::createFields()
         QPalette colours = edit->palette();
         colours.setColor(QPalette::Base, toQColor(backgroundColour));
         edit->setPalette(colours);
+        m_schemeTexts.push_back({edit, QPalette::Text, {backgroundColour}});
         m_fields[std::size_t(entry.field)] = edit;
     }
     // Tab follows the order of the table.
@@ -122,6 +159,8 @@ void Vornelik::createLabels()
         colours.setColor(QPalette::Window, toQColor(backgroundColour));
         if (entry.textColour)
             colours.setColor(QPalette::WindowText, toQColor(*entry.textColour));
+        else
+            m_schemeTexts.push_back({label, QPalette::WindowText, {backgroundColour}});
         label->setPalette(colours);
         label->setAutoFillBackground(entry.opaque);
         if (entry.buddy) {
@@ -148,6 +187,7 @@ void Vornelik::createButtons(FormEvents &handlers)
                                              "QPushButton:focus { border: 2px solid #505050; }")
                                   .arg(toQColor(buttonFaceColour).name(), toQColor(buttonFaceColour).darker(115).name()));
         connect(button, &QPushButton::clicked, this, [&handlers, click = entry.click] { click(handlers); });
+        m_schemeTexts.push_back({button, QPalette::ButtonText, {buttonFaceColour}});
         setTabOrder(previous, button);
         previous = button;
     }

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "Twips.h"
+#include "base/Colour.h"
 #include "base/Controls.h"
 #include "base/FieldTexts.h"
 
 #include <QMainWindow>
+#include <QPalette>
 
 #include <array>
+#include <vector>
 
 class DrawingSurface;
 class FormEvents;
@@ -33,7 +36,11 @@ public:
     // The size the window takes when it is not maximised.
     QSize sizeHint() const override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void applyReadableColours();
     Twips zoomedTwips() const;
     void createFields();
     void createLabels();
@@ -46,4 +53,13 @@ private:
     std::array<QLineEdit *, fieldCount> m_fields{};
     std::array<QLabel *, labelCount> m_phaseLabels{};
     FieldTexts m_captions; // of the fields, as their labels show them
+
+    // A widget whose text takes a colour of the scheme, on the fixed backgrounds it stands on.
+    struct SchemeText
+    {
+        QWidget *widget;
+        QPalette::ColorRole role;
+        std::vector<Colour> backgrounds;
+    };
+    std::vector<SchemeText> m_schemeTexts;
 };
