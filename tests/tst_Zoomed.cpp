@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "LocusPixels.h"
 #include "NoHandlers.h"
 #include "app/Module1.h"
 #include "commandline/CommandLine.h"
@@ -46,22 +47,6 @@ namespace {
 constexpr QRgb background = 0xFFFFE0C0;
 constexpr QRgb black = 0xFF000000;
 constexpr double zoom = 2;
-
-// The device pixel of a point in twips at this zoom, on a display of 96 dpi.
-QPointF pixelAt(double xTwips, double yTwips)
-{
-    return QPointF(xTwips / 15 * zoom, yTwips / 15 * zoom);
-}
-
-// How far a pixel's centre lies from the segment a–b.
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
-    const QPointF nearest = a + t * ab;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
 
 } // namespace
 
@@ -161,32 +146,11 @@ void ZoomedTest::aPassLeavesOnlyTheLocusAndTheLastVectors()
     for (int frame = 0; frame < 500; ++frame)
         QVERIFY(m_module.animationPass());
 
-    const ModuleState &state = m_module.state;
-    const QPointF centre = pixelAt(6960, 6500);
-    const double radius = 1.5 * 125 * 7.5 / 15 * zoom;
-    const QImage &drawing = m_services.window()->surface()->drawing();
-    const QPointF tips[] = {pixelAt(state.xs, state.ya), pixelAt(state.xb, state.yb), pixelAt(state.xc, state.yc),
-                            pixelAt(state.xr, state.yr)};
-    int dots = 0;
-    for (int y = int(centre.y() - 256); y < int(centre.y() + 256); ++y) {
-        for (int x = int(centre.x() - 256); x < int(centre.x() + 256); ++x) {
-            const QRgb colour = drawing.pixel(x, y);
-            if (colour == background)
-                continue;
-            const QPointF p(x + 0.5, y + 0.5);
-            // The axis marks begin 2000 twips out.
-            if (std::hypot(p.x() - centre.x(), p.y() - centre.y()) > 255)
-                continue;
-            const bool onCircle = colour == black && std::abs(std::hypot(p.x() - centre.x(), p.y() - centre.y()) - radius) < 3;
-            bool onVector = false;
-            for (const QPointF &tip : tips)
-                onVector = onVector || distanceToSegment(p, centre, tip) < 3;
-            QVERIFY2(onCircle || onVector, qPrintable(QStringLiteral("stray pixel at (%1, %2)").arg(x).arg(y)));
-            dots += onCircle;
-        }
-    }
     // A dot is a cell of 2 × 2 pixels, within half a cell of its point in either direction.
-    QVERIFY2(dots > 4 * 340, qPrintable(QString::number(dots)));
+    const LocusPixels pixels = locusPixels(m_services.window()->surface()->drawing(), m_module.state, zoom / 15,
+                                           1.5 * 125 * 7.5, 3);
+    QVERIFY2(pixels.stray.isEmpty(), qPrintable(pixels.stray));
+    QVERIFY2(pixels.onCircle > 4 * 340, qPrintable(QString::number(pixels.onCircle)));
 }
 
 QTEST_MAIN(ZoomedTest)

@@ -71,13 +71,16 @@ void DrawingSurface::clear()
 void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
 {
     const Twips scale = twips();
+    followDeviceRatio(scale.devicePixelRatio());
     markChanged(rasterizeLine(m_image, scale.toDevice(fromTwips.x(), fromTwips.y()),
                               scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb(), m_thickness));
 }
 
 void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 {
-    markChanged(rasterizePoint(m_image, twips().toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness));
+    const Twips scale = twips();
+    followDeviceRatio(scale.devicePixelRatio());
+    markChanged(rasterizePoint(m_image, scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness));
 }
 
 void DrawingSurface::markChanged(QRect deviceRect)
@@ -98,7 +101,22 @@ void DrawingSurface::present()
 void DrawingSurface::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    followDeviceRatio(devicePixelRatioF());
     coverDeviceSize(size() * devicePixelRatioF());
+}
+
+// A drawing made at one ratio would show at twice or half its size at another, and the erasing
+// lines of the next frames would miss what it holds: it is cleared, and the animation draws on
+// at the new scale.
+void DrawingSurface::followDeviceRatio(double ratio)
+{
+    if (ratio == m_imageRatio)
+        return;
+    m_imageRatio = ratio;
+    m_image = QImage();
+    m_changed = QRegion();
+    coverDeviceSize(size() * ratio);
+    update();
 }
 
 // The image only grows: shrinking the window and enlarging it again keeps the drawing.
@@ -134,6 +152,7 @@ void DrawingSurface::rasterizeFixedLines()
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     const double ratio = devicePixelRatioF();
+    followDeviceRatio(ratio);
     if (m_image.size() != size() * ratio)
         coverDeviceSize(size() * ratio);
     if (m_fixedLinesRatio != ratio)

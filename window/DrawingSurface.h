@@ -13,7 +13,8 @@
 #include <QWidget>
 
 // The window's client area: what the program draws is kept in an image in device pixels, so a
-// covered and uncovered window shows it again. The fixed lines of the layout are painted over
+// covered and uncovered window shows it again. Moved to a screen of another device pixel ratio,
+// it clears the drawing: nothing drawn at the old scale remains. The fixed lines of the layout are painted over
 // the drawing, and the labels, as child widgets, over both.
 class DrawingSurface : public QWidget
 {
@@ -40,6 +41,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void followDeviceRatio(double ratio);
     void coverDeviceSize(QSize size);
     void markChanged(QRect deviceRect);
     void rasterizeFixedLines();
@@ -48,6 +50,7 @@ private:
     double m_zoom;
     int m_thickness;
     QImage m_image;
+    double m_imageRatio = 0.0; // the device pixel ratio the image is drawn at
     QRegion m_changed;
     QList<QLine> m_fixedLinesInTwips;
     QRegion m_fixedLinePixels;

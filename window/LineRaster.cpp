@@ -9,9 +9,12 @@
 
 namespace {
 
-// Segments are clipped against the image grown by this many pixels, so that a clipped end lies
-// outside the image and whether it is painted cannot show.
-constexpr double clipMargin = 2.0;
+// Lines are clipped against one fixed box of cells, larger than any image, never against the
+// image itself: which pixels a line sets must not depend on the image's size, or a vector drawn
+// while the window was small would leave pixels behind when it is erased after the window grew.
+// The box keeps far and non-finite coordinates away from the integer walk.
+constexpr double clipLimit = 32768.0;
+const QRectF clipBox(-2.0, -2.0, clipLimit + 4.0, clipLimit + 4.0);
 
 bool isFinite(QPointF p)
 {
@@ -83,12 +86,7 @@ private:
     int m_cell;
 };
 
-// The grid of cells over the image, and the pixels of a rectangle of cells.
-QSize cellsOf(const QImage &image, int cell)
-{
-    return QSize((image.width() + cell - 1) / cell, (image.height() + cell - 1) / cell);
-}
-
+// The pixels of a rectangle of cells that lie on the image.
 QRect pixelsOf(const QRect &cells, int cell, const QImage &image)
 {
     return QRect(cells.topLeft() * cell, cells.size() * cell) & image.rect();
@@ -104,7 +102,7 @@ QPoint nearestPixel(QPointF at)
 QRect rasterizePoint(QImage &image, QPointF at, QRgb colour, int thickness)
 {
     const QPointF cellAt = toCells(at, thickness);
-    if (!isFinite(cellAt) || !QRectF(QPointF(), cellsOf(image, thickness)).adjusted(-1, -1, 1, 1).contains(cellAt))
+    if (!isFinite(cellAt) || !clipBox.contains(cellAt))
         return {};
     const QPoint p = nearestPixel(cellAt);
     PixelWriter(image, colour, thickness)(p.x(), p.y());
@@ -117,17 +115,15 @@ QRect rasterizeLine(QImage &image, QPointF fromPixels, QPointF toPixels, QRgb co
     const QPointF to = toCells(toPixels, thickness);
     if (!isFinite(from) || !isFinite(to) || image.isNull())
         return {};
-    const QSize cells = cellsOf(image, thickness);
-    const QRectF box(-clipMargin, -clipMargin, cells.width() - 1 + 2 * clipMargin, cells.height() - 1 + 2 * clipMargin);
     double t0 = 0.0;
     double t1 = 1.0;
-    if (!clipToBox(from, to, box, t0, t1))
+    if (!clipToBox(from, to, clipBox, t0, t1))
         return {};
     // An unclipped end keeps its own coordinate exactly, so its pixel is the point's pixel. A
     // clipped end is held inside the box: with ends very far apart, rounding may stray from it.
     const QPointF delta = to - from;
-    const auto clipped = [&box](QPointF p) {
-        return QPointF(std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom()));
+    const auto clipped = [](QPointF p) {
+        return QPointF(std::clamp(p.x(), clipBox.left(), clipBox.right()), std::clamp(p.y(), clipBox.top(), clipBox.bottom()));
     };
     const QPoint a = nearestPixel(t0 > 0.0 ? clipped(from + t0 * delta) : from);
     const QPoint b = nearestPixel(t1 < 1.0 ? clipped(from + t1 * delta) : to);
