@@ -20,23 +20,20 @@ private slots:
 
 namespace {
 
-// The program started plainly, under nohup, or as a background job of a script (whose shell
-// has it ignore SIGINT); returns the program's own process id.
+// The program started plainly, under nohup, or as a script starts a background job: a shell
+// without job control has the job ignore SIGINT, as done here between fork and exec.
 qint64 launch(QProcess &process, const QString &how)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     process.setProcessEnvironment(environment);
     const QString program = QStringLiteral(VORNELIK_PROGRAM);
-    if (how == "plain") {
-        process.start(program, QStringList());
-    } else if (how == "nohup") {
+    if (how == "nohup") {
         process.start("nohup", {program});
     } else {
-        process.start("sh", {"-c", "\"$0\" & echo $!; wait $!", program});
-        if (!process.waitForReadyRead(5000))
-            return 0;
-        return process.readLine().trimmed().toLongLong();
+        if (how == "background job")
+            process.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
+        process.start(program, QStringList());
     }
     process.waitForStarted();
     return process.processId();
