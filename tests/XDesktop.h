@@ -72,3 +72,24 @@ inline QString sanitizerReport(const QByteArray &standardError)
     }
     return QString();
 }
+
+// openbox on the display, from when it manages windows (a window mapped while it is still
+// starting can be lost to it) until this goes.
+class WindowManager
+{
+public:
+    bool start()
+    {
+        m_process.start("openbox", QStringList());
+        return m_process.waitForStarted() && waitFor([] { return !run("wmctrl", {"-m"}).isEmpty(); }, 10000);
+    }
+
+    ~WindowManager()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};

@@ -51,30 +51,18 @@ def wait_for(condition, seconds=10):
     return condition()
 
 
-def find(node, role, name):
+def find(node, name, role=None):
+    """The first node below this one of the given name (and role, when one is given)."""
     if node is None:
         return None
     try:
-        if node.getRole() == role and node.name == name:
+        if node.name == name and (role is None or node.getRole() == role):
             return node
         for child in node:
-            found = find(child, role, name)
+            found = find(child, name, role)
             if found is not None:
                 return found
     except Exception:  # a node that went away while we walked
-        return None
-    return None
-
-
-def find_named(node, name):
-    try:
-        if node.name == name:
-            return node
-        for child in node:
-            found = find_named(child, name)
-            if found is not None:
-                return found
-    except Exception:
         return None
     return None
 
@@ -103,14 +91,14 @@ def main(program):
         if application is None:
             return
         # Whatever role the toolkit gives a plain widget, the drawing is found by its name.
-        wait_for(lambda: find_named(application, DRAWING) is not None)
-        drawing = find_named(application, DRAWING)
+        wait_for(lambda: find(application, DRAWING) is not None)
+        drawing = find(application, DRAWING)
         check("the drawing area is found by its name", drawing is not None)
         if drawing is None:
             return
         check("its description tells the locus", drawing.description == CIRCLE, drawing.description)
 
-        amplitude = find(application, pyatspi.ROLE_TEXT, "Amplituda faze 1")
+        amplitude = find(application, "Amplituda faze 1", pyatspi.ROLE_TEXT)
         check("the field of phase 1 speaks its caption", amplitude is not None)
         if amplitude is None:
             return
@@ -120,7 +108,7 @@ def main(program):
         check("a changed field is announced as a new description", heard, str(announced))
         check("the description now tells the ellipse", drawing.description == ELLIPSE, drawing.description)
 
-        start = find(application, pyatspi.ROLE_PUSH_BUTTON, "Start")
+        start = find(application, "Start", pyatspi.ROLE_PUSH_BUTTON)
         check("the Start button speaks its name", start is not None)
         if start is None:
             return

@@ -21,7 +21,7 @@ private slots:
     void textsAndLinesAreDark();
 
 private:
-    QProcess m_windowManager;
+    WindowManager m_windowManager;
     QProcess m_program;
     QImage m_shot;
     QPoint m_client;
@@ -47,9 +47,7 @@ bool nearWhite(QRgb pixel)
 void DarkThemeTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
-    m_windowManager.start("openbox", QStringList());
-    QVERIFY(m_windowManager.waitForStarted());
-    QVERIFY(waitFor([] { return !run("wmctrl", {"-m"}).isEmpty(); }, 10000));
+    QVERIFY(m_windowManager.start());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -76,8 +74,6 @@ void DarkThemeTest::cleanupTestCase()
     m_program.waitForFinished(5000);
     const QString report = sanitizerReport(m_program.readAllStandardError());
     QVERIFY2(report.isEmpty(), qPrintable(report));
-    m_windowManager.terminate();
-    m_windowManager.waitForFinished();
 }
 
 void DarkThemeTest::textsAndLinesAreDark_data()

@@ -20,7 +20,6 @@ class EndToEndTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void opensMaximisedWithStartTextsAndNothingDrawn();
     void startDrawsStopKeepsStartClears();
@@ -32,7 +31,7 @@ private slots:
     void endsWithStatusZero();
 
 private:
-    QProcess m_windowManager;
+    WindowManager m_windowManager;
 };
 
 namespace {
@@ -199,10 +198,7 @@ bool unchangedFor(const Vornelik &program, const QRect &twips, int milliseconds)
 void EndToEndTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
-    m_windowManager.start("openbox", QStringList());
-    QVERIFY(m_windowManager.waitForStarted());
-    // A window mapped while the window manager is still starting can be lost to it.
-    QVERIFY(waitFor([] { return !run("wmctrl", {"-m"}).isEmpty(); }, 10000));
+    QVERIFY(m_windowManager.start());
 }
 
 // A test passes only if the program it ran reported nothing to the sanitizers.
@@ -210,12 +206,6 @@ void EndToEndTest::cleanup()
 {
     const QStringList reports = std::exchange(sanitizerReports, {});
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
-}
-
-void EndToEndTest::cleanupTestCase()
-{
-    m_windowManager.terminate();
-    m_windowManager.waitForFinished();
 }
 
 void EndToEndTest::opensMaximisedWithStartTextsAndNothingDrawn()

@@ -15,12 +15,11 @@ class ProjectorTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void zoomedPicture_data();
     void zoomedPicture();
 
 private:
-    QProcess m_windowManager;
+    WindowManager m_windowManager;
 };
 
 namespace {
@@ -97,15 +96,7 @@ QPointF ringCentre(const QImage &shot, QPointF rough, double radius)
 void ProjectorTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
-    m_windowManager.start("openbox", QStringList());
-    QVERIFY(m_windowManager.waitForStarted());
-    QVERIFY(waitFor([] { return !run("wmctrl", {"-m"}).isEmpty(); }, 10000));
-}
-
-void ProjectorTest::cleanupTestCase()
-{
-    m_windowManager.terminate();
-    m_windowManager.waitForFinished();
+    QVERIFY(m_windowManager.start());
 }
 
 void ProjectorTest::zoomedPicture_data()
