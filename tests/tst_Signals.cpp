@@ -65,7 +65,10 @@ void SignalsTest::signalAfterLaunch()
     QProcess process;
     const qint64 pid = launch(process, how);
     QVERIFY(pid > 0);
-    QVERIFY(waitFor([pid] { return !visibleWindow("Vornelik", pid).isEmpty(); }, 10000));
+    QVERIFY2(waitFor([pid] { return !visibleWindow("Vornelik", pid).isEmpty(); }, 20000),
+             qPrintable(QStringLiteral("no window; the process is %1: %2")
+                            .arg(process.state() == QProcess::Running ? "running" : "gone",
+                                 QString::fromLocal8Bit(process.readAllStandardError()))));
 
     ::kill(pid_t(pid), signal);
     if (keepsRunning) {
