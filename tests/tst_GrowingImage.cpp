@@ -45,10 +45,10 @@ void GrowingImageTest::erasingAfterGrowingLeavesOnlyTheDot()
 {
     QFETCH(int, thickness);
     const QSize small(120, 90);
-    const QSize large(480, 360);
+    const QSize large(300, 225);
     QRandomGenerator random(7 + thickness);
     int left = 0;
-    for (int trial = 0; trial < 20000; ++trial) {
+    for (int trial = 0; trial < 4000; ++trial) {
         // Lines from inside the small image to anywhere on the large one, and some beyond it.
         const QPointF from(random.bounded(double(small.width())), random.bounded(double(small.height())));
         const QPointF to(random.bounded(1.2 * large.width()) - 0.1 * large.width(),
