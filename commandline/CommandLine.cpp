@@ -124,6 +124,43 @@ CommandLine parserFailure(const QCommandLineParser &parser)
     return failure(error);
 }
 
+// Each field option's value into its field's text, in the user's format; the error of the first
+// that is no number in its range, or nothing.
+QString readFields(const QCommandLineParser &parser, const NumberSeparators &separators, OpeningState &opening)
+{
+    for (const FieldOption &entry : fieldOptions) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (!parser.isSet(name))
+            continue;
+        const QString text = parser.value(name);
+        const FieldRange &range = rangeOf(entry.field);
+        const std::optional<double> value = commandLineNumber(text);
+        if (!value || !range.contains(*value)) {
+            return QStringLiteral("--%1 %2: %3 (accepted: %4)")
+                .arg(name, text, value ? QStringLiteral("out of range") : QStringLiteral("not a number"),
+                     rangeText(range.lowest, range.highest));
+        }
+        opening.fieldTexts[std::size_t(entry.field)] = NumberText(*value, separators);
+    }
+    return QString();
+}
+
+QString readZoom(const QCommandLineParser &parser, const QCommandLineOption &option, ZoomRequest &zoom)
+{
+    if (!parser.isSet(option))
+        return QString();
+    const QString text = parser.value(option);
+    const std::optional<double> value = commandLineNumber(text);
+    if (text == QStringLiteral("fit"))
+        zoom.fit = true;
+    else if (value && *value >= smallestZoom && *value <= largestZoom)
+        zoom.factor = *value;
+    else
+        return QStringLiteral("--zoom %1: %2 (accepted: 1 to 4, or fit)")
+            .arg(text, value ? QStringLiteral("out of range") : QStringLiteral("not a number"));
+    return QString();
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators &separators)
@@ -143,32 +180,10 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         return failure(parser.positionalArguments().constFirst() + QStringLiteral(": unexpected argument"));
 
     CommandLine result;
-    for (const FieldOption &entry : fieldOptions) {
-        const QString name = QString::fromLatin1(entry.name);
-        if (!parser.isSet(name))
-            continue;
-        const QString text = parser.value(name);
-        const FieldRange &range = rangeOf(entry.field);
-        const std::optional<double> value = commandLineNumber(text);
-        if (!value || !range.contains(*value)) {
-            return failure(QStringLiteral("--%1 %2: %3 (accepted: %4)")
-                               .arg(name, text, value ? QStringLiteral("out of range") : QStringLiteral("not a number"),
-                                    rangeText(range.lowest, range.highest)));
-        }
-        result.opening.fieldTexts[std::size_t(entry.field)] = NumberText(*value, separators);
-    }
-    if (parser.isSet(options.zoom)) {
-        const QString text = parser.value(options.zoom);
-        const std::optional<double> value = commandLineNumber(text);
-        if (text == QStringLiteral("fit")) {
-            result.opening.zoom.fit = true;
-        } else if (value && *value >= smallestZoom && *value <= largestZoom) {
-            result.opening.zoom.factor = *value;
-        } else {
-            return failure(QStringLiteral("--zoom %1: %2 (accepted: 1 to 4, or fit)")
-                               .arg(text, value ? QStringLiteral("out of range") : QStringLiteral("not a number")));
-        }
-    }
+    if (const QString error = readFields(parser, separators, result.opening); !error.isEmpty())
+        return failure(error);
+    if (const QString error = readZoom(parser, options.zoom, result.opening.zoom); !error.isEmpty())
+        return failure(error);
     result.opening.start = parser.isSet(options.start);
     if (parser.isSet(options.analyse))
         return {CommandLine::Action::Print, {}, locusReport(analyseLocus(diagramReadings(openingTexts(result.opening))))};
