@@ -84,6 +84,8 @@ void pressStartOnceExposed(QWindow *window, QPushButton *start)
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+                // Once: a second expose before this is deleted must not press it again.
+                watched->removeEventFilter(this);
                 QMetaObject::invokeMethod(m_start, &QAbstractButton::click, Qt::QueuedConnection);
                 deleteLater();
             }
