@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "base/FormEvents.h"
+#include "commandline/CommandLine.h"
+#include "window/QtWindowServices.h"
+#include "window/Vornelik.h"
+
+#include <QLocale>
+#include <QTest>
+
+// The window as a command line opens it: the fields hold the values given, in the user's number
+// format, and --start presses Start once, after the window is shown.
+class OpeningStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsShowTheGivenValues();
+    void startIsPressedOnceWhenShown();
+};
+
+namespace {
+
+class HandlerLog : public FormEvents
+{
+public:
+    QStringList ran;
+
+    void Form_Load() override { ran << "Form_Load"; }
+    void Start_Click(std::int16_t index) override { ran << QStringLiteral("Start_Click(%1)").arg(index); }
+    void mnuStart_Click() override { ran << "mnuStart_Click"; }
+    void Stop_Click() override { ran << "Stop_Click"; }
+    void mnuStop_Click() override { ran << "mnuStop_Click"; }
+    void Exit_Click() override { ran << "Exit_Click"; }
+    void mnuExit_Click() override { ran << "mnuExit_Click"; }
+};
+
+struct Opened
+{
+    HandlerLog handlers;
+    QtWindowServices services;
+
+    explicit Opened(const QStringList &arguments)
+    {
+        const CommandLine commandLine = readCommandLine(QStringList{"vornelik"} + arguments);
+        services.setOpeningState(commandLine.opening);
+        services.handleEventsWith(handlers);
+        services.setWaitsEnabled(false);
+        services.Show();
+    }
+};
+
+} // namespace
+
+void OpeningStateTest::fieldsShowTheGivenValues()
+{
+    Opened opened({"--amplituda-1", "7.5", "--fazni-pomak-2", "-120", "--duljina", "0.5", "--brzina", "10"});
+    const QString decimal = QLocale::system().decimalPoint();
+    const QStringList shown{"0" + decimal + "5", "7" + decimal + "5", "10", "10", "-120", "240", "120", "240", "10"};
+    for (int i = 0; i < fieldCount; ++i)
+        QCOMPARE(opened.services.Text(Field(i)), shown[i]);
+}
+
+void OpeningStateTest::startIsPressedOnceWhenShown()
+{
+    Opened opened({"--start"});
+    QCOMPARE(opened.handlers.ran, QStringList{"Form_Load"});
+    QVERIFY(QTest::qWaitForWindowExposed(opened.services.window()));
+    for (int pump = 0; pump < 5; ++pump)
+        QCOMPARE(opened.services.DoEvents(), 1);
+    QCOMPARE(opened.handlers.ran, (QStringList{"Form_Load", "Start_Click(0)"}));
+}
+
+QTEST_MAIN(OpeningStateTest)
+#include "tst_OpeningState.moc"
