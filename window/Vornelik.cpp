@@ -8,8 +8,8 @@
 #include "analysis/LocusWords.h"
 #include "base/Contrast.h"
 #include "base/FieldTexts.h"
-#include "base/NumberRules.h"
 #include "base/FormEvents.h"
+#include "base/NumberRules.h"
 #include "QtColour.h"
 #include "VornelikLayout.h"
 
