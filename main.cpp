@@ -4,6 +4,7 @@
 #include "app/Module1.h"
 #include "commandline/CommandLine.h"
 #include "window/QtWindowServices.h"
+#include "window/SystemNumberFormat.h"
 #include "window/TerminationSignals.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ QStringList argumentsOf(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     // Help, the version and bad arguments are answered before anything needs a display.
+    useSystemSeparators();
     const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
     if (commandLine.action != CommandLine::Action::OpenWindow) {
         std::fputs(commandLine.text.toLocal8Bit().constData(),

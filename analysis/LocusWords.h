@@ -5,20 +5,20 @@
 
 #include "LocusAnalysis.h"
 
-#include <QString>
+#include <string>
 
 struct NumberSeparators;
 
 // The locus told in Croatian for a screen reader, numbers in the user's format with at most
 // two decimals.
-QString describeLocus(const Locus &locus, const NumberSeparators &separators);
+std::string describeLocus(const Locus &locus, const NumberSeparators &separators);
 
 // What the diagram area tells while a field holds a value the check would refuse.
-QString describeFieldOutOfRange(const QString &caption);
+std::string describeFieldOutOfRange(const std::string &caption);
 
 // What the diagram area tells of the fields' texts: the first field the check would refuse,
 // named by its caption, or else the locus the diagram draws.
-QString describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators);
+std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators);
 
 // The locus for the terminal: one "key: value" line each, "." decimals, 6 significant digits.
-QString locusReport(const Locus &locus);
+std::string locusReport(const Locus &locus);

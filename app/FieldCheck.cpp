@@ -6,11 +6,13 @@
 #include "base/FieldRanges.h"
 #include "base/WindowServices.h"
 
+#include <string>
+
 namespace {
 
-const QString warningTitle = QStringLiteral("Kriva vrijednost unešena!");
+const std::string warningTitle = "Kriva vrijednost unešena!";
 
-void warn(WindowServices &window, const QString &prompt)
+void warn(WindowServices &window, const std::string &prompt)
 {
     window.MsgBox(prompt, vbExclamation, warningTitle);
 }
@@ -42,33 +44,33 @@ Warning warningOf(Field field)
 
 void msgduljina(WindowServices &window)
 {
-    warn(window, QStringLiteral("Izaberite vrijednost broja perioda između 0 i 5!"));
+    warn(window, "Izaberite vrijednost broja perioda između 0 i 5!");
 }
 
 void msgamplituda(WindowServices &window)
 {
-    warn(window, QStringLiteral("Izaberite vrijednost amplitude između 0 i 10!"));
+    warn(window, "Izaberite vrijednost amplitude između 0 i 10!");
 }
 
 void msgfaznipomak(WindowServices &window)
 {
-    warn(window, QStringLiteral("Izaberite vrijednost faznog pomaka između -360 i 360!"));
+    warn(window, "Izaberite vrijednost faznog pomaka između -360 i 360!");
 }
 
 void msgprostornipomak(WindowServices &window)
 {
-    warn(window, QStringLiteral("Izaberite vrijednost prostornog pomaka između -360 i 360!"));
+    warn(window, "Izaberite vrijednost prostornog pomaka između -360 i 360!");
 }
 
 void msgbrzina(WindowServices &window)
 {
-    warn(window, QStringLiteral("Izaberite vrijednost brzine prikaza između 1 i 10!"));
+    warn(window, "Izaberite vrijednost brzine prikaza između 1 i 10!");
 }
 
 bool CheckFields(WindowServices &window)
 {
     const std::optional<Field> outOfRange =
-        firstFieldOutOfRange([&window](Field field) { return window.Text(field); }, NumberSeparators::ofSystem());
+        firstFieldOutOfRange([&window](Field field) { return window.Text(field); }, NumberSeparators::ofUser());
     if (outOfRange)
         warningOf(*outOfRange)(window);
     return !outOfRange;

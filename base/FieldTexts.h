@@ -5,12 +5,11 @@
 
 #include "Controls.h"
 
-#include <QString>
-
 #include <array>
+#include <string>
 
-// The texts of the nine fields, in the order of Field.
-using FieldTexts = std::array<QString, fieldCount>;
+// The texts of the nine fields, UTF-8, in the order of Field.
+using FieldTexts = std::array<std::string, fieldCount>;
 
 // What the fields hold when the window opens.
 inline FieldTexts fieldStartTexts()

@@ -3,106 +3,78 @@
 
 #include "NumberRules.h"
 
-#include <QLocale>
+#include "Decimal.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
 
-bool isDigit(QChar c)
+// U+2212, the minus sign of typeset text and of some locales.
+constexpr std::string_view typesetMinus = "\u2212";
+
+bool isDigit(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-// Collects the parts of a number as plain ASCII for std::from_chars, and enough about its size
-// to tell an overflow from an underflow when from_chars gives up.
+// Collects the parts of a number as plain ASCII for readDecimal.
 class AsciiNumber
 {
 public:
     void setNegative() { m_negative = true; }
+    void addIntegerDigit(char c) { m_digits += c; }
 
-    void addIntegerDigit(QChar c)
-    {
-        m_digits += char(c.unicode());
-        if (c != u'0' || m_significantIntegerDigits > 0)
-            ++m_significantIntegerDigits;
-    }
-
-    void addFractionDigit(QChar c)
+    void addFractionDigit(char c)
     {
         if (!m_inFraction) {
             m_digits += '.';
             m_inFraction = true;
         }
-        m_digits += char(c.unicode());
-        if (c == u'0' && !m_seenSignificantFraction)
-            ++m_leadingFractionZeros;
-        else
-            m_seenSignificantFraction = true;
+        m_digits += c;
     }
 
     bool isNegative() const { return m_negative; }
     bool hasDigits() const { return !m_digits.empty(); }
 
-    void setExponent(bool negative, const std::string &digits)
-    {
-        m_exponent.assign(negative ? "e-" : "e");
-        m_exponent.append(digits);
-        std::int64_t magnitude = 0;
-        for (char d : digits)
-            magnitude = std::min<std::int64_t>(magnitude * 10 + (d - '0'), 1'000'000'000);
-        m_exponentValue = negative ? -magnitude : magnitude;
-    }
+    void setExponent(bool negative, const std::string &digits) { m_exponent = (negative ? "e-" : "e") + digits; }
 
-    std::optional<double> value() const
-    {
-        const std::string text = (m_negative ? "-" : "") + m_digits + m_exponent;
-        double result = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-        if (error == std::errc() && end == text.data() + text.size())
-            return result;
-        if (error != std::errc::result_out_of_range)
-            return std::nullopt;
-        // Out of range: too large cannot be read, too small is the nearest double, zero.
-        const std::int64_t order = m_exponentValue
-            + (m_significantIntegerDigits > 0 ? m_significantIntegerDigits : -m_leadingFractionZeros);
-        if (order > 0)
-            return std::nullopt;
-        return m_negative ? -0.0 : 0.0;
-    }
+    // Nothing when it is too large for a double; too small is the nearest double, zero at the last.
+    std::optional<double> value() const { return readDecimal((m_negative ? "-" : "") + m_digits + m_exponent); }
 
 private:
     bool m_negative = false;
     bool m_inFraction = false;
-    bool m_seenSignificantFraction = false;
     std::string m_digits;
     std::string m_exponent;
-    std::int64_t m_significantIntegerDigits = 0;
-    std::int64_t m_leadingFractionZeros = 0;
-    std::int64_t m_exponentValue = 0;
 };
 
-// The length of the minus sign at text[at], 0 when none stands there: "-", the minus sign
-// U+2212 that typeset text and some locales use, or the locale's own.
-qsizetype minusAt(QStringView text, qsizetype at, QStringView localeMinus)
+bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    return !prefix.empty() && text.substr(std::min(at, text.size())).starts_with(prefix);
+}
+
+// The length of the minus sign at text[at], 0 when none stands there: "-", U+2212, or the
+// locale's own.
+std::size_t minusAt(std::string_view text, std::size_t at, std::string_view localeMinus)
 {
     if (at >= text.size())
         return 0;
-    if (text[at] == u'-' || text[at] == u'\u2212')
+    if (text[at] == '-')
         return 1;
-    return !localeMinus.isEmpty() && text.sliced(at).startsWith(localeMinus) ? localeMinus.size() : 0;
+    if (startsWith(text, at, typesetMinus))
+        return typesetMinus.size();
+    return startsWith(text, at, localeMinus) ? localeMinus.size() : 0;
 }
 
 // Reads an optional sign at text[at] and returns the position after it.
 template <typename SkipFn>
-qsizetype readSign(QStringView text, qsizetype at, QStringView localeMinus, bool &negative, SkipFn skip)
+std::size_t readSign(std::string_view text, std::size_t at, std::string_view localeMinus, bool &negative, SkipFn skip)
 {
-    if (at < text.size() && text[at] == u'+')
+    if (at < text.size() && text[at] == '+')
         return skip(at + 1);
-    const qsizetype minus = minusAt(text, at, localeMinus);
+    const std::size_t minus = minusAt(text, at, localeMinus);
     negative = minus > 0;
     return minus > 0 ? skip(at + minus) : at;
 }
@@ -110,17 +82,18 @@ qsizetype readSign(QStringView text, qsizetype at, QStringView localeMinus, bool
 // Reads "E" or "e", an optional sign and digits at text[at]; returns the position after it, or
 // `at` itself when no exponent stands there.
 template <typename SkipFn>
-qsizetype readExponent(QStringView text, qsizetype at, QStringView localeMinus, AsciiNumber &number, SkipFn skip)
+std::size_t readExponent(std::string_view text, std::size_t at, std::string_view localeMinus, AsciiNumber &number,
+                         SkipFn skip)
 {
-    qsizetype i = skip(at);
-    if (i >= text.size() || (text[i] != u'e' && text[i] != u'E'))
+    std::size_t i = skip(at);
+    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E'))
         return at;
     i = skip(i + 1);
     bool negative = false;
     i = readSign(text, i, localeMinus, negative, skip);
     std::string digits;
     while (i < text.size() && isDigit(text[i])) {
-        digits += char(text[i].unicode());
+        digits += text[i];
         i = skip(i + 1);
     }
     if (digits.empty())
@@ -129,41 +102,48 @@ qsizetype readExponent(QStringView text, qsizetype at, QStringView localeMinus, 
     return i;
 }
 
-bool isStrictBlank(QChar c)
+bool isStrictBlank(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
 }
 
-bool isLeadingBlank(QChar c)
+bool isLeadingBlank(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+NumberSeparators &userSeparators()
+{
+    static NumberSeparators separators{".", ",", "-"};
+    return separators;
 }
 
 } // namespace
 
-const NumberSeparators &NumberSeparators::ofSystem()
+const NumberSeparators &NumberSeparators::ofUser()
 {
-    static const NumberSeparators separators = [] {
-        const QLocale system = QLocale::system();
-        return NumberSeparators{system.decimalPoint(), system.groupSeparator(), system.negativeSign()};
-    }();
-    return separators;
+    return userSeparators();
 }
 
-std::optional<double> StrictNumber(QStringView text, const NumberSeparators &separators)
+void NumberSeparators::setUser(NumberSeparators separators)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
+    userSeparators() = std::move(separators);
+}
+
+std::optional<double> StrictNumber(std::string_view text, const NumberSeparators &separators)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
     while (begin < end && isStrictBlank(text[begin]))
         ++begin;
     while (end > begin && isStrictBlank(text[end - 1]))
         --end;
-    const QStringView body = text.sliced(begin, end - begin);
+    const std::string_view body = text.substr(begin, end - begin);
 
     AsciiNumber number;
     bool negative = false;
-    const auto noBlanks = [](qsizetype at) { return at; };
-    qsizetype i = readSign(body, 0, separators.minus, negative, noBlanks);
+    const auto noBlanks = [](std::size_t at) { return at; };
+    std::size_t i = readSign(body, 0, separators.minus, negative, noBlanks);
     if (negative)
         number.setNegative();
     bool seenDigit = false;
@@ -172,13 +152,13 @@ std::optional<double> StrictNumber(QStringView text, const NumberSeparators &sep
             number.addIntegerDigit(body[i]);
             seenDigit = true;
             ++i;
-        } else if (seenDigit && !separators.group.isEmpty() && body.sliced(i).startsWith(separators.group)) {
+        } else if (seenDigit && startsWith(body, i, separators.group)) {
             i += separators.group.size();
         } else {
             break;
         }
     }
-    if (!separators.decimal.isEmpty() && body.sliced(i).startsWith(separators.decimal)) {
+    if (startsWith(body, i, separators.decimal)) {
         i += separators.decimal.size();
         while (i < body.size() && isDigit(body[i]))
             number.addFractionDigit(body[i++]);
@@ -191,28 +171,28 @@ std::optional<double> StrictNumber(QStringView text, const NumberSeparators &sep
     return number.value();
 }
 
-std::optional<double> StrictNumber(QStringView text)
+std::optional<double> StrictNumber(std::string_view text)
 {
-    return StrictNumber(text, NumberSeparators::ofSystem());
+    return StrictNumber(text, NumberSeparators::ofUser());
 }
 
-double LeadingNumber(QStringView text)
+double LeadingNumber(std::string_view text)
 {
-    const auto skip = [text](qsizetype at) {
+    const auto skip = [text](std::size_t at) {
         while (at < text.size() && isLeadingBlank(text[at]))
             ++at;
         return at;
     };
     AsciiNumber number;
     bool negative = false;
-    qsizetype i = readSign(text, skip(0), {}, negative, skip);
+    std::size_t i = readSign(text, skip(0), {}, negative, skip);
     if (negative)
         number.setNegative();
     while (i < text.size() && isDigit(text[i])) {
         number.addIntegerDigit(text[i]);
         i = skip(i + 1);
     }
-    if (i < text.size() && text[i] == u'.') {
+    if (i < text.size() && text[i] == '.') {
         i = skip(i + 1);
         while (i < text.size() && isDigit(text[i])) {
             number.addFractionDigit(text[i]);
@@ -240,21 +220,20 @@ std::optional<std::int16_t> ToInteger16(double value)
     return std::int16_t(whole);
 }
 
-double TextPlusNumber(QStringView text, double number)
+double TextPlusNumber(std::string_view text, double number)
 {
     return StrictNumber(text).value() + number;
 }
 
-QString NumberText(double value, const NumberSeparators &separators)
+std::string NumberText(double value, const NumberSeparators &separators)
 {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    QString text = QString::fromLatin1(digits, end - digits);
-    text.replace(u'.', separators.decimal);
+    std::string text = shortestDecimal(value);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separators.decimal);
     return text;
 }
 
-QString NumberText(double value)
+std::string NumberText(double value)
 {
-    return NumberText(value, NumberSeparators::ofSystem());
+    return NumberText(value, NumberSeparators::ofUser());
 }

@@ -7,17 +7,16 @@
 #include "FieldTexts.h"
 #include "Zoom.h"
 
-#include <QString>
-
 #include <array>
 #include <optional>
+#include <string>
 
 // What the window shows when it opens, beyond its layout: asked for on the command line.
 struct OpeningState
 {
     ZoomRequest zoom;
     // A field's text in place of its start text.
-    std::array<std::optional<QString>, fieldCount> fieldTexts{};
+    std::array<std::optional<std::string>, fieldCount> fieldTexts{};
     // Start is pressed as soon as the window is shown.
     bool start = false;
 };

@@ -6,13 +6,12 @@
 #include "Colour.h"
 #include "Controls.h"
 
-#include <QString>
-
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 // Everything the animation asks of its window. Coordinates are twips on the client area,
-// single precision, as the drawing receives them.
+// single precision, as the drawing receives them; texts are UTF-8.
 class WindowServices
 {
 public:
@@ -36,11 +35,11 @@ public:
     // A pause that handles no events.
     virtual void Pause(std::chrono::nanoseconds length) = 0;
 
-    virtual void Caption(Label label, const QString &text) = 0;
+    virtual void Caption(Label label, const std::string &text) = 0;
     virtual void Refresh(Label label) = 0;
-    virtual QString Text(Field field) const = 0;
+    virtual std::string Text(Field field) const = 0;
 
-    virtual std::int16_t MsgBox(const QString &prompt, std::int16_t style, const QString &title) = 0;
+    virtual std::int16_t MsgBox(const std::string &prompt, std::int16_t style, const std::string &title) = 0;
 };
 
 // Message-box style: the single OK button with the exclamation icon.

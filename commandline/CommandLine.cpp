@@ -4,63 +4,23 @@
 #include "CommandLine.h"
 
 #include "analysis/LocusWords.h"
-#include "base/FieldRanges.h"
 #include "base/NumberRules.h"
+#include "base/Options.h"
 
 #include <QCommandLineParser>
 
-#include <charconv>
-#include <cmath>
-#include <optional>
+#include <string_view>
 
 namespace {
 
-struct FieldOption
-{
-    const char *name;
-    Field field;
-    const char *meaning;
-};
+using Options::FieldOption;
 
-const FieldOption fieldOptions[] = {
-    {"duljina", Field::Duljina, "Length of the graph, and of a pass, in periods"},
-    {"amplituda-1", Field::Amplituda_0, "Amplitude of the phase 1 current"},
-    {"amplituda-2", Field::Amplituda_1, "Amplitude of the phase 2 current"},
-    {"amplituda-3", Field::Amplituda_2, "Amplitude of the phase 3 current"},
-    {"fazni-pomak-2", Field::Fazni_pomak_2, "Time (phase) shift of the phase 2 current, in degrees"},
-    {"fazni-pomak-3", Field::Fazni_pomak_3, "Time (phase) shift of the phase 3 current, in degrees"},
-    {"prostorni-pomak-2", Field::Prostorni_pomak_2, "Spatial shift of the phase 2 winding axis, in degrees"},
-    {"prostorni-pomak-3", Field::Prostorni_pomak_3, "Spatial shift of the phase 3 winding axis, in degrees"},
-    {"brzina", Field::Brzina, "Display speed, 1 the fastest"},
-};
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 const QString usageHint = QStringLiteral("Try 'vornelik --help' for more information.\n");
-
-QString rangeText(double lowest, double highest)
-{
-    return QStringLiteral("%1 to %2").arg(lowest).arg(highest);
-}
-
-// A number as command-line tools write it: an optional sign, digits with "." as the decimal
-// point, an optional exponent; nothing else, and nothing beyond a double's finite range.
-std::optional<double> commandLineNumber(const QString &text)
-{
-    QByteArray ascii = text.toUtf8();
-    if (ascii.startsWith('+'))
-        ascii.remove(0, 1);
-    if (ascii.isEmpty() || ascii.startsWith('+') || (text.startsWith(u'+') && ascii.startsWith('-')))
-        return std::nullopt;
-    for (char c : ascii) {
-        // from_chars would also take "inf", "nan" and hexadecimal digits; none is a number here.
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
-    if (error != std::errc() || end != ascii.constData() + ascii.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 CommandLine failure(const QString &line)
 {
@@ -72,20 +32,19 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-struct Options
+struct ParserOptions
 {
-    Options()
+    ParserOptions()
     {
         parser.setApplicationDescription(QStringLiteral(
             "Vornelik: how the magnetomotive force of a three-phase winding arises from the phase currents.\n"
             "Numbers are written with \".\" as the decimal point; each goes into its field in your number format."));
         parser.addOption(help);
         parser.addOption(version);
-        for (const FieldOption &entry : fieldOptions) {
-            const FieldRange &range = rangeOf(entry.field);
-            parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
-                                                QStringLiteral("%1, %2.").arg(QString::fromLatin1(entry.meaning),
-                                                                              rangeText(range.lowest, range.highest)),
+        for (const FieldOption &entry : Options::fieldOptions()) {
+            parser.addOption(QCommandLineOption(qt(entry.name),
+                                                QStringLiteral("%1, %2.").arg(qt(entry.meaning),
+                                                                              qt(Options::rangeText(entry.field))),
                                                 QStringLiteral("X")));
         }
         parser.addOption(start);
@@ -96,13 +55,9 @@ struct Options
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Show the version and exit.")};
-    QCommandLineOption start{"start", QStringLiteral("Start the animation at once, as the Start button does.")};
-    QCommandLineOption zoom{"zoom",
-                            QStringLiteral("Enlarge the window's contents Z times, 1 to 4; \"fit\" takes the largest "
-                                           "zoom, in tenths, at which the whole layout fits on the screen."),
-                            QStringLiteral("Z|fit")};
-    QCommandLineOption analyse{"analyse", QStringLiteral("Print the analysis of the locus that the fields would draw "
-                                                         "(shape, half-axes, direction, rotating components) and exit.")};
+    QCommandLineOption start{qt(Options::start), qt(Options::startMeaning)};
+    QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
+    QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
 };
 
 // The error of an argument list the parser refused: the option it names, and what it takes.
@@ -112,15 +67,12 @@ CommandLine parserFailure(const QCommandLineParser &parser)
         return failure(dashed(parser.unknownOptionNames().constFirst()) + QStringLiteral(": unknown option"));
     // The parser's own words name the option that lacks its value.
     const QString error = parser.errorText();
-    for (const FieldOption &entry : fieldOptions) {
-        if (error.contains(QStringLiteral("'--%1'").arg(QString::fromLatin1(entry.name)))) {
-            const FieldRange &range = rangeOf(entry.field);
-            return failure(QStringLiteral("--%1: missing value (accepted: %2)")
-                               .arg(QString::fromLatin1(entry.name), rangeText(range.lowest, range.highest)));
-        }
+    for (const FieldOption &entry : Options::fieldOptions()) {
+        if (error.contains(QStringLiteral("'--%1'").arg(qt(entry.name))))
+            return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(entry.name), qt(Options::accepted(entry))));
     }
-    if (error.contains(QStringLiteral("'--zoom'")))
-        return failure(QStringLiteral("--zoom: missing value (accepted: 1 to 4, or fit)"));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::zoom))))
+        return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::zoom), qt(Options::zoomAccepted())));
     return failure(error);
 }
 
@@ -128,19 +80,14 @@ CommandLine parserFailure(const QCommandLineParser &parser)
 // that is no number in its range, or nothing.
 QString readFields(const QCommandLineParser &parser, const NumberSeparators &separators, OpeningState &opening)
 {
-    for (const FieldOption &entry : fieldOptions) {
-        const QString name = QString::fromLatin1(entry.name);
+    for (const FieldOption &entry : Options::fieldOptions()) {
+        const QString name = qt(entry.name);
         if (!parser.isSet(name))
             continue;
         const QString text = parser.value(name);
-        const FieldRange &range = rangeOf(entry.field);
-        const std::optional<double> value = commandLineNumber(text);
-        if (!value || !range.contains(*value)) {
-            return QStringLiteral("--%1 %2: %3 (accepted: %4)")
-                .arg(name, text, value ? QStringLiteral("out of range") : QStringLiteral("not a number"),
-                     rangeText(range.lowest, range.highest));
-        }
-        opening.fieldTexts[std::size_t(entry.field)] = NumberText(*value, separators);
+        const Options::Reading reading = Options::readField(entry, text.toStdString(), separators, opening);
+        if (!reading.ok())
+            return QStringLiteral("--%1 %2: %3").arg(name, text, qt(reading.error));
     }
     return QString();
 }
@@ -150,22 +97,15 @@ QString readZoom(const QCommandLineParser &parser, const QCommandLineOption &opt
     if (!parser.isSet(option))
         return QString();
     const QString text = parser.value(option);
-    const std::optional<double> value = commandLineNumber(text);
-    if (text == QStringLiteral("fit"))
-        zoom.fit = true;
-    else if (value && *value >= smallestZoom && *value <= largestZoom)
-        zoom.factor = *value;
-    else
-        return QStringLiteral("--zoom %1: %2 (accepted: 1 to 4, or fit)")
-            .arg(text, value ? QStringLiteral("out of range") : QStringLiteral("not a number"));
-    return QString();
+    const Options::Reading reading = Options::readZoom(text.toStdString(), zoom);
+    return reading.ok() ? QString() : QStringLiteral("--%1 %2: %3").arg(qt(Options::zoom), text, qt(reading.error));
 }
 
 } // namespace
 
 CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators &separators)
 {
-    Options options;
+    ParserOptions options;
     QCommandLineParser &parser = options.parser;
     if (!parser.parse(arguments))
         return parserFailure(parser);
@@ -186,11 +126,12 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         return failure(error);
     result.opening.start = parser.isSet(options.start);
     if (parser.isSet(options.analyse))
-        return {CommandLine::Action::Print, {}, locusReport(analyseLocus(diagramReadings(openingTexts(result.opening))))};
+        return {CommandLine::Action::Print, {},
+                qt(locusReport(analyseLocus(diagramReadings(openingTexts(result.opening)))))};
     return result;
 }
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    return readCommandLine(arguments, NumberSeparators::ofSystem());
+    return readCommandLine(arguments, NumberSeparators::ofUser());
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -38,9 +39,8 @@ void line(WindowServices &window, double x1, double y1, double x2, double y2, Co
 
 void setPhaseLabels(WindowServices &window)
 {
-    static const std::array<QString, labelCount> captions{
-        QStringLiteral("Faza A"),    QStringLiteral("Faza B"),    QStringLiteral("Faza C"),
-        QStringLiteral("Os faze A"), QStringLiteral("Os faze B"), QStringLiteral("Os faze C"),
+    static const std::array<std::string, labelCount> captions{
+        "Faza A", "Faza B", "Faza C", "Os faze A", "Os faze B", "Os faze C",
     };
     for (int i = 6; i <= 11; ++i)
         window.Caption(Item(LabelArray::Label7, i), captions[std::size_t(i - 6)]);

@@ -9,15 +9,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::string text(reinterpret_cast<const char *>(data), size);
     const double read = LeadingNumber(text);
     if (!std::isfinite(read))
         std::abort();
     for (const char *suffix : {"x7.5e3", ",5", "#1", "\xc4\x91" "9"}) {
-        const double extended = LeadingNumber(text + QString::fromUtf8(suffix));
+        const double extended = LeadingNumber(text + suffix);
         if (std::memcmp(&read, &extended, sizeof read))
             std::abort();
     }

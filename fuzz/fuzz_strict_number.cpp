@@ -16,22 +16,28 @@
 namespace {
 
 #ifdef COMMA_DECIMAL
-const NumberSeparators separators{QStringLiteral(","), QStringLiteral(".")};
+const NumberSeparators separators{",", "."};
 #else
-const NumberSeparators separators{QStringLiteral("."), QStringLiteral(",")};
+const NumberSeparators separators{".", ","};
 #endif
 
-QString plainNumber(QString text)
+void replaceAll(std::string &text, const std::string &from, const std::string &to)
 {
-    text.replace(QChar(0x2212), u'-');
-    text.remove(separators.group);
-    text.replace(separators.decimal, QStringLiteral("."));
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
-        text.remove(0, 1);
-    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
-        text.chop(1);
-    if (text.startsWith(u'+'))
-        text.remove(0, 1);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::string plainNumber(std::string text)
+{
+    replaceAll(text, "\u2212", "-");
+    replaceAll(text, separators.group, "");
+    replaceAll(text, separators.decimal, ".");
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.erase(0, 1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    if (text.starts_with('+'))
+        text.erase(0, 1);
     return text;
 }
 
@@ -39,11 +45,11 @@ QString plainNumber(QString text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::string text(reinterpret_cast<const char *>(data), size);
     const std::optional<double> read = StrictNumber(text, separators);
     if (!read)
         return 0;
-    const std::string plain = plainNumber(text).toStdString();
+    const std::string plain = plainNumber(text);
     double expected = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), expected);
     if (error == std::errc::result_out_of_range) {

@@ -117,12 +117,12 @@ public:
         record(Call::Pause).pause = length;
     }
 
-    void Caption(Label label, const QString &text) override
+    void Caption(Label label, const std::string &text) override
     {
-        captions[std::size_t(label)] = text;
+        captions[std::size_t(label)] = QString::fromStdString(text);
         Call &call = record(Call::Caption);
         call.label = label;
-        call.text = text;
+        call.text = QString::fromStdString(text);
     }
 
     void Refresh(Label label) override
@@ -130,17 +130,17 @@ public:
         record(Call::Refresh).label = label;
     }
 
-    QString Text(Field f) const override
+    std::string Text(Field f) const override
     {
         ++reads[std::size_t(f)];
-        return fields[std::size_t(f)];
+        return fields[std::size_t(f)].toStdString();
     }
 
-    std::int16_t MsgBox(const QString &prompt, std::int16_t style, const QString &title) override
+    std::int16_t MsgBox(const std::string &prompt, std::int16_t style, const std::string &title) override
     {
         Call &call = record(Call::MsgBox);
-        call.text = prompt;
-        call.title = title;
+        call.text = QString::fromStdString(prompt);
+        call.title = QString::fromStdString(title);
         call.style = style;
         return vbOK;
     }

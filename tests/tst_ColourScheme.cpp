@@ -156,8 +156,7 @@ void ColourSchemeTest::textsStayReadable()
         boxText = box->palette().color(QPalette::WindowText);
         box->button(QMessageBox::Ok)->click();
     });
-    open.services.MsgBox(QStringLiteral("Izaberite vrijednost amplitude između 0 i 10!"), 48,
-                         QStringLiteral("Kriva vrijednost unešena!"));
+    open.services.MsgBox("Izaberite vrijednost amplitude između 0 i 10!", 48, "Kriva vrijednost unešena!");
     QCOMPARE(boxText.name(), QApplication::palette().color(QPalette::WindowText).name());
 }
 

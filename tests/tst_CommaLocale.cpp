@@ -23,9 +23,9 @@ private slots:
 
 void CommaLocaleTest::systemNumberRulesAreCroatian()
 {
-    QCOMPARE(StrictNumber(u"12,5"), 12.5);
-    QCOMPARE(StrictNumber(u"12.5"), 125.0);
-    QCOMPARE(LeadingNumber(u"12,5"), 12.0);
+    QCOMPARE(StrictNumber("12,5"), 12.5);
+    QCOMPARE(StrictNumber("12.5"), 125.0);
+    QCOMPARE(LeadingNumber("12,5"), 12.0);
 }
 
 // "7,5" is 7.5 to the check and the graph, and 7 to the diagram; "120,5" likewise.

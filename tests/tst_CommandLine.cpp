@@ -149,13 +149,13 @@ void CommandLineTest::answers()
     QCOMPARE(commandLine.action, CommandLine::Action::OpenWindow);
     const QString decimal = QLocale::system().decimalPoint();
     for (int i = 0; i < fields.size(); ++i) {
-        const std::optional<QString> &text = commandLine.opening.fieldTexts[std::size_t(i)];
+        const std::optional<std::string> &text = commandLine.opening.fieldTexts[std::size_t(i)];
         if (fields[i].isEmpty()) {
             QVERIFY2(!text, qPrintable(QStringLiteral("field %1").arg(i)));
             continue;
         }
         QVERIFY(text);
-        QCOMPARE(*text, QString(fields[i]).replace(u'.', decimal));
+        QCOMPARE(QString::fromStdString(*text), QString(fields[i]).replace(u'.', decimal));
         // The field's own rules read the text back as the number given.
         QCOMPARE(StrictNumber(*text), fields[i].toDouble());
     }
@@ -257,7 +257,7 @@ void CommandLineTest::desktopActionsOpenTheirCases()
     QVERIFY(commandLine.opening.start);
     const Case &wanted = classicCases.at(action);
     for (int i = 0; i < 9; ++i) {
-        const std::optional<QString> &text = commandLine.opening.fieldTexts[std::size_t(i)];
+        const std::optional<std::string> &text = commandLine.opening.fieldTexts[std::size_t(i)];
         const auto value = wanted.find(Field(i));
         QCOMPARE(bool(text), value != wanted.end());
         if (text)

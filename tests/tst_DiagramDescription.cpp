@@ -41,7 +41,7 @@ const QString circle15 =
 FieldTexts startedWith(Field field, const QString &text)
 {
     FieldTexts texts = fieldStartTexts();
-    texts[std::size_t(field)] = text;
+    texts[std::size_t(field)] = text.toStdString();
     return texts;
 }
 
@@ -106,7 +106,7 @@ void DiagramDescriptionTest::followsTheFields()
 
     Vornelik *window = m_services.window();
     for (int i = 0; i < fieldCount; ++i)
-        window->field(Field(i))->setText(before[std::size_t(i)]);
+        window->field(Field(i))->setText(QString::fromStdString(before[std::size_t(i)]));
     QLineEdit *edit = window->field(field);
     edit->setFocus();
     edit->selectAll();
@@ -118,7 +118,7 @@ void DiagramDescriptionTest::framesLeaveItAlone()
 {
     Vornelik *window = m_services.window();
     for (int i = 0; i < fieldCount; ++i)
-        window->field(Field(i))->setText(fieldStartTexts()[std::size_t(i)]);
+        window->field(Field(i))->setText(QString::fromStdString(fieldStartTexts()[std::size_t(i)]));
     QCOMPARE(description(), circle15);
     m_module.Start_Click(0);
     for (int frame = 0; frame < 400; ++frame)

@@ -67,12 +67,12 @@ public:
         setEndAction([this] { ++ends; });
     }
 
-    std::int16_t MsgBox(const QString &prompt, std::int16_t style, const QString &title) override
+    std::int16_t MsgBox(const std::string &prompt, std::int16_t style, const std::string &title) override
     {
         ++warnings;
         const QString expected = firstOutOfRange();
-        if (prompt != expected)
-            wrongWarnings << QStringLiteral("shown \"%1\", expected \"%2\"").arg(prompt, expected);
+        if (QString::fromStdString(prompt) != expected)
+            wrongWarnings << QStringLiteral("shown \"%1\", expected \"%2\"").arg(QString::fromStdString(prompt), expected);
         dismissWhenShown();
         return QtWindowServices::MsgBox(prompt, style, title);
     }

@@ -44,18 +44,18 @@ FieldTexts texts(const QString &a1, const QString &a2, const QString &a3, const 
                  const QString &s2, const QString &s3)
 {
     FieldTexts result = fieldStartTexts();
-    result[std::size_t(Field::Amplituda_0)] = a1;
-    result[std::size_t(Field::Amplituda_1)] = a2;
-    result[std::size_t(Field::Amplituda_2)] = a3;
-    result[std::size_t(Field::Fazni_pomak_2)] = t2;
-    result[std::size_t(Field::Fazni_pomak_3)] = t3;
-    result[std::size_t(Field::Prostorni_pomak_2)] = s2;
-    result[std::size_t(Field::Prostorni_pomak_3)] = s3;
+    result[std::size_t(Field::Amplituda_0)] = a1.toStdString();
+    result[std::size_t(Field::Amplituda_1)] = a2.toStdString();
+    result[std::size_t(Field::Amplituda_2)] = a3.toStdString();
+    result[std::size_t(Field::Fazni_pomak_2)] = t2.toStdString();
+    result[std::size_t(Field::Fazni_pomak_3)] = t3.toStdString();
+    result[std::size_t(Field::Prostorni_pomak_2)] = s2.toStdString();
+    result[std::size_t(Field::Prostorni_pomak_3)] = s3.toStdString();
     return result;
 }
 
-const NumberSeparators comma{QStringLiteral(","), QStringLiteral(".")};
-const NumberSeparators point{QStringLiteral("."), QStringLiteral(",")};
+const NumberSeparators comma{",", "."};
+const NumberSeparators point{".", ","};
 
 } // namespace
 
@@ -205,8 +205,8 @@ void LocusAnalysisTest::words()
     QFETCH(Locus, locus);
     QFETCH(QString, withComma);
     QFETCH(QString, withPoint);
-    QCOMPARE(describeLocus(locus, comma), withComma);
-    QCOMPARE(describeLocus(locus, point), withPoint);
+    QCOMPARE(QString::fromStdString(describeLocus(locus, comma)), withComma);
+    QCOMPARE(QString::fromStdString(describeLocus(locus, point)), withPoint);
 }
 
 // The first field out of range, in the check's order, is named by its caption, though the
@@ -215,32 +215,34 @@ void LocusAnalysisTest::fieldOutOfRangeIsNamed()
 {
     FieldTexts captions;
     for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = QStringLiteral("Polje %1").arg(i);
-    captions[std::size_t(Field::Amplituda_1)] = QStringLiteral("Amplituda faze 2");
+        captions[i] = QStringLiteral("Polje %1").arg(i).toStdString();
+    captions[std::size_t(Field::Amplituda_1)] = "Amplituda faze 2";
     FieldTexts fields = fieldStartTexts();
-    QCOMPARE(describeDiagram(fields, captions, point),
+    QCOMPARE(QString::fromStdString(describeDiagram(fields, captions, point)),
              QStringLiteral("Hodograf rezultantnog protjecanja: kružnica polumjera 15, vrti se suprotno od kazaljke "
                             "na satu."));
     // "9,5" is 95 where "," groups digits, and nine and a half where it is the decimal separator.
-    fields[std::size_t(Field::Amplituda_1)] = QStringLiteral("9,5");
-    QCOMPARE(describeDiagram(fields, captions, point),
+    fields[std::size_t(Field::Amplituda_1)] = "9,5";
+    QCOMPARE(QString::fromStdString(describeDiagram(fields, captions, point)),
              QStringLiteral("Vrijednost u polju „Amplituda faze 2“ nije u dopuštenom rasponu."));
-    fields[std::size_t(Field::Brzina)] = QString();
-    QCOMPARE(describeDiagram(fields, captions, point),
+    fields[std::size_t(Field::Brzina)] = std::string();
+    QCOMPARE(QString::fromStdString(describeDiagram(fields, captions, point)),
              QStringLiteral("Vrijednost u polju „Amplituda faze 2“ nije u dopuštenom rasponu."));
-    QCOMPARE(describeDiagram(fields, captions, comma),
+    QCOMPARE(QString::fromStdString(describeDiagram(fields, captions, comma)),
              QStringLiteral("Vrijednost u polju „Polje 8“ nije u dopuštenom rasponu."));
 }
 
 void LocusAnalysisTest::reportForTheTerminal()
 {
-    QCOMPARE(locusReport(Locus{LocusShape::Ellipse, 15, 5, 0, Rotation::Clockwise, 10, 5}),
+    QCOMPARE(QString::fromStdString(locusReport(Locus{LocusShape::Ellipse, 15, 5, 0, Rotation::Clockwise, 10, 5})),
              QStringLiteral("shape: ellipse\nmajor: 15\nminor: 5\nmajor-axis: 0\nrotation: clockwise\nforward: "
                             "10\nbackward: 5\n"));
-    QCOMPARE(locusReport(Locus{LocusShape::Circle, 10.0 / 3, 10.0 / 3, 0, Rotation::CounterClockwise, 10.0 / 3, 0}),
+    QCOMPARE(QString::fromStdString(
+                 locusReport(Locus{LocusShape::Circle, 10.0 / 3, 10.0 / 3, 0, Rotation::CounterClockwise, 10.0 / 3, 0})),
              QStringLiteral("shape: circle\nmajor: 3.33333\nminor: 3.33333\nmajor-axis: 0\nrotation: "
                             "counterclockwise\nforward: 3.33333\nbackward: 0\n"));
-    QCOMPARE(locusReport(Locus{}), QStringLiteral("shape: none\nmajor: 0\nminor: 0\nmajor-axis: 0\nrotation: "
+    QCOMPARE(QString::fromStdString(locusReport(Locus{})),
+             QStringLiteral("shape: none\nmajor: 0\nminor: 0\nmajor-axis: 0\nrotation: "
                                                   "none\nforward: 0\nbackward: 0\n"));
 }
 
@@ -261,7 +263,10 @@ void LocusAnalysisTest::drawnTipsLieOnTheAnalysedEllipse()
             window.field(field) = QString::number(random.bounded(720.0) - 360, 'f', 2);
         if (set % 10 == 0) // now and then a line: one phase alone
             window.field(Field::Amplituda_1) = window.field(Field::Amplituda_2) = QStringLiteral("0");
-        const Locus locus = analyseLocus(diagramReadings(window.fields));
+        FieldTexts drawn;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            drawn[i] = window.fields[i].toStdString();
+        const Locus locus = analyseLocus(diagramReadings(drawn));
         const QString which = QStringLiteral("set %1: %2").arg(set).arg(QStringList(window.fields.begin(), window.fields.end()).join(u' '));
 
         // The tips in amplitude units, y upward, in the frame of the major axis.

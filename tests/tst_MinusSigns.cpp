@@ -25,10 +25,10 @@ private slots:
 
 namespace {
 
-const NumberSeparators croatian{QStringLiteral(","), QStringLiteral("."), QStringLiteral("\u2212")};
-const NumberSeparators english{QStringLiteral("."), QStringLiteral(","), QStringLiteral("-")};
+const NumberSeparators croatian{",", ".", "\u2212"};
+const NumberSeparators english{".", ",", "-"};
 // A locale whose minus sign is a left-to-right mark before the hyphen.
-const NumberSeparators marked{QStringLiteral("."), QStringLiteral(","), QStringLiteral("\u200E-")};
+const NumberSeparators marked{".", ",", "\u200E-"};
 
 } // namespace
 
@@ -61,7 +61,7 @@ void MinusSignsTest::strictNumber()
     QFETCH(NumberSeparators, separators);
     QFETCH(QString, text);
     QFETCH(std::optional<double>, value);
-    QCOMPARE(StrictNumber(text, separators), value);
+    QCOMPARE(StrictNumber(text.toStdString(), separators), value);
 }
 
 void MinusSignsTest::leadingNumber_data()
@@ -81,7 +81,7 @@ void MinusSignsTest::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(LeadingNumber(text), value);
+    QCOMPARE(LeadingNumber(text.toStdString()), value);
 }
 
 void MinusSignsTest::theUsersOwnFormatReadsBack_data()
@@ -97,7 +97,7 @@ void MinusSignsTest::theUsersOwnFormatReadsBack()
 {
     QFETCH(double, value);
     const QString written = QLocale::system().toString(value);
-    QCOMPARE(StrictNumber(written), std::optional(value));
+    QCOMPARE(StrictNumber(written.toStdString()), std::optional(value));
 }
 
 QTEST_GUILESS_MAIN(MinusSignsTest)

@@ -29,8 +29,8 @@ private slots:
 
 namespace {
 
-const NumberSeparators croatian{QStringLiteral(","), QStringLiteral(".")};
-const NumberSeparators english{QStringLiteral("."), QStringLiteral(",")};
+const NumberSeparators croatian{",", "."};
+const NumberSeparators english{".", ","};
 
 std::optional<double> unreadable()
 {
@@ -119,7 +119,7 @@ void NumberRulesTest::strictNumber()
     QFETCH(QString, text);
     QFETCH(std::optional<double>, expected);
 
-    const std::optional<double> read = StrictNumber(text, commaLocale ? croatian : english);
+    const std::optional<double> read = StrictNumber(text.toStdString(), commaLocale ? croatian : english);
     QCOMPARE(read.has_value(), expected.has_value());
     if (expected)
         QCOMPARE(*read, *expected);
@@ -155,7 +155,7 @@ void NumberRulesTest::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(LeadingNumber(text), expected);
+    QCOMPARE(LeadingNumber(text.toStdString()), expected);
 }
 
 void NumberRulesTest::toInteger16_data()
@@ -194,8 +194,8 @@ void NumberRulesTest::toInteger16()
 
 void NumberRulesTest::textInASum()
 {
-    QCOMPARE(TextPlusNumber(u"120", 5.0), 125.0);
-    QCOMPARE(TextPlusNumber(u" -90 ", 1.0), -89.0);
+    QCOMPARE(TextPlusNumber("120", 5.0), 125.0);
+    QCOMPARE(TextPlusNumber(" -90 ", 1.0), -89.0);
 }
 
 QTEST_GUILESS_MAIN(NumberRulesTest)

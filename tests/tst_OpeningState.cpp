@@ -45,7 +45,7 @@ void OpeningStateTest::fieldsShowTheGivenValues()
     const QString decimal = QLocale::system().decimalPoint();
     const QStringList shown{"0" + decimal + "5", "7" + decimal + "5", "10", "10", "-120", "240", "120", "240", "10"};
     for (int i = 0; i < fieldCount; ++i)
-        QCOMPARE(opened.services.Text(Field(i)), shown[i]);
+        QCOMPARE(QString::fromStdString(opened.services.Text(Field(i))), shown[i]);
 }
 
 void OpeningStateTest::startIsPressedOnceWhenShown()

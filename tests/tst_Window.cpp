@@ -134,7 +134,7 @@ void WindowTest::warningBoxCarriesTitlePromptAndIcon()
     dismissNextBox(seen);
     const QString prompt = QStringLiteral("Izaberite vrijednost broja perioda između 0 i 5!");
     const QString title = QStringLiteral("Kriva vrijednost unešena!");
-    QCOMPARE(shown.services.MsgBox(prompt, 48, title), 1);
+    QCOMPARE(shown.services.MsgBox(prompt.toStdString(), 48, title.toStdString()), 1);
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.text, prompt);
     QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -147,13 +147,13 @@ void WindowTest::fieldsAndLabelsThroughTheServices()
     ShownWindow shown;
     const QStringList startTexts{"2", "10", "10", "10", "120", "240", "120", "240", "1"};
     for (int f = 0; f < fieldCount; ++f)
-        QCOMPARE(shown.services.Text(Field(f)), startTexts[f]);
+        QCOMPARE(QString::fromStdString(shown.services.Text(Field(f))), startTexts[f]);
     QLineEdit *duljina = shown.services.window()->field(Field::Duljina);
     duljina->selectAll();
     QTest::keyClicks(duljina, "4,5");
-    QCOMPARE(shown.services.Text(Field::Duljina), QStringLiteral("4,5"));
+    QCOMPARE(QString::fromStdString(shown.services.Text(Field::Duljina)), QStringLiteral("4,5"));
 
-    shown.services.Caption(Label::Label7_9, QStringLiteral("Os faze A"));
+    shown.services.Caption(Label::Label7_9, "Os faze A");
     shown.services.Refresh(Label::Label7_9);
     QCOMPARE(shown.services.window()->label(Label::Label7_9)->text(), QStringLiteral("Os faze A"));
 }
@@ -194,7 +194,7 @@ void WindowTest::dotSurvivesTheErasingLine()
 void WindowTest::clsClearsTheDrawingOnly()
 {
     ShownWindow shown;
-    shown.services.Caption(Label::Label7_6, QStringLiteral("Faza A"));
+    shown.services.Caption(Label::Label7_6, "Faza A");
     shown.services.Line(0, 4500, 9000, 4500, 0xFF0000);
     shown.services.Present();
     shown.services.Cls();

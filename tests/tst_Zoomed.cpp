@@ -70,10 +70,10 @@ void ZoomedTest::initTestCase()
 
 void ZoomedTest::fieldsOpenWithTheGivenTexts()
 {
-    QCOMPARE(m_services.Text(Field::Amplituda_0), QStringLiteral("7.5"));
-    QCOMPARE(m_services.Text(Field::Fazni_pomak_3), QStringLiteral("-120"));
-    QCOMPARE(m_services.Text(Field::Prostorni_pomak_3), QStringLiteral("-120"));
-    QCOMPARE(m_services.Text(Field::Duljina), QStringLiteral("2"));
+    QCOMPARE(QString::fromStdString(m_services.Text(Field::Amplituda_0)), QStringLiteral("7.5"));
+    QCOMPARE(QString::fromStdString(m_services.Text(Field::Fazni_pomak_3)), QStringLiteral("-120"));
+    QCOMPARE(QString::fromStdString(m_services.Text(Field::Prostorni_pomak_3)), QStringLiteral("-120"));
+    QCOMPARE(QString::fromStdString(m_services.Text(Field::Duljina)), QStringLiteral("2"));
 }
 
 void ZoomedTest::placesAndFontsAreTwiceAsLarge()
@@ -100,8 +100,7 @@ void ZoomedTest::menuBarAndWarningGrowAlike()
         seenKind = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    m_services.MsgBox(QStringLiteral("Izaberite vrijednost amplitude između 0 i 10!"), 48,
-                      QStringLiteral("Kriva vrijednost unešena!"));
+    m_services.MsgBox("Izaberite vrijednost amplitude između 0 i 10!", 48, "Kriva vrijednost unešena!");
     QCOMPARE(seenFont.pointSizeF(), 2 * m_applicationPoints);
     QCOMPARE(seenIcon, QSize(2 * m_iconSize, 2 * m_iconSize));
     QCOMPARE(seenKind, QMessageBox::Warning);

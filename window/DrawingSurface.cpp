@@ -3,7 +3,7 @@
 
 #include "DrawingSurface.h"
 
-#include "LineRaster.h"
+#include "ImageRaster.h"
 #include "base/Zoom.h"
 
 #include <QPaintEvent>
@@ -72,15 +72,16 @@ void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
 {
     const Twips scale = twips();
     followDeviceRatio(scale.devicePixelRatio());
-    markChanged(rasterizeLine(m_image, scale.toDevice(fromTwips.x(), fromTwips.y()),
-                              scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb(), m_thickness));
+    markChanged(toQRect(rasterizeLine(pixelsOf(m_image), scale.toDevice(fromTwips.x(), fromTwips.y()),
+                                      scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb(), m_thickness)));
 }
 
 void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 {
     const Twips scale = twips();
     followDeviceRatio(scale.devicePixelRatio());
-    markChanged(rasterizePoint(m_image, scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness));
+    markChanged(toQRect(
+        rasterizePoint(pixelsOf(m_image), scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness)));
 }
 
 void DrawingSurface::markChanged(QRect deviceRect)
@@ -138,13 +139,13 @@ void DrawingSurface::rasterizeFixedLines()
     const Twips scale = twips();
     m_fixedLinePixels = QRegion();
     for (const QLine &line : m_fixedLinesInTwips) {
-        const QPoint a = nearestPixel(toCells(scale.toDevice(line.x1(), line.y1()), m_thickness));
-        const QPoint b = nearestPixel(toCells(scale.toDevice(line.x2(), line.y2()), m_thickness));
+        const Point a = nearestPixel(toCells(scale.toDevice(line.x1(), line.y1()), m_thickness));
+        const Point b = nearestPixel(toCells(scale.toDevice(line.x2(), line.y2()), m_thickness));
         const auto plot = [this](int x, int y) {
             m_fixedLinePixels += QRect(x * m_thickness, y * m_thickness, m_thickness, m_thickness);
         };
         walkLine(a, b, plot);
-        plot(b.x(), b.y());
+        plot(b.x, b.y);
     }
     m_fixedLinesRatio = scale.devicePixelRatio();
 }

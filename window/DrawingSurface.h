@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/Colour.h"
-#include "Twips.h"
+#include "base/Twips.h"
 
 #include <QImage>
 #include <QLine>

@@ -6,9 +6,9 @@
 #include "DrawingSurface.h"
 #include "base/FormEvents.h"
 #include "QtColour.h"
-#include "Twips.h"
 #include "Vornelik.h"
-#include "VornelikLayout.h"
+#include "base/Twips.h"
+#include "base/VornelikLayout.h"
 #include "ZoomedStyle.h"
 
 #include <QApplication>
@@ -57,8 +57,8 @@ double zoomToFit()
     const QRect available = screen->availableGeometry();
     const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return fittingZoom(available.width(), available.height(),
-                       twips.toLogical(VornelikLayout::layoutExtentTwips.width()),
-                       twips.toLogical(VornelikLayout::layoutExtentTwips.height()) + menuBar.sizeHint().height(),
+                       twips.toLogical(VornelikLayout::layoutExtentTwips.width),
+                       twips.toLogical(VornelikLayout::layoutExtentTwips.height) + menuBar.sizeHint().height(),
                        titleBar);
 }
 
@@ -122,7 +122,7 @@ void QtWindowServices::createWindow()
     m_window = std::make_unique<Vornelik>(*m_handlers, zoom);
     const FieldTexts texts = openingTexts(m_opening);
     for (int i = 0; i < fieldCount; ++i)
-        m_window->field(Field(i))->setText(texts[std::size_t(i)]);
+        m_window->field(Field(i))->setText(QString::fromStdString(texts[std::size_t(i)]));
     m_handlers->Form_Load();
 }
 
@@ -211,9 +211,9 @@ void QtWindowServices::Pause(std::chrono::nanoseconds length)
     }
 }
 
-void QtWindowServices::Caption(Label label, const QString &text)
+void QtWindowServices::Caption(Label label, const std::string &text)
 {
-    m_window->label(label)->setText(text);
+    m_window->label(label)->setText(QString::fromStdString(text));
 }
 
 void QtWindowServices::Refresh(Label label)
@@ -221,14 +221,15 @@ void QtWindowServices::Refresh(Label label)
     m_window->label(label)->repaint();
 }
 
-QString QtWindowServices::Text(Field field) const
+std::string QtWindowServices::Text(Field field) const
 {
-    return m_window->field(field)->text();
+    return m_window->field(field)->text().toStdString();
 }
 
-std::int16_t QtWindowServices::MsgBox(const QString &prompt, std::int16_t style, const QString &title)
+std::int16_t QtWindowServices::MsgBox(const std::string &prompt, std::int16_t style, const std::string &title)
 {
-    QMessageBox box(iconOfStyle(style), title, prompt, QMessageBox::Ok, m_window.get());
+    QMessageBox box(iconOfStyle(style), QString::fromStdString(title), QString::fromStdString(prompt), QMessageBox::Ok,
+                    m_window.get());
     box.exec();
     return vbOK;
 }

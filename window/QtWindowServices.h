@@ -42,11 +42,11 @@ public:
     void Present() override;
     void Pause(std::chrono::nanoseconds length) override;
 
-    void Caption(Label label, const QString &text) override;
+    void Caption(Label label, const std::string &text) override;
     void Refresh(Label label) override;
-    QString Text(Field field) const override;
+    std::string Text(Field field) const override;
 
-    std::int16_t MsgBox(const QString &prompt, std::int16_t style, const QString &title) override;
+    std::int16_t MsgBox(const std::string &prompt, std::int16_t style, const std::string &title) override;
 
 private:
     std::chrono::nanoseconds refreshPeriod() const;

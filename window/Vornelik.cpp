@@ -11,7 +11,8 @@
 #include "base/FormEvents.h"
 #include "base/NumberRules.h"
 #include "QtColour.h"
-#include "VornelikLayout.h"
+#include "QtGeometry.h"
+#include "base/VornelikLayout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,6 +25,21 @@
 using namespace VornelikLayout;
 
 namespace {
+
+Qt::Alignment toQtAlignment(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Centred:
+        return Qt::AlignCenter;
+    case Alignment::TopLeft:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case Alignment::TopCentred:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::RightCentred:
+        break;
+    }
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
 
 QFont fontOf(const VornelikLayout::Font &wanted, double zoom)
 {
@@ -39,8 +55,8 @@ QFont fontOf(const VornelikLayout::Font &wanted, double zoom)
 Vornelik::Vornelik(FormEvents &handlers, double zoom)
     : m_zoom(zoom), m_surface(new DrawingSurface(toQColor(backgroundColour), zoom))
 {
-    setObjectName(QStringLiteral("Vornelik"));
-    setWindowTitle(QStringLiteral("Vornelik"));
+    setObjectName(QString::fromUtf8(VornelikLayout::windowTitle));
+    setWindowTitle(QString::fromUtf8(VornelikLayout::windowTitle));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(backgroundColour));
     setPalette(colours);
@@ -50,6 +66,7 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     createLabels();
     createButtons(handlers);
     createMenu(handlers);
+    applyTabOrder();
     // The drawing's foreground and the fixed lines, and the menu bar's items.
     m_schemeTexts.push_back({m_surface, QPalette::WindowText, {backgroundColour}});
     m_schemeTexts.push_back({menuBar(), QPalette::ButtonText, {backgroundColour}});
@@ -59,11 +76,11 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
 
     QList<QLine> fixedLines;
     for (const LineSpec &line : lines())
-        fixedLines.append(line.twips);
+        fixedLines.append(toQLine(line.twips));
     m_surface->setFixedLines(fixedLines);
 
     // The drawing speaks to a screen reader of the locus the fields give, told anew at every edit.
-    m_surface->setAccessibleName(QStringLiteral("Dijagram rezultantnog protjecanja"));
+    m_surface->setAccessibleName(QString::fromUtf8(diagramName));
     for (QLineEdit *field : m_fields)
         connect(field, &QLineEdit::textChanged, this, &Vornelik::describeDiagram);
     describeDiagram();
@@ -106,16 +123,17 @@ Twips Vornelik::zoomedTwips() const
 QSize Vornelik::sizeHint() const
 {
     const Twips twips = zoomedTwips();
-    return QSize(twips.toLogical(restoredClientTwips.width()),
-                 twips.toLogical(restoredClientTwips.height()) + menuBar()->sizeHint().height());
+    return QSize(twips.toLogical(restoredClientTwips.width),
+                 twips.toLogical(restoredClientTwips.height) + menuBar()->sizeHint().height());
 }
 
 void Vornelik::describeDiagram()
 {
     FieldTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = m_fields[i]->text();
-    const QString description = ::describeDiagram(texts, m_captions, NumberSeparators::ofSystem());
+        texts[i] = m_fields[i]->text().toStdString();
+    const QString description =
+        QString::fromStdString(::describeDiagram(texts, m_captions, NumberSeparators::ofUser()));
     if (description == m_surface->accessibleDescription())
         return;
     m_surface->setAccessibleDescription(description);
@@ -128,10 +146,10 @@ void Vornelik::createFields()
 {
     const Twips twips = zoomedTwips();
     for (const FieldSpec &entry : fields()) {
-        auto *edit = new QLineEdit(fieldStartTexts()[std::size_t(entry.field)], m_surface);
+        auto *edit = new QLineEdit(QString::fromStdString(fieldStartTexts()[std::size_t(entry.field)]), m_surface);
         edit->setObjectName(QString::fromLatin1(entry.name));
-        edit->setGeometry(twips.toLogical(entry.twips));
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setGeometry(toQRect(twips.toLogical(entry.twips)));
+        edit->setAlignment(toQtAlignment(fieldAlignment));
         edit->setFont(fontOf(fieldFont, m_zoom));
         QPalette colours = edit->palette();
         colours.setColor(QPalette::Base, toQColor(backgroundColour));
@@ -139,9 +157,6 @@ void Vornelik::createFields()
         m_schemeTexts.push_back({edit, QPalette::Text, {backgroundColour}});
         m_fields[std::size_t(entry.field)] = edit;
     }
-    // Tab follows the order of the table.
-    for (std::size_t i = 1; i < m_fields.size(); ++i)
-        setTabOrder(m_fields[i - 1], m_fields[i]);
 }
 
 void Vornelik::createLabels()
@@ -150,9 +165,9 @@ void Vornelik::createLabels()
     for (const LabelSpec &entry : labels()) {
         auto *label = new CachedLabel(QString::fromUtf8(entry.caption), m_surface);
         label->setObjectName(QString::fromLatin1(entry.name));
-        label->setGeometry(twips.toLogical(entry.twips));
+        label->setGeometry(toQRect(twips.toLogical(entry.twips)));
         label->setFont(fontOf(entry.font, m_zoom));
-        label->setAlignment(entry.alignment);
+        label->setAlignment(toQtAlignment(entry.alignment));
         label->setWordWrap(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette colours = label->palette();
@@ -165,7 +180,7 @@ void Vornelik::createLabels()
         label->setAutoFillBackground(entry.opaque);
         if (entry.buddy) {
             label->setBuddy(field(*entry.buddy));
-            m_captions[std::size_t(*entry.buddy)] = label->text();
+            m_captions[std::size_t(*entry.buddy)] = entry.caption;
         }
         if (entry.phaseLabel)
             m_phaseLabels[std::size_t(*entry.phaseLabel)] = label;
@@ -175,21 +190,35 @@ void Vornelik::createLabels()
 void Vornelik::createButtons(FormEvents &handlers)
 {
     const Twips twips = zoomedTwips();
-    QWidget *previous = m_fields.back();
+    const QString border = QStringLiteral("%1px solid %2");
+    const QString styleSheet =
+        QStringLiteral("QPushButton { background-color: %1; border: %2; }"
+                       "QPushButton:pressed { background-color: %3; }"
+                       "QPushButton:focus { border: %4; }")
+            .arg(toQColor(buttonFaceColour).name(),
+                 border.arg(buttonBorder.pixels).arg(toQColor(buttonBorder.colour).name()),
+                 toQColor(buttonFaceColour).darker(115).name(),
+                 border.arg(buttonBorder.focusPixels).arg(toQColor(buttonBorder.focusColour).name()));
     for (const ButtonSpec &entry : buttons()) {
         auto *button = new QPushButton(QString::fromUtf8(entry.caption), m_surface);
         button->setObjectName(QString::fromLatin1(entry.name));
-        button->setGeometry(twips.toLogical(entry.twips));
+        button->setGeometry(toQRect(twips.toLogical(entry.twips)));
         button->setFont(fontOf(buttonFont, m_zoom));
         button->setAutoDefault(false);
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #a0a0a0; }"
-                                             "QPushButton:pressed { background-color: %2; }"
-                                             "QPushButton:focus { border: 2px solid #505050; }")
-                                  .arg(toQColor(buttonFaceColour).name(), toQColor(buttonFaceColour).darker(115).name()));
+        button->setStyleSheet(styleSheet);
         connect(button, &QPushButton::clicked, this, [&handlers, click = entry.click] { click(handlers); });
         m_schemeTexts.push_back({button, QPalette::ButtonText, {buttonFaceColour}});
-        setTabOrder(previous, button);
-        previous = button;
+    }
+}
+
+void Vornelik::applyTabOrder()
+{
+    QWidget *previous = nullptr;
+    for (const char *name : tabOrder()) {
+        QWidget *next = m_surface->findChild<QWidget *>(QString::fromLatin1(name));
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
     }
 }
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "Twips.h"
 #include "base/Colour.h"
 #include "base/Controls.h"
 #include "base/FieldTexts.h"
+#include "base/Twips.h"
 
 #include <QMainWindow>
 #include <QPalette>
@@ -46,6 +46,7 @@ private:
     void createLabels();
     void createButtons(FormEvents &handlers);
     void createMenu(FormEvents &handlers);
+    void applyTabOrder();
     void describeDiagram();
 
     double m_zoom;

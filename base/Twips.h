@@ -3,10 +3,7 @@
 
 #pragma once
 
-#include <QLine>
-#include <QPoint>
-#include <QPointF>
-#include <QRect>
+#include "Geometry.h"
 
 #include <cmath>
 
@@ -20,18 +17,18 @@ public:
     }
 
     // Where a drawn coordinate lands on the device: the rasterizer takes the nearest pixel.
-    QPointF toDevice(double x, double y) const
+    PointF toDevice(double x, double y) const
     {
         const double scale = m_logicalPixelsPerTwip * m_devicePixelRatio;
-        return QPointF(x * scale, y * scale);
+        return {x * scale, y * scale};
     }
 
     // Places and sizes of controls, in the window's logical pixels.
     int toLogical(int twips) const { return int(std::lround(twips * m_logicalPixelsPerTwip)); }
-    QPoint toLogical(QPoint twips) const { return QPoint(toLogical(twips.x()), toLogical(twips.y())); }
-    QRect toLogical(QRect twips) const
+    Point toLogical(Point twips) const { return {toLogical(twips.x), toLogical(twips.y)}; }
+    Rect toLogical(Rect twips) const
     {
-        return QRect(toLogical(twips.topLeft()), QSize(toLogical(twips.width()), toLogical(twips.height())));
+        return {toLogical(twips.left), toLogical(twips.top), toLogical(twips.width), toLogical(twips.height)};
     }
 
     double devicePixelRatio() const { return m_devicePixelRatio; }

@@ -3,25 +3,27 @@
 
 #pragma once
 
-#include "base/Colour.h"
-#include "base/Controls.h"
-
-#include "base/FormEvents.h"
-
-#include <QLine>
-#include <QRect>
+#include "Colour.h"
+#include "Controls.h"
+#include "FormEvents.h"
+#include "Geometry.h"
 
 #include <optional>
 #include <span>
+#include <string_view>
 
-// The fixed layout of the window, in twips from the top-left corner of the client area.
+// The one window, as data: every control with its place and size in twips from the top-left
+// corner of the client area, its caption, font, colours and alignment; the menu, the fixed lines
+// and the tab order. Each front-end builds its controls from these tables.
 namespace VornelikLayout {
 
+inline constexpr std::string_view windowTitle = "Vornelik";
 inline constexpr Colour backgroundColour = 0x00C0E0FF;
-inline constexpr Colour buttonFaceColour = 0x0080C0FF;
-inline constexpr QSize restoredClientTwips{3744, 2496};
+inline constexpr Size restoredClientTwips{3744, 2496};
 // Where the controls end, right and down: the client area that shows the whole layout.
-inline constexpr QSize layoutExtentTwips{11292, 8412};
+inline constexpr Size layoutExtentTwips{11292, 8412};
+// What a screen reader calls the drawing; it describes the locus in words.
+inline constexpr std::string_view diagramName = "Dijagram rezultantnog protjecanja";
 
 struct Font
 {
@@ -31,20 +33,32 @@ struct Font
     bool italic = false;
 };
 
+enum class Alignment { Centred, TopLeft, TopCentred, RightCentred };
+
+// A field's frame is the platform's text-box frame; a button's is flat, thickened while it has
+// the keyboard focus, its face darkened while pressed.
+struct ButtonBorder
+{
+    Colour colour;
+    int pixels;
+    Colour focusColour;
+    int focusPixels;
+};
+
 struct FieldSpec
 {
     Field field;
     const char *name;
-    QRect twips;
+    Rect twips;
 };
 
 struct LabelSpec
 {
     const char *name;
-    QRect twips;
+    Rect twips;
     const char *caption;
     Font font;
-    Qt::Alignment alignment;
+    Alignment alignment;
     std::optional<Colour> textColour; // the scheme's text colour when not given
     bool opaque;
     std::optional<Field> buddy;       // the field this label is the caption of
@@ -57,7 +71,7 @@ using ClickHandler = void (*)(FormEvents &);
 struct ButtonSpec
 {
     const char *name;
-    QRect twips;
+    Rect twips;
     const char *caption;
     ClickHandler click;
 };
@@ -65,7 +79,7 @@ struct ButtonSpec
 struct LineSpec
 {
     const char *name;
-    QLine twips;
+    Segment twips;
 };
 
 struct MenuItemSpec
@@ -80,8 +94,13 @@ std::span<const LabelSpec> labels();
 std::span<const ButtonSpec> buttons();
 std::span<const LineSpec> lines();
 std::span<const MenuItemSpec> menuItems();
+// The names of the fields and buttons in the order Tab moves the focus; the first has it at start.
+std::span<const char *const> tabOrder();
 
 inline constexpr Font fieldFont{"Comic Sans MS", 9.0, true};
+inline constexpr Alignment fieldAlignment = Alignment::RightCentred;
 inline constexpr Font buttonFont{"Comic Sans MS", 10.2, true};
+inline constexpr Colour buttonFaceColour = 0x0080C0FF;
+inline constexpr ButtonBorder buttonBorder{0x00A0A0A0, 1, 0x00505050, 2};
 
 } // namespace VornelikLayout

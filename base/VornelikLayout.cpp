@@ -17,13 +17,18 @@ constexpr Colour green = 0x00008000;
 constexpr Colour blue = 0x00FF0000;
 constexpr Colour red = 0x000000FF;
 
-constexpr auto centred = Qt::AlignCenter;
-constexpr auto leftAligned = Qt::AlignLeft | Qt::AlignTop;
-constexpr auto centredAtTop = Qt::AlignHCenter | Qt::AlignTop;
+constexpr auto centred = Alignment::Centred;
+constexpr auto leftAligned = Alignment::TopLeft;
+constexpr auto centredAtTop = Alignment::TopCentred;
 
-constexpr QRect at(int left, int top, int width, int height)
+constexpr Rect at(int left, int top, int width, int height)
 {
-    return QRect(left, top, width, height);
+    return {left, top, width, height};
+}
+
+constexpr Segment from(int x1, int y1, int x2, int y2)
+{
+    return {{x1, y1}, {x2, y2}};
 }
 
 const FieldSpec fieldTable[] = {
@@ -85,19 +90,24 @@ const ButtonSpec buttonTable[] = {
 };
 
 const LineSpec lineTable[] = {
-    {"Line1(0)", QLine(4656, 120, 4656, 3360)},
-    {"Line2(0)", QLine(4656, 2004, 11156, 2004)},
-    {"Line4(0)", QLine(4660, 120, 4620, 360)},
-    {"Line5(0)", QLine(4656, 120, 4696, 360)},
-    {"Line6(0)", QLine(11160, 2004, 10920, 2044)},
-    {"Line7(0)", QLine(11160, 1996, 10920, 1956)},
-    {"Line3", QLine(-10, -10, 2, 2)},
+    {"Line1(0)", from(4656, 120, 4656, 3360)},
+    {"Line2(0)", from(4656, 2004, 11156, 2004)},
+    {"Line4(0)", from(4660, 120, 4620, 360)},
+    {"Line5(0)", from(4656, 120, 4696, 360)},
+    {"Line6(0)", from(11160, 2004, 10920, 2044)},
+    {"Line7(0)", from(11160, 1996, 10920, 1956)},
+    {"Line3", from(-10, -10, 2, 2)},
 };
 
 const MenuItemSpec menuTable[] = {
     {"mnuStart", "Start", [](FormEvents &form) { form.mnuStart_Click(); }},
     {"mnuStop", "Stop", [](FormEvents &form) { form.mnuStop_Click(); }},
     {"mnuExit", "Exit", [](FormEvents &form) { form.mnuExit_Click(); }},
+};
+
+const char *const tabTable[] = {
+    "Duljina", "Amplituda(0)", "Amplituda(1)", "Amplituda(2)", "Fazni_pomak_2", "Fazni_pomak_3",
+    "Prostorni_pomak_2", "Prostorni_pomak_3", "Brzina", "Start(0)", "Stop", "Exit",
 };
 
 } // namespace
@@ -107,5 +117,6 @@ std::span<const LabelSpec> labels() { return labelTable; }
 std::span<const ButtonSpec> buttons() { return buttonTable; }
 std::span<const LineSpec> lines() { return lineTable; }
 std::span<const MenuItemSpec> menuItems() { return menuTable; }
+std::span<const char *const> tabOrder() { return tabTable; }
 
 } // namespace VornelikLayout

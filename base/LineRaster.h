@@ -3,11 +3,24 @@
 
 #pragma once
 
-#include <QImage>
-#include <QPointF>
-#include <QRect>
+#include "Geometry.h"
 
-// One-pixel lines and points into an RGB32 image, in device pixels; a pixel's centre stands on
+#include <cstddef>
+#include <cstdint>
+
+// The pixels of an image of 32-bit pixels, rows `stride` pixels apart. The rasterizer writes the
+// colour value it is given as it is, whatever the pixel format.
+struct PixelBuffer
+{
+    std::uint32_t *pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+
+    bool isNull() const { return pixels == nullptr || width <= 0 || height <= 0; }
+};
+
+// One-pixel lines and points into a pixel buffer, in device pixels; a pixel's centre stands on
 // its whole coordinate, so a point goes to the nearest pixel.
 //
 // A line sets its first pixel and every pixel towards its second, but not the second itself; a
@@ -16,30 +29,30 @@
 //
 // A thickness above 1 draws on a grid of square cells that many pixels wide, coordinates still
 // in pixels: the same rules then hold for cells, and the picture is the thin one enlarged.
-QRect rasterizeLine(QImage &image, QPointF from, QPointF to, QRgb colour, int thickness = 1);
-QRect rasterizePoint(QImage &image, QPointF at, QRgb colour, int thickness = 1);
+Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness = 1);
+Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness = 1);
 
 // A point in pixels on the grid of cells of the given thickness: a cell's centre stands on its
 // whole coordinate, as a pixel's does, so a thick dot is centred where a thin one would be.
-inline QPointF toCells(QPointF pixels, int thickness)
+inline PointF toCells(PointF pixels, int thickness)
 {
     const double half = (thickness - 1) / 2.0;
-    return QPointF((pixels.x() - half) / thickness, (pixels.y() - half) / thickness);
+    return {(pixels.x - half) / thickness, (pixels.y - half) / thickness};
 }
 
 // Visits the pixels of the integer line from a towards b, Bresenham over all octants, leaving
 // out b itself.
 template <typename Plot>
-void walkLine(QPoint a, QPoint b, Plot plot)
+void walkLine(Point a, Point b, Plot plot)
 {
-    const int dx = b.x() > a.x() ? b.x() - a.x() : a.x() - b.x();
-    const int dy = -(b.y() > a.y() ? b.y() - a.y() : a.y() - b.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
+    const int dx = b.x > a.x ? b.x - a.x : a.x - b.x;
+    const int dy = -(b.y > a.y ? b.y - a.y : a.y - b.y);
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
     int error = dx + dy;
-    int x = a.x();
-    int y = a.y();
-    while (x != b.x() || y != b.y()) {
+    int x = a.x;
+    int y = a.y;
+    while (x != b.x || y != b.y) {
         plot(x, y);
         const int twice = 2 * error;
         if (twice >= dy) {
@@ -54,4 +67,4 @@ void walkLine(QPoint a, QPoint b, Plot plot)
 }
 
 // The nearest pixel of a coordinate; halves go up, so equal coordinates give equal pixels.
-QPoint nearestPixel(QPointF at);
+Point nearestPixel(PointF at);

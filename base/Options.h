@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Controls.h"
+#include "OpeningState.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct NumberSeparators;
+
+// What the program can be asked for before its window opens, by the desktop's command line
+// ("--duljina 2") and the page's address ("?duljina=2") alike.
+namespace Options {
+
+// An option that sets the text a field opens with.
+struct FieldOption
+{
+    std::string_view name;
+    Field field;
+    std::string_view meaning;
+};
+
+std::span<const FieldOption> fieldOptions();
+const FieldOption *fieldOption(std::string_view name);
+
+inline constexpr std::string_view start = "start";
+inline constexpr std::string_view zoom = "zoom";
+inline constexpr std::string_view analyse = "analyse";
+
+inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
+inline constexpr std::string_view zoomMeaning =
+    "Enlarge the window's contents Z times, 1 to 4; \"fit\" takes the largest zoom, in tenths, at which the "
+    "whole layout fits on the screen.";
+inline constexpr std::string_view analyseMeaning =
+    "Print the analysis of the locus that the fields would draw (shape, half-axes, direction, rotating "
+    "components) and exit.";
+
+// What an option accepts, as its errors say it: "accepted: 0 to 5".
+std::string accepted(const FieldOption &option);
+std::string zoomAccepted();
+// The field's range as the help says it: "0 to 5".
+std::string rangeText(Field field);
+
+// A number as command-line tools and addresses write it: an optional sign, digits with "." as
+// the decimal point, an optional exponent; nothing else, and nothing beyond a double's finite
+// range.
+std::optional<double> plainNumber(std::string_view text);
+
+// The outcome of reading one option's value: what it sets, or why it is refused ("not a
+// number (accepted: 0 to 5)").
+struct Reading
+{
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// A field option's value goes into its field in the user's format.
+Reading readField(const FieldOption &option, std::string_view value, const NumberSeparators &separators,
+                  OpeningState &opening);
+Reading readZoom(std::string_view value, ZoomRequest &zoom);
+
+} // namespace Options
