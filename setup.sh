@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing from Debian's packages, builds, then starts the program ("run"), runs
 # all tests ("test"), runs each fuzz target for a while ("fuzz"), or builds the Debian package and
-# checks it with lintian ("package"). Works as root or through sudo.
+# checks it with lintian ("package"). The tests build the core with emscripten too. Works as root
+# or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +13,7 @@ fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream bc
                dbus-daemon at-spi2-core python3-pyatspi reuse mandoc qt6-gtk-platformtheme)
 package_packages=(dpkg-dev lintian man-db)
+web_packages=(emscripten)
 
 install_missing() {
     local missing=()
@@ -31,6 +33,11 @@ build() {
     cmake --build --preset "$1"
 }
 
+# Debian's emscripten finds the JavaScript optimizer's modules only through NODE_PATH.
+build_web() {
+    NODE_PATH=/usr/share/nodejs build web
+}
+
 # Sourced (by a test), it only defines its functions.
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 
@@ -41,8 +48,9 @@ run)
     exec ./build/vornelik
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
     build "${2:-default}"
+    build_web
     ctest --preset "${2:-default}"
     ;;
 fuzz)

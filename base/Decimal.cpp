@@ -61,19 +61,27 @@ struct Scientific
     int exponent = 0;
 };
 
+// printf in the "C" locale, whatever locale the process has set.
+template <typename... Arguments>
+std::string printed(const char *format, Arguments... arguments)
+{
+    char text[512];
+    const locale_t previous = uselocale(cLocale());
+    std::snprintf(text, sizeof text, format, arguments...);
+    uselocale(previous);
+    return text;
+}
+
 Scientific scientific(double magnitude, int significantDigits)
 {
-    char text[64];
-    const locale_t previous = uselocale(cLocale());
-    std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, magnitude);
-    uselocale(previous);
+    const std::string text = printed("%.*e", significantDigits - 1, magnitude);
     Scientific result;
-    const char *c = text;
-    for (; *c && *c != 'e'; ++c) {
-        if (isDigit(*c))
-            result.digits += *c;
+    const std::size_t e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i) {
+        if (isDigit(text[i]))
+            result.digits += text[i];
     }
-    result.exponent = std::atoi(c + 1);
+    result.exponent = std::atoi(text.c_str() + e + 1);
     return result;
 }
 
@@ -124,13 +132,15 @@ std::string withoutTrailingZeros(std::string digits)
     return digits;
 }
 
-std::string positional(const std::string &digits, int exponent)
+// A whole number that the shortest digits would pad with zeros is written with its exact digits
+// instead, as long: of two texts that read back alike, the nearer.
+std::string positional(double magnitude, const std::string &digits, int exponent)
 {
     const int count = int(digits.size());
     if (exponent < 0)
         return "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
     if (exponent + 1 >= count)
-        return digits + std::string(std::size_t(exponent + 1 - count), '0');
+        return printed("%.0f", magnitude);
     return digits.substr(0, std::size_t(exponent + 1)) + '.' + digits.substr(std::size_t(exponent + 1));
 }
 
@@ -170,16 +180,12 @@ std::string shortestDecimal(double value)
         return sign + "0";
     const Scientific shortest = shortestScientific(std::abs(value));
     const std::string digits = withoutTrailingZeros(shortest.digits);
-    const std::string fixed = positional(digits, shortest.exponent);
+    const std::string fixed = positional(std::abs(value), digits, shortest.exponent);
     const std::string scientific = exponential(digits, shortest.exponent);
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
 }
 
 std::string significantDecimal(double value, int digits)
 {
-    char text[64];
-    const locale_t previous = uselocale(cLocale());
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    uselocale(previous);
-    return text;
+    return printed("%.*g", digits, value);
 }
