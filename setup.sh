@@ -2,18 +2,20 @@
 # SPDX-FileCopyrightText: 2026 The Vornelik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing from Debian's packages, builds, then starts the program ("run"), runs
-# all tests ("test"), runs each fuzz target for a while ("fuzz"), or builds the Debian package and
-# checks it with lintian ("package"). The tests build the core with emscripten too. Works as root
-# or through sudo.
+# all tests ("test"), runs each fuzz target for a while ("fuzz"), builds the Debian package and
+# checks it with lintian ("package"), or builds the page into build-web/site and serves it on the
+# loopback address ("web"; PORT picks the port, 8000 unless told). The tests build and test the
+# page too. Works as root or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-comic-neue fonts-liberation2)
 fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream bc
-               dbus-daemon at-spi2-core python3-pyatspi reuse mandoc qt6-gtk-platformtheme)
+               dbus-daemon at-spi2-core python3-pyatspi reuse mandoc qt6-gtk-platformtheme
+               chromium chromium-driver python3-selenium python3-pil)
 package_packages=(dpkg-dev lintian man-db)
-web_packages=(emscripten)
+web_packages=(emscripten fonts-comic-neue fonts-liberation2 python3)
 
 install_missing() {
     local missing=()
@@ -66,6 +68,13 @@ fuzz)
         rm -rf "$found"
     done
     ;;
+web)
+    install_missing cmake make "${web_packages[@]}"
+    build_web
+    port=${PORT:-8000}
+    echo "Vornelik: http://127.0.0.1:$port/ (Ctrl+C ends)"
+    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+    ;;
 package)
     install_missing "${build_packages[@]}" "${package_packages[@]}"
     build default
@@ -77,7 +86,7 @@ package)
     echo "$deb"
     ;;
 *)
-    echo "usage: $0 run | test [default|sanitize] | fuzz [seconds] | package" >&2
+    echo "usage: $0 run | test [default|sanitize] | fuzz [seconds] | package | web" >&2
     exit 2
     ;;
 esac

@@ -91,8 +91,104 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom)
     const std::optional<double> number = plainNumber(value);
     if (!number || *number < smallestZoom || *number > largestZoom)
         return {refusal(number, zoomAccepted())};
-    zoom.factor = *number;
+    zoom = {false, *number};
     return {};
+}
+
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" is the byte XX and "+" a blank, as in a form's query; a "%" without two hex digits stays.
+std::string percentDecoded(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            decoded += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0
+                   && hexValue(text[i + 2]) >= 0) {
+            decoded += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+// One parameter into the opening state; its error line, or nothing.
+std::string readParameter(const std::string &name, const std::optional<std::string> &value,
+                          const NumberSeparators &separators, OpeningState &opening)
+{
+    const std::string given = value ? name + "=" + *value : name;
+    if (const FieldOption *option = fieldOption(name)) {
+        if (!value || value->empty())
+            return name + ": missing value (" + accepted(*option) + ")";
+        const Reading reading = readField(*option, *value, separators, opening);
+        return reading.ok() ? std::string() : given + ": " + reading.error;
+    }
+    if (name == zoom) {
+        if (!value || value->empty())
+            return name + ": missing value (" + zoomAccepted() + ")";
+        const Reading reading = readZoom(*value, opening.zoom);
+        return reading.ok() ? std::string() : given + ": " + reading.error;
+    }
+    if (name == start) {
+        if (value && !value->empty())
+            return given + ": takes no value";
+        opening.start = true;
+        return {};
+    }
+    return name + ": unknown parameter";
+}
+
+constexpr ClassicCase classicTable[] = {
+    {"Simetrični trofazni sustav", "zoom=fit&start"},
+    {"Obrnuti redoslijed faza", "zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"},
+    {"Nejednake amplitude", "zoom=fit&start&amplituda-1=10&amplituda-2=6&amplituda-3=3"},
+    {"Samo jedna faza (pulsirajuće protjecanje)", "zoom=fit&start&amplituda-1=10&amplituda-2=0&amplituda-3=0"},
+    {"Dvofazni namot",
+     "zoom=fit&start&amplituda-1=10&amplituda-2=10&amplituda-3=0&fazni-pomak-2=90&prostorni-pomak-2=90"},
+};
+
+} // namespace
+
+QueryReading readQuery(std::string_view query, const NumberSeparators &separators, const OpeningState &start)
+{
+    if (query.starts_with('?'))
+        query.remove_prefix(1);
+    QueryReading result{start, {}};
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view parameter = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        if (parameter.empty())
+            continue;
+        const std::size_t equals = parameter.find('=');
+        const std::string name = percentDecoded(parameter.substr(0, equals));
+        std::optional<std::string> value;
+        if (equals != std::string_view::npos)
+            value = percentDecoded(parameter.substr(equals + 1));
+        result.error = readParameter(name, value, separators, result.opening);
+        if (!result.error.empty())
+            return {start, result.error};
+    }
+    return result;
+}
+
+std::span<const ClassicCase> classicCases()
+{
+    return classicTable;
 }
 
 } // namespace Options

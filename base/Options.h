@@ -64,4 +64,24 @@ Reading readField(const FieldOption &option, std::string_view value, const Numbe
                   OpeningState &opening);
 Reading readZoom(std::string_view value, ZoomRequest &zoom);
 
+// What the query of a page's address asks for ("duljina=2&amplituda-1=7.5&start&zoom=fit"),
+// percent-encoded as browsers write it: the opening state, or the one error line of the first
+// parameter it cannot take ("duljina=abc: not a number (accepted: 0 to 5)"). A parameter given
+// twice is read both times; the last counts. What the query does not ask for stays as in `start`.
+struct QueryReading
+{
+    OpeningState opening;
+    std::string error;
+};
+QueryReading readQuery(std::string_view query, const NumberSeparators &separators, const OpeningState &start = {});
+
+// The classic cases a lecture starts from, each a query for the page and the same options for
+// the command line.
+struct ClassicCase
+{
+    std::string_view name; // as the desktop entry names its action
+    std::string_view query;
+};
+std::span<const ClassicCase> classicCases();
+
 } // namespace Options

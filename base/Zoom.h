@@ -26,12 +26,12 @@ inline int lineThickness(double zoom)
 
 // The largest zoom, a whole number of steps within the accepted range, at which content of the
 // given size at zoom 1 fits in the available size once a part that does not grow is taken off
-// (a window frame's title bar, say).
+// (a window frame's title bar, say). A page on a phone may go below the smallest zoom asked for.
 inline double fittingZoom(double availableWidth, double availableHeight, double widthAtOne, double heightAtOne,
-                          double fixedHeight)
+                          double fixedHeight, double lowest = smallestZoom)
 {
     const double exact = std::min(availableWidth / widthAtOne, (availableHeight - fixedHeight) / heightAtOne);
     // A hair of tolerance so that an exact fit is not lost to rounding.
     const double steps = std::floor(exact * zoomStepsPerUnit + 1e-9);
-    return std::clamp(steps / zoomStepsPerUnit, smallestZoom, largestZoom);
+    return std::clamp(steps / zoomStepsPerUnit, lowest, largestZoom);
 }

@@ -1,0 +1,376 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page in a real browser, as a person uses it: headless Chromium driven by Selenium.
+
+Usage: browser_page.py SITE_DIR. Serves the built site on a free port of the loopback address,
+finds controls by their accessible names, reads the drawing from the canvas and presses keys.
+"""
+import base64
+import functools
+import http.server
+import io
+import math
+import sys
+import threading
+import time
+import unittest
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+SITE = sys.argv.pop(1) if len(sys.argv) > 1 else "build-web/site"
+
+DRAWING = "Dijagram rezultantnog protjecanja"
+CIRCLE = ("Hodograf rezultantnog protjecanja: kružnica polumjera 15, "
+          "vrti se suprotno od kazaljke na satu.")
+BACKGROUND = (0xFF, 0xE0, 0xC0)
+BLACK = (0, 0, 0)
+CENTRE = (6960 / 15, 6500 / 15)  # of the diagram, in canvas pixels at zoom 1
+RADIUS = 15 * 125 / 15           # of the symmetric locus
+
+# Fields by their captions, in the order of Tab, with their places in twips.
+FIELDS = [
+    ("Duljina grafa u periodama (0-5)", (2640, 960, 492, 288)),
+    ("Amplituda faze 1", (2760, 1680, 372, 288)),
+    ("Amplituda faze 2", (2760, 2280, 372, 288)),
+    ("Amplituda faze 3", (2760, 3000, 372, 288)),
+    ("Fazni pomak faze 2", (2640, 3840, 492, 288)),
+    ("Fazni pomak faze 3", (2640, 4680, 492, 288)),
+    ("Prostorni pomak faze 2", (2640, 5520, 492, 288)),
+    ("Prostorni pomak faze 3", (2640, 6360, 492, 288)),
+    ("Brzina prikaza (1-5)", (2760, 7200, 372, 288)),
+]
+BUTTONS = [("Start", (9840, 4320, 1212, 492)), ("Stop", (9840, 5160, 1212, 492)), ("Exit", (9840, 6000, 1212, 492))]
+LABELS = [
+    ("Unos podataka", (960, 0, 1812, 372)),
+    ("Vremenska promjena struja sve tri faze", (5280, 120, 4932, 372)),
+    ("Rezultantno vornelik", (5640, 3120, 2892, 372)),
+    ("wt", (10920, 2160, 252, 372)),
+    ("Okretno protjecanje", (4800, 1320, 6492, 1572)),
+]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def serve(directory):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(QuietHandler, directory=directory))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(language):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,1000",
+                     f"--lang={language}", "--force-device-scale-factor=1"):
+        options.add_argument(argument)
+    # The language of the page's navigator.language, as a browser set to it has it.
+    options.add_experimental_option("prefs", {"intl.accept_languages": f"{language},{language.split('-')[0]}"})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def wait_for(condition, seconds=10.0, step=0.05):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    return condition()
+
+
+class PageTest(unittest.TestCase):
+    language = "en-US"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(SITE)
+        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.driver = browser(cls.language)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+
+    def open(self, query=""):
+        self.driver.get(self.base + query)
+        self.driver.get_log("browser")  # only what this page says from now on
+        return wait_for(lambda: self.driver.execute_script(
+            "const w = document.getElementById('window');"
+            "const m = document.getElementById('message');"
+            "return (w && !w.hidden) || (m && !m.hidden);"))
+
+    def canvas(self):
+        return self.driver.find_element(By.CSS_SELECTOR, "canvas[role=img]")
+
+    def pixels(self):
+        url = self.driver.execute_script("return arguments[0].toDataURL('image/png');", self.canvas())
+        return Image.open(io.BytesIO(base64.b64decode(url.split(",", 1)[1]))).convert("RGB")
+
+    def field(self, caption):
+        for element in self.driver.find_elements(By.CSS_SELECTOR, "input"):
+            if element.accessible_name == caption:
+                return element
+        self.fail(f"no field named {caption!r}")
+
+    def button(self, caption):
+        for element in self.driver.find_elements(By.CSS_SELECTOR, "button"):
+            if element.accessible_name == caption and element.get_attribute("role") != "menuitem":
+                return element
+        self.fail(f"no button named {caption!r}")
+
+    def type_into(self, caption, text):
+        field = self.field(caption)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+
+    def client_origin(self):
+        rect = self.canvas().rect
+        return rect["x"], rect["y"]
+
+    def warning(self):
+        return self.driver.find_element(By.CSS_SELECTOR, "dialog[role=alertdialog]")
+
+    def unchanged_for(self, seconds):
+        before = self.pixels().tobytes()
+        time.sleep(seconds)
+        return self.pixels().tobytes() == before
+
+    def severe_log(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def ax_nodes(self):
+        return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+    def locus_dots(self, image):
+        """Black pixels on the symmetric locus, as angles counter-clockwise on the screen."""
+        angles = []
+        cx, cy = CENTRE
+        for y in range(int(cy - RADIUS - 3), int(cy + RADIUS + 4)):
+            for x in range(int(cx - RADIUS - 3), int(cx + RADIUS + 4)):
+                if image.getpixel((x, y)) == BLACK and abs(math.hypot(x - cx, y - cy) - RADIUS) < 1.5:
+                    angles.append(math.atan2(cy - y, x - cx))
+        return angles
+
+
+class PageInEnglish(PageTest):
+    def test_loads_without_errors_or_policy_violations(self):
+        self.assertTrue(self.open())
+        time.sleep(0.5)
+        self.assertEqual(self.severe_log(), [])
+        policy = self.driver.find_element(By.CSS_SELECTOR, "meta[http-equiv=Content-Security-Policy]")
+        content = policy.get_attribute("content")
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", content)
+        self.assertNotIn("unsafe-inline", content)
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('script:not([src])').length"), 0)
+
+    def test_controls_stand_where_the_layout_puts_them(self):
+        self.open("?zoom=1")
+        left, top = self.client_origin()
+
+        def at(twips):
+            return tuple(round(value / 15) for value in twips)
+
+        def place(element):
+            rect = element.rect
+            return (round(rect["x"] - left), round(rect["y"] - top), round(rect["width"]), round(rect["height"]))
+
+        for caption, twips in FIELDS:
+            self.assertEqual(place(self.field(caption)), at(twips), caption)
+        for caption, twips in BUTTONS:
+            self.assertEqual(place(self.button(caption)), at(twips), caption)
+        for text, twips in LABELS:
+            element = self.driver.find_element(By.XPATH, f"//*[@id='client']/*[normalize-space()='{text}']")
+            self.assertEqual(place(element), at(twips), text)
+        # At zoom 1 and pixel ratio 1 a canvas pixel is 15 twips.
+        self.assertEqual(self.canvas().get_attribute("width"), str(round(self.canvas().rect["width"])))
+
+    def test_a_symmetric_pass_draws_the_circle_and_nothing_else(self):
+        self.open("?zoom=1&start")
+        time.sleep(6.5)  # a revolution at 60 frames a second
+        self.button("Stop").click()
+        image = self.pixels()
+        dots = self.locus_dots(image)
+        self.assertGreater(len({round(math.degrees(angle)) for angle in dots}), 300)
+        cx, cy = CENTRE
+        inside = 1990 / 15
+        for y in range(int(cy - inside), int(cy + inside)):
+            for x in range(int(cx - inside), int(cx + inside)):
+                colour = image.getpixel((x, y))
+                r = math.hypot(x - cx, y - cy)
+                if colour == BACKGROUND or r > inside or (colour == BLACK and abs(r - RADIUS) < 1.5):
+                    continue
+                # Whatever else is drawn is one of the last frame's vectors: a line from the centre.
+                steps = int(r)
+                on_vector = all(image.getpixel((round(cx + (x - cx) * k / steps), round(cy + (y - cy) * k / steps)))
+                                != BACKGROUND or
+                                any(image.getpixel((round(cx + (x - cx) * k / steps) + dx,
+                                                    round(cy + (y - cy) * k / steps) + dy)) != BACKGROUND
+                                    for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+                                for k in range(1, steps))
+                self.assertTrue(on_vector, f"stray pixel at ({x}, {y})")
+
+    def test_out_of_range_warns_stops_and_enter_dismisses(self):
+        self.open("?zoom=1&start")
+        self.type_into("Duljina grafa u periodama (0-5)", "7")
+        warning = wait_for(lambda: self.warning().is_displayed() and self.warning())
+        self.assertTrue(warning)
+        self.assertEqual(warning.accessible_name, "Kriva vrijednost unešena!")
+        self.assertEqual(warning.aria_role, "alertdialog")
+        self.assertIn("Izaberite vrijednost broja perioda između 0 i 5!", warning.text)
+        self.assertTrue(self.driver.find_element(By.ID, "warning-sign").is_displayed())
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertTrue(wait_for(lambda: not self.warning().is_displayed()))
+        self.assertEqual(self.driver.switch_to.active_element.accessible_name, "Duljina grafa u periodama (0-5)")
+        self.assertTrue(self.unchanged_for(0.5))
+
+    def test_escape_dismisses_too(self):
+        self.open("?zoom=1&start")
+        self.type_into("Amplituda faze 2", "11")
+        self.assertTrue(wait_for(lambda: self.warning().is_displayed()))
+        self.assertIn("amplitude između 0 i 10", self.warning().text)
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertTrue(wait_for(lambda: not self.warning().is_displayed()))
+
+    def test_stop_freezes_and_exit_ends(self):
+        self.open("?zoom=1&start")
+        time.sleep(0.5)
+        self.assertFalse(self.unchanged_for(0.3))
+        self.button("Stop").click()
+        self.assertTrue(self.unchanged_for(0.5))
+        self.button("Exit").click()
+        ended = wait_for(lambda: self.driver.find_element(By.ID, "ended").is_displayed()
+                         and self.driver.find_element(By.ID, "ended"))
+        self.assertTrue(ended)
+        self.assertIn("Program je završen.", ended.text)
+        again = ended.find_element(By.TAG_NAME, "a")
+        self.assertEqual(again.get_attribute("href"), self.base + "?zoom=1&start")
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "canvas[role=img]"), [])
+
+    def test_menu_items_run_their_commands(self):
+        self.open("?zoom=1")
+        items = {item.accessible_name: item for item in self.driver.find_elements(By.CSS_SELECTOR, "[role=menuitem]")}
+        self.assertEqual(sorted(items), ["Exit", "Start", "Stop"])
+        items["Start"].click()
+        time.sleep(0.3)
+        self.assertFalse(self.unchanged_for(0.3))
+        items["Stop"].click()
+        self.assertTrue(self.unchanged_for(0.5))
+
+    def rotation(self, query):
+        self.open("?zoom=1&start&" + query)
+        time.sleep(0.6)
+        first = set(self.locus_dots(self.pixels()))
+        time.sleep(0.6)
+        later = [angle for angle in self.locus_dots(self.pixels()) if angle not in first]
+        self.assertTrue(first and later)
+
+        def mean(angles):
+            return math.atan2(sum(map(math.sin, angles)), sum(map(math.cos, angles)))
+
+        turn = (mean(later) - mean(first) + math.pi) % (2 * math.pi) - math.pi
+        return "counterclockwise" if turn > 0 else "clockwise"
+
+    def test_the_sequence_sets_the_sense_of_turning(self):
+        self.assertEqual(self.rotation(""), "counterclockwise")
+        self.assertEqual(self.rotation("fazni-pomak-2=240&fazni-pomak-3=120"), "clockwise")
+
+    def test_bad_parameters_say_so_and_run_nothing(self):
+        cases = [
+            ("laser=1", "laser: unknown parameter"),
+            ("duljina=abc", "duljina=abc: not a number (accepted: 0 to 5)"),
+            ("amplituda-1=11&start", "amplituda-1=11: out of range (accepted: 0 to 10)"),
+            ("duljina=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E%3Cscript%3Ealert(2)%3C%2Fscript%3E",
+             "duljina=<img src=x onerror=alert(1)><script>alert(2)</script>: not a number (accepted: 0 to 5)"),
+        ]
+        for query, line in cases:
+            with self.subTest(query=query):
+                self.open("?" + query)
+                message = self.driver.find_element(By.CSS_SELECTOR, "[role=alert]")
+                self.assertEqual(message.text, line)
+                self.assertEqual(message.find_elements(By.XPATH, "./*"), [])
+                self.assertEqual(self.driver.find_elements(By.TAG_NAME, "img"), [])
+                self.assertFalse(self.driver.find_element(By.TAG_NAME, "main").is_displayed())
+                self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]"), [])
+
+    def test_names_descriptions_and_roles_for_assistive_technology(self):
+        self.open("?zoom=1")
+        nodes = self.ax_nodes()
+
+        def name_of(node):
+            return node.get("name", {}).get("value", "")
+
+        def described(node):
+            return node.get("description", {}).get("value", "")
+
+        images = [node for node in nodes if node.get("role", {}).get("value") == "image" and name_of(node) == DRAWING]
+        self.assertEqual(len(images), 1)
+        self.assertEqual(described(images[0]), CIRCLE)
+        fields = [name_of(node) for node in nodes if node.get("role", {}).get("value") == "textbox"]
+        self.assertEqual(fields, [caption for caption, _ in FIELDS])
+        buttons = [name_of(node) for node in nodes if node.get("role", {}).get("value") == "button"]
+        self.assertEqual(buttons[:3], ["Start", "Stop", "Exit"])
+        items = [name_of(node) for node in nodes if node.get("role", {}).get("value") == "menuitem"]
+        self.assertEqual(items, ["Start", "Stop", "Exit"])
+
+        self.type_into("Amplituda faze 1", "0")
+        expected = ("Hodograf rezultantnog protjecanja: elipsa s velikom poluosi 15 i malom poluosi 5, "
+                    "velika os pod kutom 90° prema osi faze A, vrti se suprotno od kazaljke na satu. "
+                    "Direktna komponenta 10, inverzna komponenta 5.")
+        self.assertTrue(wait_for(lambda: any(described(node) == expected for node in self.ax_nodes())))
+        self.type_into("Amplituda faze 2", "12")
+        self.assertTrue(wait_for(lambda: any(
+            described(node) == "Vrijednost u polju „Amplituda faze 2“ nije u dopuštenom rasponu."
+            for node in self.ax_nodes())))
+
+    def test_the_keyboard_follows_the_desktops_tab_order(self):
+        self.open("?zoom=1")
+        visited = [self.driver.switch_to.active_element.accessible_name]
+        for _ in range(11):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            visited.append(self.driver.switch_to.active_element.accessible_name)
+        self.assertEqual(visited, [caption for caption, _ in FIELDS] + ["Start", "Stop", "Exit"])
+        # Enter on a focused button presses it, as on the desktop.
+        self.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        self.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        time.sleep(0.3)
+        self.assertFalse(self.unchanged_for(0.3))
+
+    def test_english_numbers(self):
+        self.open("?zoom=1&amplituda-1=7.5")
+        self.assertEqual(self.field("Amplituda faze 1").get_attribute("value"), "7.5")
+        self.type_into("Amplituda faze 1", "7,5")  # 75 in English
+        self.button("Start").click()
+        self.assertTrue(wait_for(lambda: self.warning().is_displayed()))
+
+
+class PageInCroatian(PageTest):
+    language = "hr-HR"
+
+    def test_decimal_comma_reads_as_on_the_desktop(self):
+        self.open("?zoom=1&amplituda-1=7.5&start")
+        self.assertEqual(self.field("Amplituda faze 1").get_attribute("value"), "7,5")
+        time.sleep(0.5)
+        self.assertFalse(self.warning().is_displayed())
+        self.type_into("Amplituda faze 2", "10,5")
+        self.assertTrue(wait_for(lambda: self.warning().is_displayed()))
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.type_into("Amplituda faze 2", "12.5")  # a group separator: 125
+        self.button("Start").click()
+        self.assertTrue(wait_for(lambda: self.warning().is_displayed()))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

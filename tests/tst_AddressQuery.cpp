@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "base/NumberRules.h"
+#include "base/Options.h"
+#include "commandline/CommandLine.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+// The page's address read as its command line: the same options, names and ranges, "."
+// decimals, each field text written in the user's format.
+class AddressQueryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reads_data();
+    void reads();
+    void classicCasesAreTheDesktopActions_data();
+    void classicCasesAreTheDesktopActions();
+};
+
+namespace {
+
+const NumberSeparators croatian{",", ".", "\u2212"};
+
+QString fieldTexts(const OpeningState &opening)
+{
+    QStringList texts;
+    for (const std::optional<std::string> &text : opening.fieldTexts)
+        texts << (text ? QString::fromStdString(*text) : QStringLiteral("-"));
+    return texts.join(u' ');
+}
+
+} // namespace
+
+void AddressQueryTest::reads_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("texts"); // in a Croatian locale, "-" where the start text stays
+    QTest::addColumn<double>("zoom");   // 0 for fit
+    QTest::addColumn<bool>("start");
+
+    const QString none = QStringLiteral("- - - - - - - - -");
+    QTest::newRow("empty") << "" << "" << none << 1.0 << false;
+    QTest::newRow("the issue's example") << "?duljina=2&amplituda-1=7.5&start&zoom=fit" << ""
+                                         << "2 7,5 - - - - - - -" << 0.0 << true;
+    QTest::newRow("every field") << "duljina=5&amplituda-1=0&amplituda-2=10&amplituda-3=3.25&fazni-pomak-2=-360"
+                                    "&fazni-pomak-3=360&prostorni-pomak-2=0.5&prostorni-pomak-3=-0.5&brzina=10"
+                                 << "" << "5 0 10 3,25 -360 360 0,5 -0,5 10" << 1.0 << false;
+    QTest::newRow("a zoom") << "zoom=2.5" << "" << none << 2.5 << false;
+    QTest::newRow("percent-encoded") << "%64uljina=%31.5" << "" << "1,5 - - - - - - - -" << 1.0 << false;
+    QTest::newRow("empty pieces") << "&&start&" << "" << none << 1.0 << true;
+    QTest::newRow("the last counts") << "duljina=1&duljina=3" << "" << "3 - - - - - - - -" << 1.0 << false;
+    QTest::newRow("every value is checked") << "duljina=abc&duljina=1"
+                                            << "duljina=abc: not a number (accepted: 0 to 5)" << none << 1.0 << false;
+    QTest::newRow("unknown") << "start&laser=1" << "laser: unknown parameter" << none << 1.0 << false;
+    QTest::newRow("out of range") << "amplituda-2=10.5" << "amplituda-2=10.5: out of range (accepted: 0 to 10)"
+                                  << none << 1.0 << false;
+    QTest::newRow("comma decimals") << "amplituda-1=7%2C5" << "amplituda-1=7,5: not a number (accepted: 0 to 10)"
+                                    << none << 1.0 << false;
+    QTest::newRow("missing value") << "brzina" << "brzina: missing value (accepted: 1 to 10)" << none << 1.0 << false;
+    QTest::newRow("empty value") << "brzina=" << "brzina: missing value (accepted: 1 to 10)" << none << 1.0 << false;
+    QTest::newRow("a zoom too large") << "zoom=5" << "zoom=5: out of range (accepted: 1 to 4, or fit)" << none
+                                      << 1.0 << false;
+    QTest::newRow("start takes no value") << "start=no" << "start=no: takes no value" << none << 1.0 << false;
+    QTest::newRow("not on the page") << "analyse" << "analyse: unknown parameter" << none << 1.0 << false;
+    QTest::newRow("html and script") << "duljina=%3Cscript%3Ealert(1)%3C/script%3E"
+                                     << "duljina=<script>alert(1)</script>: not a number (accepted: 0 to 5)" << none
+                                     << 1.0 << false;
+    QTest::newRow("infinity") << "duljina=inf" << "duljina=inf: not a number (accepted: 0 to 5)" << none << 1.0
+                              << false;
+}
+
+void AddressQueryTest::reads()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, error);
+    QFETCH(QString, texts);
+    QFETCH(double, zoom);
+    QFETCH(bool, start);
+
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    QCOMPARE(fieldTexts(reading.opening), texts);
+    QCOMPARE(reading.opening.zoom.fit, zoom == 0.0);
+    if (zoom != 0.0)
+        QCOMPARE(reading.opening.zoom.factor, zoom);
+    QCOMPARE(reading.opening.start, start);
+}
+
+void AddressQueryTest::classicCasesAreTheDesktopActions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exec");
+
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString name;
+    bool inAction = false;
+    int actions = 0;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            inAction = line.startsWith(QStringLiteral("[Desktop Action "));
+        else if (inAction && line.startsWith(QStringLiteral("Name=")))
+            name = line.mid(5);
+        else if (inAction && line.startsWith(QStringLiteral("Exec="))) {
+            QTest::newRow(qPrintable(name)) << name << line.mid(5);
+            ++actions;
+        }
+    }
+    QCOMPARE(actions, int(Options::classicCases().size()));
+}
+
+void AddressQueryTest::classicCasesAreTheDesktopActions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, exec);
+
+    const Options::ClassicCase *link = nullptr;
+    for (const Options::ClassicCase &candidate : Options::classicCases()) {
+        if (QString::fromUtf8(candidate.name.data(), qsizetype(candidate.name.size())) == name)
+            link = &candidate;
+    }
+    QVERIFY2(link, qPrintable(name));
+    const Options::QueryReading page = Options::readQuery(link->query, croatian);
+    const CommandLine desktop = readCommandLine(QProcess::splitCommand(exec), croatian);
+    QVERIFY(page.error.empty());
+    QCOMPARE(desktop.action, CommandLine::Action::OpenWindow);
+    QCOMPARE(fieldTexts(page.opening), fieldTexts(desktop.opening));
+    QCOMPARE(page.opening.zoom.fit, desktop.opening.zoom.fit);
+    QCOMPARE(page.opening.start, desktop.opening.start);
+}
+
+QTEST_GUILESS_MAIN(AddressQueryTest)
+#include "tst_AddressQuery.moc"

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BrowserBridge.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// The JavaScript side of every call: each hands its arguments to the page's module, which the
+// page gives the program as Module.page. A text coming back is copied into the program's memory,
+// which the caller frees.
+
+EM_JS(char *, vornelik_text_of, (int what, int index), {
+    const text = String(Module.page.text(what, index));
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
+EM_JS(void, vornelik_add_field, (const char *name, int index, int left, int top, int width, int height,
+                                 const char *text), {
+    Module.page.addField(UTF8ToString(name), index, [left, top, width, height], UTF8ToString(text));
+});
+
+EM_JS(void, vornelik_add_label, (const char *name, int left, int top, int width, int height, const char *caption,
+                                 const char *family, double points, int bold, int italic, int alignment,
+                                 int colour, int opaque, const char *buddy), {
+    Module.page.addLabel(UTF8ToString(name), [left, top, width, height], UTF8ToString(caption),
+                         {family: UTF8ToString(family), points: points, bold: !!bold, italic: !!italic},
+                         alignment, colour, !!opaque, UTF8ToString(buddy));
+});
+
+EM_JS(void, vornelik_add_button, (const char *name, int index, int left, int top, int width, int height,
+                                  const char *caption), {
+    Module.page.addButton(UTF8ToString(name), index, [left, top, width, height], UTF8ToString(caption));
+});
+
+EM_JS(void, vornelik_add_menu_item, (const char *name, int index, const char *caption), {
+    Module.page.addMenuItem(UTF8ToString(name), index, UTF8ToString(caption));
+});
+
+EM_JS(void, vornelik_style_controls, (const char *family, double fieldPoints, double buttonPoints, int background,
+                                      int buttonFace, int border, int borderPixels, int focus, int focusPixels), {
+    Module.page.styleControls({family: UTF8ToString(family), fieldPoints: fieldPoints, buttonPoints: buttonPoints,
+                               background: background, buttonFace: buttonFace, border: border,
+                               borderPixels: borderPixels, focus: focus, focusPixels: focusPixels});
+});
+
+EM_JS(void, vornelik_set_tab_order, (const char *name, int position), {
+    Module.page.setTabOrder(UTF8ToString(name), position);
+});
+
+EM_JS(void, vornelik_add_classic_case, (const char *name, const char *query), {
+    Module.page.addClassicCase(UTF8ToString(name), UTF8ToString(query));
+});
+
+EM_JS(void, vornelik_set_diagram_name, (const char *name), {
+    Module.page.setDiagramName(UTF8ToString(name));
+});
+
+EM_JS(void, vornelik_show_window, (int width, int height), {
+    Module.page.showWindow(width, height);
+});
+
+EM_JS(double, vornelik_viewport, (int what), {
+    return Module.page.viewport()[what];
+});
+
+EM_JS(void, vornelik_place, (double zoom, int width, int height), {
+    Module.page.place(zoom, width, height);
+});
+
+EM_JS(int, vornelik_next_event, (), {
+    return Module.page.nextEvent();
+});
+
+EM_JS(void, vornelik_set_caption, (const char *label, const char *text), {
+    Module.page.setCaption(UTF8ToString(label), UTF8ToString(text));
+});
+
+EM_JS(void, vornelik_set_description, (const char *text), {
+    Module.page.setDescription(UTF8ToString(text));
+});
+
+EM_JS(void, vornelik_put_pixels, (int layer, const std::uint32_t *pixels, int width, int height, int stride,
+                                  int left, int top, int changedWidth, int changedHeight), {
+    Module.page.putPixels(layer, HEAPU8.subarray(pixels, pixels + stride * height * 4), width, height, stride,
+                          left, top, changedWidth, changedHeight);
+});
+
+EM_JS(void, vornelik_show_error, (const char *line), {
+    Module.page.showError(UTF8ToString(line));
+});
+
+EM_ASYNC_JS(void, vornelik_next_refresh, (), {
+    await Module.page.nextRefresh();
+});
+
+EM_ASYNC_JS(void, vornelik_sleep, (double milliseconds), {
+    await Module.page.sleep(milliseconds);
+});
+
+EM_ASYNC_JS(void, vornelik_wait_for_event, (), {
+    await Module.page.waitForEvent();
+});
+
+EM_ASYNC_JS(void, vornelik_show_warning, (const char *prompt, const char *title), {
+    await Module.page.showWarning(UTF8ToString(prompt), UTF8ToString(title));
+});
+
+EM_ASYNC_JS(void, vornelik_end, (), {
+    await Module.page.end();
+});
+
+namespace Browser {
+
+namespace {
+
+enum TextOf { queryText = 0, decimalText = 1, groupText = 2, minusText = 3, fieldTextOf = 4 };
+
+std::string textOf(TextOf what, int index = 0)
+{
+    char *copy = vornelik_text_of(what, index);
+    std::string text(copy);
+    std::free(copy);
+    return text;
+}
+
+} // namespace
+
+std::string query() { return textOf(queryText); }
+std::string decimalSeparator() { return textOf(decimalText); }
+std::string groupSeparator() { return textOf(groupText); }
+std::string minusSign() { return textOf(minusText); }
+std::string fieldText(int index) { return textOf(fieldTextOf, index); }
+
+void addField(const char *name, int index, Rect twips, const std::string &text)
+{
+    vornelik_add_field(name, index, twips.left, twips.top, twips.width, twips.height, text.c_str());
+}
+
+void addLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points, bool bold,
+              bool italic, int alignment, std::int32_t textColour, bool opaque, const char *buddy)
+{
+    vornelik_add_label(name, twips.left, twips.top, twips.width, twips.height, caption, fontFamily, points, bold,
+                       italic, alignment, textColour, opaque, buddy);
+}
+
+void addButton(const char *name, int index, Rect twips, const char *caption)
+{
+    vornelik_add_button(name, index, twips.left, twips.top, twips.width, twips.height, caption);
+}
+
+void addMenuItem(const char *name, int index, const char *caption)
+{
+    vornelik_add_menu_item(name, index, caption);
+}
+
+void styleControls(const char *fontFamily, double fieldPoints, double buttonPoints, std::uint32_t background,
+                   std::uint32_t buttonFace, std::uint32_t border, int borderPixels, std::uint32_t focus,
+                   int focusPixels)
+{
+    vornelik_style_controls(fontFamily, fieldPoints, buttonPoints, int(background), int(buttonFace), int(border),
+                            borderPixels, int(focus), focusPixels);
+}
+
+void setTabOrder(const char *name, int position) { vornelik_set_tab_order(name, position); }
+void addClassicCase(const char *name, const char *query) { vornelik_add_classic_case(name, query); }
+void setDiagramName(const char *name) { vornelik_set_diagram_name(name); }
+void showWindow(Size layoutTwips) { vornelik_show_window(layoutTwips.width, layoutTwips.height); }
+
+Viewport viewport()
+{
+    return {vornelik_viewport(0), vornelik_viewport(1), vornelik_viewport(2), vornelik_viewport(3)};
+}
+
+void place(double zoom, Size canvasPixels) { vornelik_place(zoom, canvasPixels.width, canvasPixels.height); }
+int nextEvent() { return vornelik_next_event(); }
+void setCaption(const char *label, const std::string &text) { vornelik_set_caption(label, text.c_str()); }
+void setDescription(const std::string &text) { vornelik_set_description(text.c_str()); }
+
+void putDrawing(const PixelBuffer &pixels, Rect changed)
+{
+    vornelik_put_pixels(0, pixels.pixels, pixels.width, pixels.height, int(pixels.stride), changed.left, changed.top,
+                        changed.width, changed.height);
+}
+
+void putFixedLines(const PixelBuffer &pixels)
+{
+    vornelik_put_pixels(1, pixels.pixels, pixels.width, pixels.height, int(pixels.stride), 0, 0, pixels.width,
+                        pixels.height);
+}
+
+void nextRefresh() { vornelik_next_refresh(); }
+void sleep(double milliseconds) { vornelik_sleep(milliseconds); }
+void waitForEvent() { vornelik_wait_for_event(); }
+void showWarning(const std::string &prompt, const std::string &title)
+{
+    vornelik_show_warning(prompt.c_str(), title.c_str());
+}
+
+void end()
+{
+    vornelik_end();
+    std::abort(); // never reached: the page has ended the program and waits for nothing
+}
+
+void showError(const std::string &line) { vornelik_show_error(line.c_str()); }
+
+} // namespace Browser

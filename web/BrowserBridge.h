@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/LineRaster.h"
+
+#include <cstdint>
+#include <string>
+
+// Everything the program asks of the page, and the one place where C++ meets JavaScript. The
+// page's own module (vornelik.mjs) makes and places the elements; these calls only name them.
+// The calls marked "waits" yield to the browser until what they wait for has happened.
+namespace Browser {
+
+// The address's query, and the number format of the browser's language.
+std::string query();
+std::string decimalSeparator();
+std::string groupSeparator();
+std::string minusSign();
+
+// The elements of the window, their places in twips.
+void addField(const char *name, int index, Rect twips, const std::string &text);
+void addLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points, bool bold,
+              bool italic, int alignment, std::int32_t textColour, bool opaque, const char *buddy);
+void addButton(const char *name, int index, Rect twips, const char *caption);
+void addMenuItem(const char *name, int index, const char *caption);
+void styleControls(const char *fontFamily, double fieldPoints, double buttonPoints, std::uint32_t background,
+                   std::uint32_t buttonFace, std::uint32_t border, int borderPixels, std::uint32_t focus,
+                   int focusPixels);
+void setTabOrder(const char *name, int position);
+void addClassicCase(const char *name, const char *query);
+void setDiagramName(const char *name);
+void showWindow(Size layoutTwips);
+
+// The viewport in CSS pixels, its device pixel ratio, and the menu bar's height at zoom 1.
+struct Viewport
+{
+    double width = 0;
+    double height = 0;
+    double pixelRatio = 1;
+    double menuBarHeight = 0;
+};
+Viewport viewport();
+
+// Places every element at the zoom and sizes the two canvases, in device pixels.
+void place(double zoom, Size canvasPixels);
+
+// The next event the page holds, 0 when none: a button or menu item by its number, an edit of
+// a field, a change of the viewport.
+enum Event : int { none = 0, buttonBase = 100, menuItemBase = 200, fieldEdited = 300, viewportChanged = 301 };
+int nextEvent();
+
+std::string fieldText(int index);
+void setCaption(const char *label, const std::string &text);
+void setDescription(const std::string &text);
+
+// Puts a rectangle of the drawing, or the fixed lines, on its canvas.
+void putDrawing(const PixelBuffer &pixels, Rect changed);
+void putFixedLines(const PixelBuffer &pixels);
+
+// Waits: for the display's next refresh; for a time; for the next event; for the warning to
+// be dismissed; and, at the end, for ever.
+void nextRefresh();
+void sleep(double milliseconds);
+void waitForEvent();
+void showWarning(const std::string &prompt, const std::string &title);
+[[noreturn]] void end();
+
+// One line instead of the window, when the address asks for what cannot be.
+void showError(const std::string &line);
+
+} // namespace Browser

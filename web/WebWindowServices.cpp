@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WebWindowServices.h"
+
+#include "BrowserBridge.h"
+#include "analysis/LocusWords.h"
+#include "base/FormEvents.h"
+#include "base/NumberRules.h"
+#include "base/Options.h"
+#include "base/VornelikLayout.h"
+#include "base/Zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace VornelikLayout;
+
+namespace {
+
+// CSS pixels are 96 to the inch, as the desktop's pixels on an ordinary screen.
+constexpr double cssDpi = 96;
+// Below this a phone's page is better scrolled than shrunk further.
+constexpr double smallestPageZoom = 0.5;
+
+// A colour of the program as a canvas pixel: red in the lowest byte, then green, blue, opaque.
+constexpr std::uint32_t canvasPixel(Colour colour)
+{
+    return 0xFF000000u | colour;
+}
+// The foreground of the drawing and the fixed lines: black, the usual scheme's text colour.
+constexpr std::uint32_t foreground = canvasPixel(0);
+
+const LabelSpec *phaseLabel(Label label)
+{
+    for (const LabelSpec &entry : labels()) {
+        if (entry.phaseLabel == label)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const char *nameOf(Field field)
+{
+    for (const FieldSpec &entry : fields()) {
+        if (entry.field == field)
+            return entry.name;
+    }
+    return "";
+}
+
+} // namespace
+
+void WebWindowServices::buildPage()
+{
+    const FieldTexts texts = openingTexts(m_opening);
+    for (const FieldSpec &entry : fields())
+        Browser::addField(entry.name, int(entry.field), entry.twips, texts[std::size_t(entry.field)]);
+    for (const LabelSpec &entry : labels()) {
+        Browser::addLabel(entry.name, entry.twips, entry.caption, entry.font.family, entry.font.points, entry.font.bold,
+                          entry.font.italic, int(entry.alignment),
+                          entry.textColour ? std::int32_t(*entry.textColour) : -1, entry.opaque,
+                          entry.buddy ? nameOf(*entry.buddy) : "");
+    }
+    for (std::size_t i = 0; i < buttons().size(); ++i)
+        Browser::addButton(buttons()[i].name, int(i), buttons()[i].twips, buttons()[i].caption);
+    for (std::size_t i = 0; i < menuItems().size(); ++i)
+        Browser::addMenuItem(menuItems()[i].name, int(i), menuItems()[i].caption);
+    Browser::styleControls(fieldFont.family, fieldFont.points, buttonFont.points, backgroundColour, buttonFaceColour,
+                           buttonBorder.colour, buttonBorder.pixels, buttonBorder.focusColour,
+                           buttonBorder.focusPixels);
+    for (std::size_t i = 0; i < tabOrder().size(); ++i)
+        Browser::setTabOrder(tabOrder()[i], int(i));
+    Browser::setDiagramName(diagramName.data());
+}
+
+void WebWindowServices::Show()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    buildPage();
+    if (m_handlers)
+        m_handlers->Form_Load();
+    Browser::showWindow(layoutExtentTwips);
+    fitToViewport();
+    describeDiagram();
+    m_startPending = m_opening.start;
+}
+
+// The zoom that fits the layout and the menu bar into the viewport, or the one asked for; the
+// drawing covers the client area, and at least the layout. A new zoom or pixel ratio clears the
+// drawing, as the desktop does on a screen of another ratio; a larger viewport keeps it.
+void WebWindowServices::fitToViewport()
+{
+    const Browser::Viewport viewport = Browser::viewport();
+    const Twips atOne(cssDpi);
+    const double zoom = m_opening.zoom.fit
+        ? fittingZoom(viewport.width, viewport.height, atOne.toLogical(layoutExtentTwips.width),
+                      atOne.toLogical(layoutExtentTwips.height) + viewport.menuBarHeight, 0, smallestPageZoom)
+        : m_opening.zoom.factor;
+    const Twips zoomed(cssDpi, 1.0, zoom);
+    const double clientWidth = std::max(viewport.width, double(zoomed.toLogical(layoutExtentTwips.width)));
+    const double clientHeight =
+        std::max(viewport.height - viewport.menuBarHeight * zoom, double(zoomed.toLogical(layoutExtentTwips.height)));
+    const Size pixels{int(std::ceil(clientWidth * viewport.pixelRatio)),
+                      int(std::ceil(clientHeight * viewport.pixelRatio))};
+
+    const bool rescaled = zoom != m_zoom || viewport.pixelRatio != m_pixelRatio;
+    if (rescaled || pixels.width > m_drawing.size.width || pixels.height > m_drawing.size.height) {
+        Image grown{std::vector<std::uint32_t>(std::size_t(pixels.width) * std::size_t(pixels.height),
+                                               canvasPixel(backgroundColour)),
+                    pixels};
+        if (!rescaled) {
+            for (int row = 0; row < m_drawing.size.height; ++row)
+                std::copy_n(m_drawing.pixels.begin() + std::ptrdiff_t(row) * m_drawing.size.width,
+                            m_drawing.size.width, grown.pixels.begin() + std::ptrdiff_t(row) * pixels.width);
+        }
+        m_drawing = std::move(grown);
+    }
+    m_zoom = zoom;
+    m_pixelRatio = viewport.pixelRatio;
+    m_twips = Twips(cssDpi, viewport.pixelRatio, zoom);
+    m_thickness = lineThickness(zoom);
+    Browser::place(zoom, m_drawing.size);
+    drawFixedLines();
+    Browser::putDrawing(m_drawing.buffer(), m_drawing.whole());
+    m_changed = {};
+}
+
+// The fixed lines stand over the drawing, each with both its end pixels, as the desktop paints
+// them.
+void WebWindowServices::drawFixedLines()
+{
+    m_fixedLines = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
+    PixelBuffer buffer = m_fixedLines.buffer();
+    for (const LineSpec &line : lines()) {
+        const Point a = nearestPixel(toCells(m_twips.toDevice(line.twips.from.x, line.twips.from.y), m_thickness));
+        const Point b = nearestPixel(toCells(m_twips.toDevice(line.twips.to.x, line.twips.to.y), m_thickness));
+        const auto plot = [&](int x, int y) {
+            const PointF centre{x * double(m_thickness) + (m_thickness - 1) / 2.0,
+                                y * double(m_thickness) + (m_thickness - 1) / 2.0};
+            rasterizePoint(buffer, centre, foreground, m_thickness);
+        };
+        walkLine(a, b, plot);
+        plot(b.x, b.y);
+    }
+    Browser::putFixedLines(buffer);
+}
+
+void WebWindowServices::describeDiagram()
+{
+    FieldTexts texts;
+    FieldTexts captions;
+    for (const FieldSpec &entry : fields())
+        texts[std::size_t(entry.field)] = Text(entry.field);
+    for (const LabelSpec &entry : labels()) {
+        if (entry.buddy)
+            captions[std::size_t(*entry.buddy)] = entry.caption;
+    }
+    std::string description = ::describeDiagram(texts, captions, NumberSeparators::ofUser());
+    if (description == m_description)
+        return;
+    m_description = std::move(description);
+    Browser::setDescription(m_description);
+}
+
+std::int16_t WebWindowServices::DoEvents()
+{
+    if (m_startPending && m_handlers) {
+        m_startPending = false;
+        buttons().front().click(*m_handlers);
+    }
+    for (int event = Browser::nextEvent(); event != Browser::none; event = Browser::nextEvent()) {
+        if (event == Browser::fieldEdited) {
+            describeDiagram();
+        } else if (event == Browser::viewportChanged) {
+            fitToViewport();
+        } else if (!m_handlers) {
+            continue;
+        } else if (event >= Browser::menuItemBase) {
+            menuItems()[std::size_t(event - Browser::menuItemBase)].click(*m_handlers);
+        } else if (event >= Browser::buttonBase) {
+            buttons()[std::size_t(event - Browser::buttonBase)].click(*m_handlers);
+        }
+    }
+    return 1;
+}
+
+void WebWindowServices::WaitForEvents()
+{
+    Browser::waitForEvent();
+}
+
+void WebWindowServices::End()
+{
+    Browser::end();
+}
+
+void WebWindowServices::Cls()
+{
+    std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(backgroundColour));
+    m_changed = m_drawing.whole();
+}
+
+void WebWindowServices::draw(Rect changed)
+{
+    m_changed = m_changed.united(changed);
+}
+
+void WebWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)
+{
+    draw(rasterizeLine(m_drawing.buffer(), m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2), canvasPixel(colour),
+                       m_thickness));
+}
+
+void WebWindowServices::Line(float x1, float y1, float x2, float y2)
+{
+    draw(rasterizeLine(m_drawing.buffer(), m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2), foreground,
+                       m_thickness));
+}
+
+void WebWindowServices::PSet(float x, float y)
+{
+    draw(rasterizePoint(m_drawing.buffer(), m_twips.toDevice(x, y), foreground, m_thickness));
+}
+
+// One frame per refresh of the display: the frame waits for it, then only what changed is put.
+void WebWindowServices::Present()
+{
+    Browser::nextRefresh();
+    if (m_changed.isEmpty())
+        return;
+    Browser::putDrawing(m_drawing.buffer(), m_changed);
+    m_changed = {};
+}
+
+// A pause the browser could not time is no pause: timers are not finer than a millisecond.
+void WebWindowServices::Pause(std::chrono::nanoseconds length)
+{
+    const double milliseconds = std::chrono::duration<double, std::milli>(length).count();
+    if (milliseconds >= 1)
+        Browser::sleep(milliseconds);
+}
+
+void WebWindowServices::Caption(Label label, const std::string &text)
+{
+    if (const LabelSpec *entry = phaseLabel(label))
+        Browser::setCaption(entry->name, text);
+}
+
+// A caption shows at the next refresh, before the frame is put on the screen.
+void WebWindowServices::Refresh(Label)
+{
+}
+
+std::string WebWindowServices::Text(Field field) const
+{
+    return Browser::fieldText(int(field));
+}
+
+std::int16_t WebWindowServices::MsgBox(const std::string &prompt, std::int16_t, const std::string &title)
+{
+    Browser::showWarning(prompt, title);
+    return vbOK;
+}

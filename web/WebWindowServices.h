@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "base/FieldTexts.h"
+#include "base/LineRaster.h"
+#include "base/OpeningState.h"
+#include "base/Twips.h"
+#include "base/WindowServices.h"
+
+#include <cstdint>
+#include <vector>
+
+class FormEvents;
+
+// The window services in a browser page: the controls are the page's elements, the drawing a
+// canvas under them, painted from an image that the core's rasterizer draws into. Every wait
+// yields to the browser, so the program's loop runs as on the desktop.
+class WebWindowServices : public WindowServices
+{
+public:
+    explicit WebWindowServices(const OpeningState &opening) : m_opening(opening) {}
+
+    void handleEventsWith(FormEvents &handlers) { m_handlers = &handlers; }
+
+    void Show() override;
+    std::int16_t DoEvents() override;
+    void WaitForEvents() override;
+    void End() override;
+
+    void Cls() override;
+    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void Line(float x1, float y1, float x2, float y2) override;
+    void PSet(float x, float y) override;
+    void Present() override;
+    void Pause(std::chrono::nanoseconds length) override;
+
+    void Caption(Label label, const std::string &text) override;
+    void Refresh(Label label) override;
+    std::string Text(Field field) const override;
+
+    std::int16_t MsgBox(const std::string &prompt, std::int16_t style, const std::string &title) override;
+
+private:
+    // An image of 32-bit pixels, red in the lowest byte as a canvas takes them.
+    struct Image
+    {
+        std::vector<std::uint32_t> pixels;
+        Size size;
+
+        PixelBuffer buffer() { return {pixels.data(), size.width, size.height, size.width}; }
+        Rect whole() const { return {0, 0, size.width, size.height}; }
+    };
+
+    void buildPage();
+    void fitToViewport();
+    void drawFixedLines();
+    void describeDiagram();
+    void draw(Rect changed);
+
+    OpeningState m_opening;
+    FormEvents *m_handlers = nullptr;
+    bool m_shown = false;
+    bool m_startPending = false;
+    double m_zoom = 0;
+    double m_pixelRatio = 0;
+    Twips m_twips{96};
+    int m_thickness = 1;
+    Image m_drawing;
+    Image m_fixedLines;
+    Rect m_changed;
+    std::string m_description;
+};

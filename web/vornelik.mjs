@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page side of the window services: it makes the elements the program names, places them
+// at a zoom, queues what the user does until the program asks for it, and answers the waits.
+import createVornelik from './vornelik.js';
+
+const twipsPerPixel = 15; // at zoom 1, 96 CSS pixels to the inch
+const menuBarHeight = 20; // CSS pixels at zoom 1
+const menuPoints = 9;
+
+const fontFamilies = {
+    'Comic Sans MS': '"Comic Neue", "Comic Sans MS", cursive',
+    'Courier New': '"Liberation Mono", "Courier New", monospace',
+};
+const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
+const events = { buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301 };
+
+// A colour of the program, &H00BBGGRR, as CSS writes it.
+function cssColour(colour) {
+    return `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
+}
+
+function idOf(name) {
+    return name.replace(/[()]/g, '-');
+}
+
+// The separators of the browser's language, as Intl writes a number.
+function numberFormat() {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(-12345.6);
+    const part = (type, otherwise) => (parts.find((p) => p.type === type) || { value: otherwise }).value;
+    return [part('decimal', '.'), part('group', ','), part('minusSign', '-')];
+}
+
+class Page {
+    constructor() {
+        this.window = document.getElementById('window');
+        this.client = document.getElementById('client');
+        this.menubar = document.getElementById('menubar');
+        this.drawing = document.getElementById('drawing');
+        this.lines = document.getElementById('lines');
+        this.contexts = [this.drawing.getContext('2d'), this.lines.getContext('2d')];
+        this.placed = [];
+        this.fields = [];
+        this.named = new Map();
+        this.tabOrder = [];
+        this.menuItems = [];
+        this.queue = [];
+        this.wake = null;
+        this.separators = numberFormat();
+        this.zoom = 1;
+
+        const changed = () => this.viewportChanged();
+        window.addEventListener('resize', changed);
+        this.watchPixelRatio(changed);
+    }
+
+    // A move to a screen of another pixel ratio is a change of the viewport too.
+    watchPixelRatio(changed) {
+        const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+        query.addEventListener('change', () => {
+            changed();
+            this.watchPixelRatio(changed);
+        }, { once: true });
+    }
+
+    push(event) {
+        this.queue.push(event);
+        if (this.wake) {
+            const wake = this.wake;
+            this.wake = null;
+            wake();
+        }
+    }
+
+    viewportChanged() {
+        if (!this.queue.includes(events.viewportChanged))
+            this.push(events.viewportChanged);
+    }
+
+    text(what, index) {
+        switch (what) {
+        case 0: return location.search;
+        case 1: case 2: case 3: return this.separators[what - 1];
+        default: return this.fields[index].value;
+        }
+    }
+
+    keep(element, twips, points) {
+        element.classList.add('control');
+        this.placed.push({ element, twips, points });
+        this.named.set(element.dataset.name, element);
+    }
+
+    addField(name, index, twips, text) {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.id = idOf(name);
+        input.dataset.name = name;
+        input.value = text;
+        input.spellcheck = false;
+        input.autocomplete = 'off';
+        input.inputMode = 'decimal';
+        input.addEventListener('input', () => this.push(events.fieldEdited));
+        this.fields[index] = input;
+        this.client.append(input);
+        this.keep(input, twips, null);
+    }
+
+    addLabel(name, twips, caption, font, alignment, colour, opaque, buddy) {
+        const label = document.createElement(buddy ? 'label' : 'div');
+        if (buddy)
+            label.htmlFor = idOf(buddy);
+        label.dataset.name = name;
+        label.textContent = caption;
+        label.classList.add('label', alignments[alignment]);
+        if (opaque)
+            label.classList.add('opaque');
+        if (colour >= 0)
+            label.style.color = cssColour(colour);
+        label.style.fontFamily = fontFamilies[font.family] || font.family;
+        label.style.fontWeight = font.bold ? '700' : '400';
+        label.style.fontStyle = font.italic ? 'italic' : 'normal';
+        if (!buddy && !caption)
+            label.setAttribute('aria-live', 'off');
+        this.client.append(label);
+        this.keep(label, twips, font.points);
+    }
+
+    addButton(name, index, twips, caption) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.id = idOf(name);
+        button.dataset.name = name;
+        button.textContent = caption;
+        button.addEventListener('click', () => this.push(events.buttonBase + index));
+        this.client.append(button);
+        this.keep(button, twips, null);
+    }
+
+    addMenuItem(name, index, caption) {
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.setAttribute('role', 'menuitem');
+        item.dataset.name = name;
+        item.textContent = caption;
+        item.tabIndex = index === 0 ? 0 : -1;
+        item.addEventListener('click', () => this.push(events.menuItemBase + index));
+        // One stop for the whole bar; the arrows move along it.
+        item.addEventListener('keydown', (event) => {
+            const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+            if (!step)
+                return;
+            event.preventDefault();
+            const next = this.menuItems[(index + step + this.menuItems.length) % this.menuItems.length];
+            for (const other of this.menuItems)
+                other.tabIndex = other === next ? 0 : -1;
+            next.focus();
+        });
+        this.menuItems[index] = item;
+        this.menubar.append(item);
+    }
+
+    styleControls(style) {
+        this.controlFont = fontFamilies[style.family] || style.family;
+        this.fieldPoints = style.fieldPoints;
+        this.buttonPoints = style.buttonPoints;
+        const root = document.documentElement.style;
+        root.setProperty('--background', cssColour(style.background));
+        this.window.style.setProperty('--button-face', cssColour(style.buttonFace));
+        this.borders = style;
+    }
+
+    // The document's order is the order of Tab: the focusable elements are put in it.
+    setTabOrder(name, position) {
+        this.tabOrder[position] = this.named.get(name);
+        this.client.append(this.tabOrder[position]);
+    }
+
+    setDiagramName(name) {
+        this.drawing.setAttribute('aria-label', name);
+    }
+
+    addClassicCase(name, query) {
+        const link = document.createElement('a');
+        link.href = `?${query}`;
+        link.textContent = name;
+        const item = document.createElement('li');
+        item.append(link);
+        document.getElementById('case-list').append(item);
+    }
+
+    showWindow() {
+        this.window.hidden = false;
+        this.focusFirst = true;
+    }
+
+    viewport() {
+        return [document.documentElement.clientWidth, window.innerHeight, window.devicePixelRatio, menuBarHeight];
+    }
+
+    // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom.
+    place(zoom, canvasWidth, canvasHeight) {
+        this.zoom = zoom;
+        const pixels = (twips) => Math.round(twips * zoom / twipsPerPixel);
+        const menuHeight = Math.round(menuBarHeight * zoom);
+        const ratio = window.devicePixelRatio;
+        const width = canvasWidth / ratio;
+        const height = canvasHeight / ratio;
+        document.documentElement.style.setProperty('--zoom', zoom);
+        this.window.style.width = `${width}px`;
+        this.window.style.height = `${menuHeight + height}px`;
+        this.menubar.style.height = `${menuHeight}px`;
+        this.menubar.style.fontSize = `${menuPoints * zoom}pt`;
+        this.client.style.top = `${menuHeight}px`;
+        this.client.style.width = `${width}px`;
+        this.client.style.height = `${height}px`;
+        for (const canvas of [this.drawing, this.lines]) {
+            canvas.width = canvasWidth;
+            canvas.height = canvasHeight;
+            canvas.style.width = `${width}px`;
+            canvas.style.height = `${height}px`;
+        }
+        for (const { element, twips, points } of this.placed) {
+            element.style.left = `${pixels(twips[0])}px`;
+            element.style.top = `${pixels(twips[1])}px`;
+            element.style.width = `${pixels(twips[2])}px`;
+            element.style.height = `${pixels(twips[3])}px`;
+            const own = points || (element.tagName === 'INPUT' ? this.fieldPoints : this.buttonPoints);
+            element.style.fontSize = `${own * zoom}pt`;
+            if (!points)
+                element.style.fontFamily = this.controlFont;
+        }
+        const borders = this.borders;
+        this.window.style.setProperty('--button-border', `${borders.borderPixels}px solid ${cssColour(borders.border)}`);
+        this.window.style.setProperty('--button-focus', `${borders.focusPixels}px solid ${cssColour(borders.focus)}`);
+        if (this.focusFirst) {
+            this.focusFirst = false;
+            this.tabOrder[0].focus();
+        }
+    }
+
+    nextEvent() {
+        return this.queue.length ? this.queue.shift() : 0;
+    }
+
+    setCaption(name, text) {
+        this.named.get(name).textContent = text;
+    }
+
+    setDescription(text) {
+        this.drawing.setAttribute('aria-description', text);
+    }
+
+    putPixels(layer, bytes, width, height, stride, left, top, changedWidth, changedHeight) {
+        const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, stride * height * 4),
+                                    stride, height);
+        this.contexts[layer].putImageData(image, 0, 0, left, top, changedWidth, changedHeight);
+    }
+
+    nextRefresh() {
+        return new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    }
+
+    sleep(milliseconds) {
+        return new Promise((resolve) => setTimeout(resolve, milliseconds));
+    }
+
+    waitForEvent() {
+        if (this.queue.length)
+            return Promise.resolve();
+        return new Promise((resolve) => { this.wake = resolve; });
+    }
+
+    // A modal box; Enter or Escape closes it, and the focus goes back where it was.
+    showWarning(prompt, title) {
+        const dialog = document.getElementById('warning');
+        const ok = document.getElementById('warning-ok');
+        const returnTo = document.activeElement;
+        document.getElementById('warning-title').textContent = title;
+        document.getElementById('warning-text').textContent = prompt;
+        return new Promise((resolve) => {
+            const close = () => dialog.close();
+            ok.addEventListener('click', close);
+            dialog.addEventListener('close', () => {
+                ok.removeEventListener('click', close);
+                if (returnTo && returnTo.focus)
+                    returnTo.focus();
+                resolve();
+            }, { once: true });
+            dialog.showModal();
+            ok.focus();
+        });
+    }
+
+    // A page cannot close its tab: it says that the program has ended and waits for nothing.
+    end() {
+        this.window.remove();
+        const again = document.getElementById('again');
+        again.href = location.href;
+        document.getElementById('ended').hidden = false;
+        again.focus();
+        return new Promise(() => {});
+    }
+
+    showError(line) {
+        this.window.hidden = true;
+        const message = document.getElementById('message');
+        message.textContent = line;
+        message.hidden = false;
+    }
+}
+
+createVornelik({ page: new Page() });
