@@ -84,10 +84,10 @@ EM_JS(void, vornelik_set_description, (const char *text), {
     Module.page.setDescription(UTF8ToString(text));
 });
 
-EM_JS(void, vornelik_put_pixels, (int layer, const std::uint32_t *pixels, int width, int height, int stride,
-                                  int left, int top, int changedWidth, int changedHeight), {
-    Module.page.putPixels(layer, HEAPU8.subarray(pixels, pixels + stride * height * 4), width, height, stride,
-                          left, top, changedWidth, changedHeight);
+EM_JS(void, vornelik_put_pixels, (const std::uint32_t *pixels, int height, int stride, int left, int top,
+                                  int changedWidth, int changedHeight), {
+    Module.page.putPixels(HEAPU8.subarray(pixels, pixels + stride * height * 4), height, stride, left, top,
+                          changedWidth, changedHeight);
 });
 
 EM_JS(void, vornelik_show_error, (const char *line), {
@@ -183,14 +183,8 @@ void setDescription(const std::string &text) { vornelik_set_description(text.c_s
 
 void putDrawing(const PixelBuffer &pixels, Rect changed)
 {
-    vornelik_put_pixels(0, pixels.pixels, pixels.width, pixels.height, int(pixels.stride), changed.left, changed.top,
-                        changed.width, changed.height);
-}
-
-void putFixedLines(const PixelBuffer &pixels)
-{
-    vornelik_put_pixels(1, pixels.pixels, pixels.width, pixels.height, int(pixels.stride), 0, 0, pixels.width,
-                        pixels.height);
+    vornelik_put_pixels(pixels.pixels, pixels.height, int(pixels.stride), changed.left, changed.top, changed.width,
+                        changed.height);
 }
 
 void nextRefresh() { vornelik_next_refresh(); }

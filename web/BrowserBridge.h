@@ -44,7 +44,7 @@ struct Viewport
 };
 Viewport viewport();
 
-// Places every element at the zoom and sizes the two canvases, in device pixels.
+// Places every element at the zoom and sizes the canvas, in device pixels.
 void place(double zoom, Size canvasPixels);
 
 // The next event the page holds, 0 when none: a button or menu item by its number, an edit of
@@ -56,9 +56,8 @@ std::string fieldText(int index);
 void setCaption(const char *label, const std::string &text);
 void setDescription(const std::string &text);
 
-// Puts a rectangle of the drawing, or the fixed lines, on its canvas.
+// Puts a rectangle of the picture on the canvas.
 void putDrawing(const PixelBuffer &pixels, Rect changed);
-void putFixedLines(const PixelBuffer &pixels);
 
 // Waits: for the display's next refresh; for a time; for the next event; for the warning to
 // be dismissed; and, at the end, for ever.

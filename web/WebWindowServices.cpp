@@ -76,9 +76,9 @@ void WebWindowServices::buildPage()
 
 void WebWindowServices::Show()
 {
-    if (m_shown)
+    if (m_created)
         return;
-    m_shown = true;
+    m_created = true;
     buildPage();
     if (m_handlers)
         m_handlers->Form_Load();
@@ -124,12 +124,13 @@ void WebWindowServices::fitToViewport()
     m_thickness = lineThickness(zoom);
     Browser::place(zoom, m_drawing.size);
     drawFixedLines();
-    Browser::putDrawing(m_drawing.buffer(), m_drawing.whole());
-    m_changed = {};
+    m_shown = m_drawing;
+    put(m_drawing.whole());
+    m_changed.clear();
 }
 
 // The fixed lines stand over the drawing, each with both its end pixels, as the desktop paints
-// them.
+// them; the drawing under them is kept, so an erasing line never erases an axis.
 void WebWindowServices::drawFixedLines()
 {
     m_fixedLines = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
@@ -145,7 +146,17 @@ void WebWindowServices::drawFixedLines()
         walkLine(a, b, plot);
         plot(b.x, b.y);
     }
-    Browser::putFixedLines(buffer);
+}
+
+void WebWindowServices::put(Rect changed)
+{
+    const int width = m_drawing.size.width;
+    for (int row = changed.top; row < changed.bottom(); ++row) {
+        const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
+        for (std::size_t i = from; i < from + std::size_t(changed.width); ++i)
+            m_shown.pixels[i] = m_fixedLines.pixels[i] ? m_fixedLines.pixels[i] : m_drawing.pixels[i];
+    }
+    Browser::putDrawing(m_shown.buffer(), changed);
 }
 
 void WebWindowServices::describeDiagram()
@@ -200,12 +211,26 @@ void WebWindowServices::End()
 void WebWindowServices::Cls()
 {
     std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(backgroundColour));
-    m_changed = m_drawing.whole();
+    m_changed.assign(1, m_drawing.whole());
 }
 
+// A rectangle that meets one already kept grows it, and the grown one may meet another: the
+// graph's chords and the diagram's vectors stay apart, so a frame puts little of the canvas.
 void WebWindowServices::draw(Rect changed)
 {
-    m_changed = m_changed.united(changed);
+    if (changed.isEmpty())
+        return;
+    for (auto kept = m_changed.begin(); kept != m_changed.end();) {
+        const Rect around{kept->left - 1, kept->top - 1, kept->width + 2, kept->height + 2};
+        if (around.intersected(changed).isEmpty()) {
+            ++kept;
+            continue;
+        }
+        changed = changed.united(*kept);
+        m_changed.erase(kept);
+        kept = m_changed.begin();
+    }
+    m_changed.push_back(changed);
 }
 
 void WebWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)
@@ -229,10 +254,9 @@ void WebWindowServices::PSet(float x, float y)
 void WebWindowServices::Present()
 {
     Browser::nextRefresh();
-    if (m_changed.isEmpty())
-        return;
-    Browser::putDrawing(m_drawing.buffer(), m_changed);
-    m_changed = {};
+    for (const Rect &changed : m_changed)
+        put(changed);
+    m_changed.clear();
 }
 
 // A pause the browser could not time is no pause: timers are not finer than a millisecond.

@@ -58,17 +58,22 @@ private:
     void drawFixedLines();
     void describeDiagram();
     void draw(Rect changed);
+    void put(Rect changed);
 
     OpeningState m_opening;
     FormEvents *m_handlers = nullptr;
-    bool m_shown = false;
+    bool m_created = false;
     bool m_startPending = false;
     double m_zoom = 0;
     double m_pixelRatio = 0;
     Twips m_twips{96};
     int m_thickness = 1;
     Image m_drawing;
+    // The fixed lines, over the drawing wherever they are not transparent, and what the canvas
+    // shows: the two together.
     Image m_fixedLines;
-    Rect m_changed;
+    Image m_shown;
+    // What changed since the last frame was put: a few rectangles, apart where the lines are.
+    std::vector<Rect> m_changed;
     std::string m_description;
 };

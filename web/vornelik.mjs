@@ -38,8 +38,9 @@ class Page {
         this.client = document.getElementById('client');
         this.menubar = document.getElementById('menubar');
         this.drawing = document.getElementById('drawing');
-        this.lines = document.getElementById('lines');
-        this.contexts = [this.drawing.getContext('2d'), this.lines.getContext('2d')];
+        // Opaque, and drawn straight to the screen: the picture covers the canvas, and the
+        // compositor then has nothing to blend each frame.
+        this.context = this.drawing.getContext('2d', { alpha: false, desynchronized: true });
         this.placed = [];
         this.fields = [];
         this.named = new Map();
@@ -215,12 +216,10 @@ class Page {
         this.client.style.top = `${menuHeight}px`;
         this.client.style.width = `${width}px`;
         this.client.style.height = `${height}px`;
-        for (const canvas of [this.drawing, this.lines]) {
-            canvas.width = canvasWidth;
-            canvas.height = canvasHeight;
-            canvas.style.width = `${width}px`;
-            canvas.style.height = `${height}px`;
-        }
+        this.drawing.width = canvasWidth;
+        this.drawing.height = canvasHeight;
+        this.drawing.style.width = `${width}px`;
+        this.drawing.style.height = `${height}px`;
         for (const { element, twips, points } of this.placed) {
             element.style.left = `${pixels(twips[0])}px`;
             element.style.top = `${pixels(twips[1])}px`;
@@ -252,10 +251,10 @@ class Page {
         this.drawing.setAttribute('aria-description', text);
     }
 
-    putPixels(layer, bytes, width, height, stride, left, top, changedWidth, changedHeight) {
+    putPixels(bytes, height, stride, left, top, changedWidth, changedHeight) {
         const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, stride * height * 4),
                                     stride, height);
-        this.contexts[layer].putImageData(image, 0, 0, left, top, changedWidth, changedHeight);
+        this.context.putImageData(image, 0, 0, left, top, changedWidth, changedHeight);
     }
 
     nextRefresh() {

@@ -1,0 +1,183 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Measures the page in headless Chromium, beside the browser's floor and the desktop program.
+
+Usage: tools/web_benchmark.py [seconds]  (after ./setup.sh test, so that both are built)
+
+- frames per second at Brzina 1 against requestAnimationFrame's own rate, counted by a script
+  the benchmark adds to the page (putImageData calls on the drawing, rAF callbacks);
+- processor use of all the browser's processes while the page animates and while it is stopped,
+  of the same browser showing tools/web-floor (one small region put per frame), the page and the
+  floor in turns, and of the desktop program animating under Xvfb, each in per cent of one core;
+- the size of the page's .wasm and .js, gzipped;
+- the time from navigation to the first frame of ?start, median of five loads.
+"""
+import functools
+import gzip
+import http.server
+import os
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SITE = os.path.join(ROOT, "build-web", "site")
+FLOOR = os.path.join(ROOT, "tools", "web-floor")
+SECONDS = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
+ROUNDS = 3
+TICKS = os.sysconf("SC_CLK_TCK")
+
+# Counts what the page does, from the first moment of every document.
+COUNTER = """
+window.__frames = []; window.__refreshes = 0; window.__counting = false;
+const put = CanvasRenderingContext2D.prototype.putImageData;
+// A frame may put several regions, all within one task: a put is a new frame when it comes later.
+CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    const now = performance.now();
+    const frames = window.__frames;
+    if (this.canvas.getAttribute('role') === 'img' && (!frames.length || now - frames[frames.length - 1] > 4))
+        frames.push(now);
+    return put.apply(this, args);
+};
+window.__tick = () => { if (window.__counting) { window.__refreshes++; requestAnimationFrame(window.__tick); } };
+"""
+# rAF's own rate is counted only while the frames are: the count itself would keep the browser busy.
+START_COUNTING = "window.__counting = true; requestAnimationFrame(window.__tick);"
+STOP_COUNTING = "window.__counting = false; return [window.__frames.length, window.__refreshes];"
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def serve(directory):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=directory))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def descendants(root):
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+                children.setdefault(parent, []).append(int(entry))
+            except OSError:
+                pass
+    found, queue = [], [root]
+    while queue:
+        pid = queue.pop()
+        found.append(pid)
+        queue.extend(children.get(pid, []))
+    return found
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total / TICKS
+
+
+def cpu_percent(root, seconds):
+    pids = descendants(root)
+    before, start = cpu_seconds(pids), time.monotonic()
+    time.sleep(seconds)
+    pids = descendants(root)
+    return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,1000"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNTER})
+    return driver
+
+
+def main():
+    site, floor = serve(SITE), serve(FLOOR)
+    driver = browser()
+    root = driver.service.process.pid
+    try:
+        # The page and the floor in turns, each figure the median of its rounds: the browser's own
+        # use drifts from one minute to the next.
+        page_rounds, floor_rounds = [], []
+        for _ in range(ROUNDS):
+            driver.get(site + "?start")
+            time.sleep(2)
+            page_rounds.append(cpu_percent(root, SECONDS))
+            driver.get(floor)
+            time.sleep(2)
+            floor_rounds.append(cpu_percent(root, SECONDS))
+        animating = statistics.median(page_rounds)
+        floor_cpu = statistics.median(floor_rounds)
+
+        driver.get(site + "?start")
+        time.sleep(2)
+        frames0 = driver.execute_script("return window.__frames.length")
+        driver.execute_script(START_COUNTING)
+        time.sleep(SECONDS)
+        frames1, refreshes = driver.execute_script(STOP_COUNTING)
+        fps = (frames1 - frames0) / SECONDS
+        raf = refreshes / SECONDS
+        driver.find_element("css selector", "#Stop").click()
+        time.sleep(1)
+        stopped = cpu_percent(root, SECONDS)
+
+
+        first_frames = []
+        for _ in range(5):
+            driver.get(site + "?start")
+            time.sleep(1.5)
+            # The whole drawing is put once as the page is placed; the first frame comes after it.
+            first_frames.append(driver.execute_script("return window.__frames[1]"))
+    finally:
+        driver.quit()
+
+    desktop = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+                                os.path.join(ROOT, "build", "vornelik"), "--start"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(3)
+    desktop_cpu = cpu_percent(desktop.pid, SECONDS)
+    subprocess.run(["pkill", "-P", str(desktop.pid)], check=False)
+    for pid in descendants(desktop.pid)[1:]:
+        subprocess.run(["kill", str(pid)], check=False)
+    desktop.wait()
+
+    size = 0
+    for name in ("vornelik.wasm", "vornelik.js"):
+        with open(os.path.join(SITE, name), "rb") as file:
+            size += len(gzip.compress(file.read(), 9))
+
+    print(f"frames per second at Brzina 1: {fps:.2f} (requestAnimationFrame: {raf:.2f}; "
+          f"{100 * (fps - raf) / raf:+.2f} %)")
+    print(f"browser processor use, animating: {animating:.1f} % of a core "
+          f"(rounds: {', '.join(f'{v:.1f}' for v in page_rounds)})")
+    print(f"browser processor use, stopped: {stopped:.2f} % of a core")
+    print(f"browser floor (one small region a frame): {floor_cpu:.1f} % of a core "
+          f"(rounds: {', '.join(f'{v:.1f}' for v in floor_rounds)}; page / floor: {animating / floor_cpu:.2f})")
+    print(f"desktop program animating: {desktop_cpu:.1f} % of a core")
+    print(f".wasm and .js gzipped: {size / 1000:.1f} kB")
+    print(f"navigation to the first frame: {statistics.median(first_frames):.0f} ms "
+          f"(of {', '.join(f'{t:.0f}' for t in first_frames)})")
+
+
+if __name__ == "__main__":
+    main()
