@@ -66,11 +66,11 @@ def serve(directory):
     return server
 
 
-def browser(language):
+def browser(language, pixel_ratio):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,1000",
-                     f"--lang={language}", "--force-device-scale-factor=1"):
+                     f"--lang={language}", f"--force-device-scale-factor={pixel_ratio}"):
         options.add_argument(argument)
     # The language of the page's navigator.language, as a browser set to it has it.
     options.add_experimental_option("prefs", {"intl.accept_languages": f"{language},{language.split('-')[0]}"})
@@ -90,12 +90,13 @@ def wait_for(condition, seconds=10.0, step=0.05):
 
 class PageTest(unittest.TestCase):
     language = "en-US"
+    pixel_ratio = 1
 
     @classmethod
     def setUpClass(cls):
         cls.server = serve(SITE)
         cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
-        cls.driver = browser(cls.language)
+        cls.driver = browser(cls.language, cls.pixel_ratio)
 
     @classmethod
     def tearDownClass(cls):
@@ -348,6 +349,52 @@ class PageInEnglish(PageTest):
         time.sleep(0.3)
         self.assertFalse(self.unchanged_for(0.3))
 
+    def test_the_zoom_follows_the_viewport(self):
+        try:
+            for width, height in ((1280, 1000), (900, 700), (1600, 1000)):
+                self.driver.set_window_size(width, height)
+                self.open()
+                viewport = self.driver.execute_script(
+                    "return [document.documentElement.clientWidth, window.innerHeight]")
+                # The largest zoom in tenths at which 753 × 561 pixels and a 20-pixel menu bar fit.
+                zoom = max(0.5, min(4.0, math.floor(min(viewport[0] / 753, viewport[1] / 581) * 10 + 1e-9) / 10))
+                field = self.field("Duljina grafa u periodama (0-5)").rect
+                self.assertEqual(round(field["width"]), round(492 * zoom / 15), (width, height))
+                self.assertEqual(round(field["x"] - self.client_origin()[0]), round(2640 * zoom / 15))
+            # Fitted again when the viewport changes, without a new load.
+            self.driver.set_window_size(900, 700)
+            self.assertTrue(wait_for(lambda: round(self.field("Duljina grafa u periodama (0-5)").rect["width"])
+                                     < round(492 * 1.5 / 15)))
+        finally:
+            self.driver.set_window_size(1280, 1000)
+
+    def test_thick_lines_at_a_zoom(self):
+        self.open("?zoom=2&start")
+        time.sleep(1.5)
+        self.button("Stop").click()
+        image = self.pixels()
+        cx, cy = 6960 * 2 / 15, 6500 * 2 / 15
+        dots = [(x, y) for y in range(int(cy - 260), min(int(cy + 260), image.height - 1))
+                for x in range(int(cx - 260), int(cx + 260))
+                if image.getpixel((x, y)) == BLACK and abs(math.hypot(x - cx, y - cy) - 250) < 3]
+        self.assertGreater(len(dots), 40)
+        # Every dot is a cell of 2 × 2 pixels on the grid of cells.
+        for x, y in dots:
+            cell = (x - x % 2, y - y % 2)
+            self.assertTrue(all(image.getpixel((cell[0] + dx, cell[1] + dy)) == BLACK for dx in (0, 1) for dy in (0, 1)),
+                            (x, y))
+
+    def test_classic_cases_are_linked_below_the_window(self):
+        self.open()
+        links = self.driver.find_elements(By.CSS_SELECTOR, "nav a")
+        self.assertEqual([link.text for link in links],
+                         ["Simetrični trofazni sustav", "Obrnuti redoslijed faza", "Nejednake amplitude",
+                          "Samo jedna faza (pulsirajuće protjecanje)", "Dvofazni namot"])
+        self.assertTrue(links[1].get_attribute("href").endswith("?zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"))
+        links[2].click()
+        self.assertTrue(wait_for(lambda: self.field("Amplituda faze 2").get_attribute("value") == "6"))
+        self.assertEqual(self.severe_log(), [])
+
     def test_english_numbers(self):
         self.open("?zoom=1&amplituda-1=7.5")
         self.assertEqual(self.field("Amplituda faze 1").get_attribute("value"), "7.5")
@@ -370,6 +417,20 @@ class PageInCroatian(PageTest):
         self.type_into("Amplituda faze 2", "12.5")  # a group separator: 125
         self.button("Start").click()
         self.assertTrue(wait_for(lambda: self.warning().is_displayed()))
+
+
+class PageAtPixelRatio2(PageTest):
+    pixel_ratio = 2
+
+    def test_the_canvas_has_the_device_pixels(self):
+        self.open("?zoom=1")
+        canvas = self.canvas()
+        self.assertEqual(int(canvas.get_attribute("width")), 2 * round(canvas.rect["width"]))
+        image = self.pixels()
+        # The vertical axis at x = 4656 twips, one device pixel wide: 310.4 pixels at zoom 1, twice
+        # that on the device.
+        row = [image.getpixel((x, 2400 * 2 // 15)) for x in range(615, 627)]
+        self.assertEqual([x for x, colour in zip(range(615, 627), row) if colour == BLACK], [621])
 
 
 if __name__ == "__main__":
