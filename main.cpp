@@ -9,7 +9,9 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -17,8 +19,25 @@ QStringList argumentsOf(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(argumentText(argv[i]));
     return arguments;
+}
+
+// Prints the text and ends with the status; a text that could not be written all the way out
+// (a closed or full output, a broken pipe) is said on standard error and ends with status 1,
+// as the standard tools do.
+int answer(const QString &text, std::FILE *stream, int status)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream)
+            == std::size_t(bytes.size())
+        && std::fflush(stream) == 0;
+    if (written || stream == stderr)
+        return status;
+    const int error = errno;
+    std::fprintf(stderr, "vornelik: write error%s%s\n", error ? ": " : "", error ? std::strerror(error) : "");
+    return 1;
 }
 
 } // namespace
@@ -29,9 +48,8 @@ int main(int argc, char *argv[])
     useSystemSeparators();
     const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
     if (commandLine.action != CommandLine::Action::OpenWindow) {
-        std::fputs(commandLine.text.toLocal8Bit().constData(),
-                   commandLine.action == CommandLine::Action::Fail ? stderr : stdout);
-        return commandLine.exitStatus();
+        const bool failed = commandLine.action == CommandLine::Action::Fail;
+        return answer(commandLine.text, failed ? stderr : stdout, commandLine.exitStatus());
     }
 
     QApplication application(argc, argv);

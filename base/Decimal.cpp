@@ -23,8 +23,8 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// "-"? digits ("." digits)? (("e" | "E") ("-" | "+")? digits)?, with a digit before or after
-// the point.
+} // namespace
+
 bool isPlainDecimal(std::string_view text)
 {
     std::size_t i = 0;
@@ -52,6 +52,8 @@ bool isPlainDecimal(std::string_view text)
     }
     return i == text.size();
 }
+
+namespace {
 
 // The value in scientific notation with the given number of significant digits, correctly
 // rounded: the digits alone, and the power of ten of the first.
@@ -183,6 +185,16 @@ std::string shortestDecimal(double value)
     const std::string fixed = positional(std::abs(value), digits, shortest.exponent);
     const std::string scientific = exponential(digits, shortest.exponent);
     return sign + (scientific.size() < fixed.size() ? scientific : fixed);
+}
+
+std::string positionalDecimal(double value)
+{
+    if (!std::isfinite(value))
+        return shortestDecimal(value);
+    if (value == 0)
+        return "0";
+    const Scientific shortest = shortestScientific(std::abs(value));
+    return (value < 0 ? "-" : "") + positional(std::abs(value), withoutTrailingZeros(shortest.digits), shortest.exponent);
 }
 
 std::string significantDecimal(double value, int digits)

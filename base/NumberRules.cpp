@@ -227,7 +227,7 @@ double TextPlusNumber(std::string_view text, double number)
 
 std::string NumberText(double value, const NumberSeparators &separators)
 {
-    std::string text = shortestDecimal(value);
+    std::string text = positionalDecimal(value);
     if (const std::size_t point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separators.decimal);
     return text;

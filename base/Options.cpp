@@ -8,6 +8,8 @@
 #include "NumberRules.h"
 #include "Zoom.h"
 
+#include <cmath>
+
 namespace Options {
 
 namespace {
@@ -69,7 +71,12 @@ std::optional<double> plainNumber(std::string_view text)
         if (text.starts_with('-'))
             return std::nullopt;
     }
-    return readDecimal(text);
+    if (const std::optional<double> value = readDecimal(text))
+        return value;
+    // A number too large for a double is a number all the same, outside every range.
+    if (isPlainDecimal(text))
+        return text.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
+    return std::nullopt;
 }
 
 Reading readField(const FieldOption &option, std::string_view value, const NumberSeparators &separators,

@@ -47,8 +47,8 @@ std::string zoomAccepted();
 std::string rangeText(Field field);
 
 // A number as command-line tools and addresses write it: an optional sign, digits with "." as
-// the decimal point, an optional exponent; nothing else, and nothing beyond a double's finite
-// range.
+// the decimal point, an optional exponent; nothing else. One too small for a double is 0, as a
+// field reads it; one too large is infinite, and so outside every range.
 std::optional<double> plainNumber(std::string_view text);
 
 // The outcome of reading one option's value: what it sets, or why it is refused ("not a

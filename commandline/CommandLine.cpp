@@ -8,6 +8,9 @@
 #include "base/Options.h"
 
 #include <QCommandLineParser>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -30,6 +33,49 @@ CommandLine failure(const QString &line)
 QString dashed(const QString &name)
 {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// A value as an error line shows it: an empty one in quotes, so that it can be seen.
+QString shown(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("\"\"") : value;
+}
+
+// The standard options of every Qt program, which QApplication takes from the same arguments:
+// those that take a value, and those that do not. Qt reads them with one dash or two, and with
+// the value in the next argument or after "=".
+const QStringList qtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "title", "name",
+};
+const QStringList qtOptionsAlone{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QStringLiteral("--")) {
+            ours.append(arguments.mid(i));
+            break;
+        }
+        if (i == 0 || !argument.startsWith(u'-')) {
+            ours.append(argument);
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const bool valueAttached = name.contains(u'=');
+        name = name.section(u'=', 0, 0);
+        if (qtOptionsAlone.contains(name))
+            continue;
+        if (qtOptionsWithValue.contains(name)) {
+            if (!valueAttached)
+                ++i; // its value, which Qt takes too
+            continue;
+        }
+        ours.append(argument);
+    }
+    return ours;
 }
 
 struct ParserOptions
@@ -65,8 +111,12 @@ CommandLine parserFailure(const QCommandLineParser &parser)
 {
     if (!parser.unknownOptionNames().isEmpty())
         return failure(dashed(parser.unknownOptionNames().constFirst()) + QStringLiteral(": unknown option"));
-    // The parser's own words name the option that lacks its value.
+    // The parser's own words name the option that lacks its value, or has one it does not take.
     const QString error = parser.errorText();
+    if (error.startsWith(QStringLiteral("Unexpected value after '"))) {
+        const QString option = error.section(u'\'', 1, 1);
+        return failure(option + QStringLiteral(": takes no value"));
+    }
     for (const FieldOption &entry : Options::fieldOptions()) {
         if (error.contains(QStringLiteral("'--%1'").arg(qt(entry.name))))
             return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(entry.name), qt(Options::accepted(entry))));
@@ -76,38 +126,66 @@ CommandLine parserFailure(const QCommandLineParser &parser)
     return failure(error);
 }
 
-// Each field option's value into its field's text, in the user's format; the error of the first
-// that is no number in its range, or nothing.
+// Each field option's values into its field's text, in the user's format: every value is
+// checked, the last counts. The error of the first that is no number in its range, or nothing.
 QString readFields(const QCommandLineParser &parser, const NumberSeparators &separators, OpeningState &opening)
 {
     for (const FieldOption &entry : Options::fieldOptions()) {
         const QString name = qt(entry.name);
-        if (!parser.isSet(name))
-            continue;
-        const QString text = parser.value(name);
-        const Options::Reading reading = Options::readField(entry, text.toStdString(), separators, opening);
-        if (!reading.ok())
-            return QStringLiteral("--%1 %2: %3").arg(name, text, qt(reading.error));
+        for (const QString &text : parser.values(name)) {
+            const Options::Reading reading = Options::readField(entry, text.toStdString(), separators, opening);
+            if (!reading.ok())
+                return QStringLiteral("--%1 %2: %3").arg(name, shown(text), qt(reading.error));
+        }
     }
     return QString();
 }
 
 QString readZoom(const QCommandLineParser &parser, const QCommandLineOption &option, ZoomRequest &zoom)
 {
-    if (!parser.isSet(option))
-        return QString();
-    const QString text = parser.value(option);
-    const Options::Reading reading = Options::readZoom(text.toStdString(), zoom);
-    return reading.ok() ? QString() : QStringLiteral("--%1 %2: %3").arg(qt(Options::zoom), text, qt(reading.error));
+    for (const QString &text : parser.values(option)) {
+        const Options::Reading reading = Options::readZoom(text.toStdString(), zoom);
+        if (!reading.ok())
+            return QStringLiteral("--%1 %2: %3").arg(qt(Options::zoom), shown(text), qt(reading.error));
+    }
+    return QString();
 }
 
 } // namespace
+
+QString argumentText(QByteArrayView bytes)
+{
+    const auto decoded = [](QByteArrayView part, QString &text) {
+        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+        text = decoder.decode(part);
+        return !decoder.hasError();
+    };
+    QString whole;
+    if (decoded(bytes, whole))
+        return whole;
+    // Byte by byte: the longest valid character at each place, else the byte as an escape.
+    QString text;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype length = std::min<qsizetype>(4, bytes.size() - at);
+        QString character;
+        while (length > 0 && !decoded(bytes.sliced(at, length), character))
+            --length;
+        if (length > 0) {
+            text += character;
+            at += length;
+        } else {
+            text += QStringLiteral("\\x") + QString::number(uchar(bytes[at]), 16).toUpper().rightJustified(2, u'0');
+            ++at;
+        }
+    }
+    return text;
+}
 
 CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators &separators)
 {
     ParserOptions options;
     QCommandLineParser &parser = options.parser;
-    if (!parser.parse(arguments))
+    if (!parser.parse(withoutQtOptions(arguments)))
         return parserFailure(parser);
     if (parser.isSet(options.help)) {
         // The parser names the program by however it was called; the usage names the command.

@@ -5,6 +5,7 @@
 
 #include "base/OpeningState.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,12 @@ struct CommandLine
     int exitStatus() const { return action == Action::Fail ? 2 : 0; }
 };
 
-// Reads the arguments (the program's name first). Numbers are written with "." as the decimal
+// An argument as the program was given it, decoded by the locale's encoding; a byte that is not
+// valid there stands as an escape ("\xE9"), so that an error line shows what was typed.
+QString argumentText(QByteArrayView bytes);
+
+// Reads the arguments (the program's name first). The standard options of Qt programs
+// ("-platform offscreen", "-reverse", ...) are left to QApplication. Numbers are written with "." as the decimal
 // point in every locale, and go into the fields in the user's number format.
 CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators &separators);
 CommandLine readCommandLine(const QStringList &arguments);

@@ -23,6 +23,8 @@ private slots:
     void answers();
     void zoomAndStart_data();
     void zoomAndStart();
+    void argumentsAsTyped_data();
+    void argumentsAsTyped();
     void desktopActionsOpenTheirCases_data();
     void desktopActionsOpenTheirCases();
 };
@@ -98,8 +100,32 @@ void CommandLineTest::answers_data()
     QTest::newRow("letters") << QStringList{"--duljina", "abc"} << 2
                              << "vornelik: --duljina abc: not a number (accepted: 0 to 5)" << unchanged;
     QTest::newRow("too large for a double") << QStringList{"--amplituda-2", "1e999"} << 2
-                                            << "vornelik: --amplituda-2 1e999: not a number (accepted: 0 to 10)"
+                                            << "vornelik: --amplituda-2 1e999: out of range (accepted: 0 to 10)"
                                             << unchanged;
+    QTest::newRow("too small for a double is 0, as in the field")
+        << QStringList{"--duljina", "1e-400", "--fazni-pomak-2", "-1e-400"} << 0 << ""
+        << texts({"0", "", "", "", "0", "", "", "", ""});
+    QTest::newRow("a small value in positional digits") << QStringList{"--amplituda-1", "0.000015"} << 0 << ""
+                                                        << texts({"", "0.000015", "", "", "", "", "", "", ""});
+    QTest::newRow("a value with many digits") << QStringList{"--amplituda-1", "1.25e-7"} << 0 << ""
+                                              << texts({"", "0.000000125", "", "", "", "", "", "", ""});
+    QTest::newRow("every occurrence is checked") << QStringList{"--duljina", "abc", "--duljina", "1"} << 2
+                                                 << "vornelik: --duljina abc: not a number (accepted: 0 to 5)"
+                                                 << unchanged;
+    QTest::newRow("an earlier value out of range") << QStringList{"--brzina", "99", "--brzina", "3"} << 2
+                                                   << "vornelik: --brzina 99: out of range (accepted: 1 to 10)"
+                                                   << unchanged;
+    QTest::newRow("an earlier zoom") << QStringList{"--zoom", "bogus", "--zoom", "2"} << 2
+                                     << "vornelik: --zoom bogus: not a number (accepted: 1 to 4, or fit)" << unchanged;
+    QTest::newRow("a zoom too large for a double") << QStringList{"--zoom", "1e400"} << 2
+                                                   << "vornelik: --zoom 1e400: out of range (accepted: 1 to 4, or fit)"
+                                                   << unchanged;
+    QTest::newRow("a value to an option that takes none") << QStringList{"--help=1"} << 2
+                                                          << "vornelik: --help: takes no value" << unchanged;
+    QTest::newRow("Qt's own options are Qt's")
+        << QStringList{"-platform", "offscreen", "--duljina", "3", "-style=fusion", "-reverse", "--qwindowgeometry",
+                       "640x480", "-qwindowtitle", "Predavanje"}
+        << 0 << "" << texts({"3", "", "", "", "", "", "", "", ""});
     QTest::newRow("nan") << QStringList{"--amplituda-3", "nan"} << 2
                          << "vornelik: --amplituda-3 nan: not a number (accepted: 0 to 10)" << unchanged;
     QTest::newRow("infinity") << QStringList{"--fazni-pomak-2", "-inf"} << 2
@@ -111,7 +137,7 @@ void CommandLineTest::answers_data()
     QTest::newRow("two signs") << QStringList{"--fazni-pomak-3", "+-5"} << 2
                                << "vornelik: --fazni-pomak-3 +-5: not a number (accepted: -360 to 360)" << unchanged;
     QTest::newRow("empty value") << QStringList{"--duljina", ""} << 2
-                                 << "vornelik: --duljina : not a number (accepted: 0 to 5)" << unchanged;
+                                 << "vornelik: --duljina \"\": not a number (accepted: 0 to 5)" << unchanged;
     QTest::newRow("above a range") << QStringList{"--duljina", "5.001"} << 2
                                    << "vornelik: --duljina 5.001: out of range (accepted: 0 to 5)" << unchanged;
     QTest::newRow("below a range") << QStringList{"--amplituda-1", "-0.5"} << 2
@@ -226,6 +252,29 @@ std::map<QString, std::map<QString, QString>> desktopEntryGroups()
 }
 
 } // namespace
+
+void CommandLineTest::argumentsAsTyped_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("--duljina") << "--duljina";
+    QTest::newRow("Croatian letters") << QByteArray("đš\xE2\x88\x92") << QString::fromUtf8("đš\u2212");
+    QTest::newRow("a Latin-1 byte") << QByteArray("caf\xE9") << "caf\\xE9";
+    QTest::newRow("a lone continuation byte") << QByteArray("7\x80.5") << "7\\x80.5";
+    QTest::newRow("a truncated character") << QByteArray("\xC4") << "\\xC4";
+}
+
+// What the locale's encoding cannot read is shown byte by byte, and such a value is no number.
+void CommandLineTest::argumentsAsTyped()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(argumentText(bytes), text);
+    const CommandLine commandLine = read({"--duljina", argumentText(bytes)});
+    if (text != QString::fromUtf8(bytes))
+        QCOMPARE(firstLine(commandLine.text),
+                 QStringLiteral("vornelik: --duljina %1: not a number (accepted: 0 to 5)").arg(text));
+}
 
 void CommandLineTest::desktopActionsOpenTheirCases_data()
 {

@@ -27,6 +27,8 @@ private slots:
     void shortestIsToCharsOnEdges_data();
     void shortestIsToCharsOnEdges();
     void shortestIsToCharsEverywhere();
+    void positional_data();
+    void positional();
     void significantDigits();
 };
 
@@ -137,6 +139,27 @@ void DecimalTest::shortestIsToCharsEverywhere()
             return;
     }
     QVERIFY(checked > 80000);
+}
+
+void DecimalTest::positional_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("small") << 1.5e-05 << QByteArray("0.000015");
+    QTest::newRow("tiny") << 1.25e-7 << QByteArray("0.000000125");
+    QTest::newRow("whole") << 360.0 << QByteArray("360");
+    QTest::newRow("negative fraction") << -0.5 << QByteArray("-0.5");
+    QTest::newRow("negative zero") << -0.0 << QByteArray("0");
+    QTest::newRow("large") << 1e21 << QByteArray("1000000000000000000000");
+}
+
+// Positional text that reads back as the same double.
+void DecimalTest::positional()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(positionalDecimal(value), text.toStdString());
+    QCOMPARE(*readDecimal(positionalDecimal(value)), value);
 }
 
 void DecimalTest::significantDigits()
