@@ -159,7 +159,7 @@ void DecimalTest::positional()
     QFETCH(double, value);
     QFETCH(QByteArray, text);
     QCOMPARE(positionalDecimal(value), text.toStdString());
-    QCOMPARE(*readDecimal(positionalDecimal(value)), value);
+    QCOMPARE(*::readDecimal(positionalDecimal(value)), value);
 }
 
 void DecimalTest::significantDigits()
