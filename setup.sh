@@ -59,9 +59,10 @@ fuzz)
     install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
     build fuzz
     seconds=${2:-60}
-    for target in strict_number_comma strict_number_point leading_number; do
+    for target in strict_number_comma strict_number_point leading_number command_line; do
         seeds=fuzz/corpus/strict
         [ "$target" = leading_number ] && seeds=fuzz/corpus/leading
+        [ "$target" = command_line ] && seeds=fuzz/corpus/command-line
         found=$(mktemp -d)
         ./build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
             -artifact_prefix=build-fuzz/ "$found" "$seeds"

@@ -35,10 +35,20 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-// A value as an error line shows it: an empty one in quotes, so that it can be seen.
+// An argument as an error line shows it, all on that line: an empty one in quotes, so that it can
+// be seen, and a control character as an escape.
 QString shown(const QString &value)
 {
-    return value.isEmpty() ? QStringLiteral("\"\"") : value;
+    if (value.isEmpty())
+        return QStringLiteral("\"\"");
+    QString text;
+    for (QChar c : value) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            text += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            text += c;
+    }
+    return text;
 }
 
 // The standard options of every Qt program, which QApplication takes from the same arguments:
@@ -110,12 +120,12 @@ struct ParserOptions
 CommandLine parserFailure(const QCommandLineParser &parser)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return failure(dashed(parser.unknownOptionNames().constFirst()) + QStringLiteral(": unknown option"));
+        return failure(shown(dashed(parser.unknownOptionNames().constFirst())) + QStringLiteral(": unknown option"));
     // The parser's own words name the option that lacks its value, or has one it does not take.
     const QString error = parser.errorText();
     if (error.startsWith(QStringLiteral("Unexpected value after '"))) {
         const QString option = error.section(u'\'', 1, 1);
-        return failure(option + QStringLiteral(": takes no value"));
+        return failure(shown(option) + QStringLiteral(": takes no value"));
     }
     for (const FieldOption &entry : Options::fieldOptions()) {
         if (error.contains(QStringLiteral("'--%1'").arg(qt(entry.name))))
@@ -123,7 +133,7 @@ CommandLine parserFailure(const QCommandLineParser &parser)
     }
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::zoom))))
         return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::zoom), qt(Options::zoomAccepted())));
-    return failure(error);
+    return failure(shown(error));
 }
 
 // Each field option's values into its field's text, in the user's format: every value is
@@ -195,7 +205,7 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (parser.isSet(options.version))
         return {CommandLine::Action::Print, {}, QStringLiteral("vornelik " VORNELIK_VERSION "\n")};
     if (!parser.positionalArguments().isEmpty())
-        return failure(parser.positionalArguments().constFirst() + QStringLiteral(": unexpected argument"));
+        return failure(shown(parser.positionalArguments().constFirst()) + QStringLiteral(": unexpected argument"));
 
     CommandLine result;
     if (const QString error = readFields(parser, separators, result.opening); !error.isEmpty())

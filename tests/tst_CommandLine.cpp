@@ -120,6 +120,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("a zoom too large for a double") << QStringList{"--zoom", "1e400"} << 2
                                                    << "vornelik: --zoom 1e400: out of range (accepted: 1 to 4, or fit)"
                                                    << unchanged;
+    QTest::newRow("a line feed stays on the error line") << QStringList{"--duljina", "1\n2"} << 2
+                                                         << "vornelik: --duljina 1\\x0A2: not a number (accepted: 0 to 5)"
+                                                         << unchanged;
     QTest::newRow("a value to an option that takes none") << QStringList{"--help=1"} << 2
                                                           << "vornelik: --help: takes no value" << unchanged;
     QTest::newRow("Qt's own options are Qt's")
