@@ -12,7 +12,8 @@ namespace {
 
 constexpr double degree = std::numbers::pi / 180;
 
-// Relative tolerances of the shapes.
+// Tolerances of the shapes, relative to the major half-axis, and of nothing at all, relative to
+// the amplitudes.
 constexpr double roundness = 1e-9;
 constexpr double flatness = 1e-9;
 constexpr double nothing = 1e-9;
@@ -60,7 +61,9 @@ Locus analyseLocus(const DiagramReadings &readings)
     Locus locus;
     locus.major = (sum + difference) / 2;
     locus.minor = std::abs(sum - difference) / 2;
-    if (locus.major <= nothing)
+    const double amplitudes = std::abs(readings.amplitudes[0]) + std::abs(readings.amplitudes[1])
+        + std::abs(readings.amplitudes[2]);
+    if (locus.major <= nothing * amplitudes)
         return {};
 
     const double fromRight = std::atan2(2 * (p.x * p.y + q.x * q.y), (p.x * p.x + q.x * q.x) - (p.y * p.y + q.y * q.y)) / 2;

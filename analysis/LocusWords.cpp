@@ -13,18 +13,35 @@ namespace {
 
 const std::string prefix = "Hodograf rezultantnog protjecanja: ";
 
+// A number as the words show it, with at most two decimals.
+double shown(double value)
+{
+    return std::round(value * 100) / 100 + 0.0;
+}
+
 std::string number(double value, const NumberSeparators &separators)
 {
-    return NumberText(std::round(value * 100) / 100 + 0.0, separators);
+    return NumberText(shown(value), separators);
 }
 
 // Rounded as it is shown, so that 179.999 reads as 0 and not as 180.
 std::string angle(double degrees, const NumberSeparators &separators)
 {
-    double shown = std::round(degrees * 100) / 100;
-    if (shown >= 180)
-        shown -= 180;
-    return NumberText(shown + 0.0, separators) + "°";
+    double rounded = shown(degrees);
+    if (rounded >= 180)
+        rounded -= 180;
+    return NumberText(rounded + 0.0, separators) + "°";
+}
+
+// The shape the numbers say, as they are said: half-axes that read alike are a circle's, a minor
+// half-axis that reads 0 is a line's, and a major one that reads 0 is nothing.
+LocusShape shapeAsShown(double major, double minor)
+{
+    if (major == 0)
+        return LocusShape::None;
+    if (minor == 0)
+        return LocusShape::Line;
+    return major == minor ? LocusShape::Circle : LocusShape::Ellipse;
 }
 
 std::string turning(Rotation rotation)
@@ -33,16 +50,30 @@ std::string turning(Rotation rotation)
                                                   : "vrti se u smjeru kazaljke na satu";
 }
 
+constexpr int reportDigits = 6;
+
+// Six significant digits of the scale the value belongs to: a half-axis or component below the
+// last digit of the major half-axis prints as 0, as does an angle below the last digit of 100°.
+double reported(double value, double scale)
+{
+    if (scale <= 0)
+        return 0;
+    const double unit = std::pow(10.0, std::floor(std::log10(scale)) - (reportDigits - 1));
+    if (std::abs(value) < unit / 2)
+        return 0;
+    return readDecimal(significantDecimal(value, reportDigits)).value_or(value);
+}
+
 std::string reportNumber(double value)
 {
-    return significantDecimal(value + 0.0, 6);
+    return significantDecimal(value + 0.0, reportDigits);
 }
 
 } // namespace
 
 std::string describeLocus(const Locus &locus, const NumberSeparators &separators)
 {
-    switch (locus.shape) {
+    switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
     case LocusShape::None:
         return "Rezultantno protjecanje jednako je nuli.";
     case LocusShape::Circle:
@@ -78,8 +109,17 @@ std::string locusReport(const Locus &locus)
 {
     static const char *const shapes[] = {"circle", "ellipse", "line", "none"};
     static const char *const rotations[] = {"counterclockwise", "clockwise", "none"};
-    return std::string("shape: ") + shapes[int(locus.shape)] + "\nmajor: " + reportNumber(locus.major)
-        + "\nminor: " + reportNumber(locus.minor) + "\nmajor-axis: " + reportNumber(locus.majorAxis)
-        + "\nrotation: " + rotations[int(locus.rotation)] + "\nforward: " + reportNumber(locus.forward)
-        + "\nbackward: " + reportNumber(locus.backward) + "\n";
+    const double major = reported(locus.major, locus.major);
+    const double minor = reported(locus.minor, locus.major);
+    const LocusShape shape = locus.shape == LocusShape::None ? LocusShape::None : shapeAsShown(major, minor);
+    // Folded after rounding, as the words fold it: 179.9999999 prints as 0, never as 180.
+    double axis = shape == LocusShape::Circle ? 0 : reported(locus.majorAxis, 100);
+    if (axis >= 180)
+        axis -= 180;
+    const Rotation rotation = shape == LocusShape::Line || shape == LocusShape::None ? Rotation::None : locus.rotation;
+    return std::string("shape: ") + shapes[int(shape)] + "\nmajor: " + reportNumber(major)
+        + "\nminor: " + reportNumber(shape == LocusShape::Circle ? major : minor)
+        + "\nmajor-axis: " + reportNumber(axis) + "\nrotation: " + rotations[int(rotation)]
+        + "\nforward: " + reportNumber(reported(locus.forward, locus.major))
+        + "\nbackward: " + reportNumber(reported(locus.backward, locus.major)) + "\n";
 }

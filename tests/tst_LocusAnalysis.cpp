@@ -96,6 +96,9 @@ void LocusAnalysisTest::closedForms_data()
                                           << 0.0 << 0.0 << 0.0 << Rotation::None;
     QTest::newRow("all amplitudes 0") << texts("0", "0", "0", "120", "240", "120", "240") << LocusShape::None << 0.0
                                       << 0.0 << 0.0 << Rotation::None;
+    // Nothing is measured against the amplitudes: tiny ones still turn a field.
+    QTest::newRow("tiny amplitudes") << texts("1e-12", "1e-12", "1e-12", "120", "240", "120", "240")
+                                     << LocusShape::Circle << 1.5e-12 << 1.5e-12 << 0.0 << ccw;
     QTest::newRow("shift 360 is shift 0") << texts("10", "10", "10", "360", "-360", "120", "240")
                                           << LocusShape::None << 0.0 << 0.0 << 0.0 << Rotation::None;
     // The diagram reads "7,5" up to the comma, whatever the locale: an amplitude of 7.
@@ -192,6 +195,19 @@ void LocusAnalysisTest::words_data()
         << "Hodograf rezultantnog protjecanja: elipsa s velikom poluosi 12.35 i malom poluosi 0.33, velika os pod "
            "kutom 30° prema osi faze A, vrti se suprotno od kazaljke na satu. Direktna komponenta 6.5, inverzna "
            "komponenta 0.01.";
+    QTest::newRow("half-axes that read alike are a circle")
+        << Locus{LocusShape::Ellipse, 15.0015, 14.9985, 90, ccw, 15, 0.0015}
+        << "Hodograf rezultantnog protjecanja: kružnica polumjera 15, vrti se suprotno od kazaljke na satu."
+        << "Hodograf rezultantnog protjecanja: kružnica polumjera 15, vrti se suprotno od kazaljke na satu.";
+    QTest::newRow("a minor half-axis that reads 0 is a line")
+        << Locus{LocusShape::Ellipse, 7.07, 0.001, 45, ccw, 3.5355, 3.5345}
+        << "Hodograf rezultantnog protjecanja: dužina duljine 14,14 pod kutom 45° prema osi faze A (pulsirajuće "
+           "protjecanje). Direktna i inverzna komponenta jednake su, 3,54."
+        << "Hodograf rezultantnog protjecanja: dužina duljine 14.14 pod kutom 45° prema osi faze A (pulsirajuće "
+           "protjecanje). Direktna i inverzna komponenta jednake su, 3.54.";
+    QTest::newRow("a radius that reads 0 is nothing")
+        << Locus{LocusShape::Circle, 0.0015, 0.0015, 0, ccw, 0.0015, 0}
+        << "Rezultantno protjecanje jednako je nuli." << "Rezultantno protjecanje jednako je nuli.";
     QTest::newRow("an axis just short of 180° reads as 0°")
         << Locus{LocusShape::Line, 10.5, 0, 179.999, Rotation::None, 5.25, 5.25}
         << "Hodograf rezultantnog protjecanja: dužina duljine 21 pod kutom 0° prema osi faze A (pulsirajuće "
@@ -241,6 +257,19 @@ void LocusAnalysisTest::reportForTheTerminal()
                  locusReport(Locus{LocusShape::Circle, 10.0 / 3, 10.0 / 3, 0, Rotation::CounterClockwise, 10.0 / 3, 0})),
              QStringLiteral("shape: circle\nmajor: 3.33333\nminor: 3.33333\nmajor-axis: 0\nrotation: "
                             "counterclockwise\nforward: 3.33333\nbackward: 0\n"));
+    // The shape as the six digits print it, an axis folded after rounding, and nothing below the
+    // last printed digit.
+    QCOMPARE(QString::fromStdString(locusReport(Locus{LocusShape::Ellipse, 15, 15 - 1e-6, 120, Rotation::Clockwise,
+                                                      15 - 5e-7, 5e-7})),
+             QStringLiteral("shape: circle\nmajor: 15\nminor: 15\nmajor-axis: 0\nrotation: clockwise\nforward: "
+                            "15\nbackward: 0\n"));
+    QCOMPARE(QString::fromStdString(locusReport(Locus{LocusShape::Ellipse, 10, 1e-6, 179.9999999, Rotation::Clockwise,
+                                                      5, 5})),
+             QStringLiteral("shape: line\nmajor: 10\nminor: 0\nmajor-axis: 0\nrotation: none\nforward: "
+                            "5\nbackward: 5\n"));
+    QCOMPARE(QString::fromStdString(locusReport(Locus{LocusShape::Line, 10, 0, 5.11591e-13, Rotation::None, 5, 5})),
+             QStringLiteral("shape: line\nmajor: 10\nminor: 0\nmajor-axis: 0\nrotation: none\nforward: "
+                            "5\nbackward: 5\n"));
     QCOMPARE(QString::fromStdString(locusReport(Locus{})),
              QStringLiteral("shape: none\nmajor: 0\nminor: 0\nmajor-axis: 0\nrotation: "
                                                   "none\nforward: 0\nbackward: 0\n"));
