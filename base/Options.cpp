@@ -92,13 +92,13 @@ Reading readField(const FieldOption &option, std::string_view value, const Numbe
 Reading readZoom(std::string_view value, ZoomRequest &zoom)
 {
     if (value == "fit") {
-        zoom.fit = true;
+        zoom = {true, zoom.factor, true};
         return {};
     }
     const std::optional<double> number = plainNumber(value);
     if (!number || *number < smallestZoom || *number > largestZoom)
         return {refusal(number, zoomAccepted())};
-    zoom = {false, *number};
+    zoom = {false, *number, true};
     return {};
 }
 

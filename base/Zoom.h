@@ -16,6 +16,7 @@ struct ZoomRequest
 {
     bool fit = false;   // the largest zoom at which the whole layout fits on the screen
     double factor = 1.0;
+    bool asked = false; // asked for at all, not the window's own
 };
 
 // Lines and dots are this many device pixels thick, so a zoomed picture is today's enlarged.

@@ -3,6 +3,8 @@
 
 #include "CurrentGraph.h"
 
+#include "FrameGeometry.h"
+
 #include "base/ModuleState.h"
 #include "base/NumberRules.h"
 #include "base/WindowServices.h"
@@ -12,9 +14,8 @@
 
 namespace {
 
-constexpr int twipsPerDegree = 8;
-// Negative: a positive current is drawn above the zero line.
-constexpr double twipsPerAmplitude = -100.0;
+constexpr int twipsPerDegree = FrameGeometry::graphTwipsPerDegree;
+constexpr double twipsPerAmplitude = FrameGeometry::graphTwipsPerAmplitude;
 
 // y of a phase's curve at the given argument; the amplitude is read after the sine is taken.
 double curveY(const ModuleState &state, WindowServices &window, int phase, double argument)

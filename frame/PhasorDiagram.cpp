@@ -3,6 +3,8 @@
 
 #include "PhasorDiagram.h"
 
+#include "FrameGeometry.h"
+
 #include "base/ModuleState.h"
 #include "base/NumberRules.h"
 #include "base/WindowServices.h"
@@ -13,8 +15,7 @@
 
 namespace {
 
-// Twips of vector length per unit of amplitude.
-constexpr double scale = 125.0;
+constexpr double scale = FrameGeometry::diagramScale;
 
 struct Shifts
 {

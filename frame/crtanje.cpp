@@ -4,6 +4,7 @@
 #include "crtanje.h"
 
 #include "CurrentGraph.h"
+#include "FrameGeometry.h"
 #include "Pacing.h"
 #include "PhasorDiagram.h"
 #include "base/ModuleState.h"
@@ -11,10 +12,10 @@
 
 void crtanje(ModuleState &state, WindowServices &window)
 {
-    state.xs = 6960;
-    state.ys = 6500;
-    state.x0 = 4656;
-    state.y0 = 2000;
+    state.xs = FrameGeometry::diagramX;
+    state.ys = FrameGeometry::diagramY;
+    state.x0 = FrameGeometry::graphX;
+    state.y0 = FrameGeometry::graphY;
     drawPhasorDiagram(state, window);
     drawCurrentChords(state, window);
     window.Present();

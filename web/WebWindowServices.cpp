@@ -4,6 +4,7 @@
 #include "WebWindowServices.h"
 
 #include "BrowserBridge.h"
+#include "analysis/DrawingExtent.h"
 #include "analysis/LocusWords.h"
 #include "base/FormEvents.h"
 #include "base/NumberRules.h"
@@ -88,16 +89,21 @@ void WebWindowServices::Show()
     m_startPending = m_opening.start;
 }
 
-// The zoom that fits the layout and the menu bar into the viewport, or the one asked for; the
-// drawing covers the client area, and at least the layout. A new zoom or pixel ratio clears the
-// drawing, as the desktop does on a screen of another ratio; a larger viewport keeps it.
+// The zoom that fits the picture (the layout, and what the fields draw beyond it) and the menu
+// bar into the viewport, or the one asked for; the drawing covers the client area, and at least
+// the layout. A new zoom or pixel ratio clears the drawing, as the desktop does on a screen of
+// another ratio; a larger viewport keeps it.
 void WebWindowServices::fitToViewport()
 {
     const Browser::Viewport viewport = Browser::viewport();
     const Twips atOne(cssDpi);
+    FieldTexts texts;
+    for (const FieldSpec &entry : fields())
+        texts[std::size_t(entry.field)] = Text(entry.field);
+    const Size picture = drawingExtent(texts);
     const double zoom = m_opening.zoom.fit
-        ? fittingZoom(viewport.width, viewport.height, atOne.toLogical(layoutExtentTwips.width),
-                      atOne.toLogical(layoutExtentTwips.height) + viewport.menuBarHeight, 0, smallestPageZoom)
+        ? fittingZoom(viewport.width, viewport.height, atOne.toLogical(picture.width),
+                      atOne.toLogical(picture.height) + viewport.menuBarHeight, 0, smallestPageZoom)
         : m_opening.zoom.factor;
     const Twips zoomed(cssDpi, 1.0, zoom);
     const double clientWidth = std::max(viewport.width, double(zoomed.toLogical(layoutExtentTwips.width)));

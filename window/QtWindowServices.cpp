@@ -4,6 +4,8 @@
 #include "QtWindowServices.h"
 
 #include "DrawingSurface.h"
+#include "analysis/DrawingExtent.h"
+#include "base/Decimal.h"
 #include "base/FormEvents.h"
 #include "QtColour.h"
 #include "Vornelik.h"
@@ -21,7 +23,9 @@
 #include <QStyleFactory>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 #include <thread>
 
@@ -43,23 +47,52 @@ QMessageBox::Icon iconOfStyle(std::int16_t style)
     }
 }
 
-// The largest zoom at which the whole layout and the menu bar, which grows with its font, fit in
-// the available area of the screen the window opens on, below a title bar that does not grow.
-double zoomToFit()
+// What the window needs of the screen it opens on: the picture (the layout, and what the fields
+// draw beyond it) and the menu bar, which grow with the zoom, below a title bar that does not.
+struct ScreenRoom
+{
+    QSize available;
+    QSize atOne; // the picture and the menu bar at zoom 1
+    int titleBar = 0;
+
+    QSize needed(double zoom) const
+    {
+        return QSize(int(std::ceil(atOne.width() * zoom)), int(std::ceil(atOne.height() * zoom)) + titleBar);
+    }
+};
+
+std::optional<ScreenRoom> screenRoom(const Size &pictureTwips)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return 1.0;
+        return std::nullopt;
     const Twips twips(screen->logicalDotsPerInchX());
     QMenuBar menuBar;
     for (const VornelikLayout::MenuItemSpec &item : VornelikLayout::menuItems())
         menuBar.addAction(QString::fromUtf8(item.caption));
-    const QRect available = screen->availableGeometry();
-    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return fittingZoom(available.width(), available.height(),
-                       twips.toLogical(VornelikLayout::layoutExtentTwips.width),
-                       twips.toLogical(VornelikLayout::layoutExtentTwips.height) + menuBar.sizeHint().height(),
-                       titleBar);
+    return ScreenRoom{screen->availableGeometry().size(),
+                      QSize(twips.toLogical(pictureTwips.width),
+                            twips.toLogical(pictureTwips.height) + menuBar.sizeHint().height()),
+                      QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+// The largest zoom at which the whole picture fits; a zoom asked for that does not fit is said,
+// and the window opens all the same.
+double openingZoom(const ZoomRequest &request, const FieldTexts &texts)
+{
+    const std::optional<ScreenRoom> room = screenRoom(drawingExtent(texts));
+    if (!room)
+        return request.fit ? 1.0 : request.factor;
+    const double zoom = request.fit ? fittingZoom(room->available.width(), room->available.height(),
+                                                  room->atOne.width(), room->atOne.height(), room->titleBar)
+                                    : request.factor;
+    const QSize needed = room->needed(zoom);
+    if (needed.width() > room->available.width() || needed.height() > room->available.height()) {
+        std::fprintf(stderr, "vornelik: at zoom %s the window needs %d × %d pixels; the screen has %d × %d\n",
+                     positionalDecimal(zoom).c_str(), needed.width(), needed.height(), room->available.width(),
+                     room->available.height());
+    }
+    return zoom;
 }
 
 // Fonts and the sizes the style measures grow with the zoom, so that the menu bar and the
@@ -116,11 +149,12 @@ QtWindowServices::~QtWindowServices() = default;
 
 void QtWindowServices::createWindow()
 {
-    const double zoom = m_opening.zoom.fit ? zoomToFit() : m_opening.zoom.factor;
+    const FieldTexts texts = openingTexts(m_opening);
+    // Started without a zoom, the window is as it has always been, whatever the screen.
+    const double zoom = m_opening.zoom.asked ? openingZoom(m_opening.zoom, texts) : 1.0;
     if (zoom != 1.0)
         enlargeApplication(zoom);
     m_window = std::make_unique<Vornelik>(*m_handlers, zoom);
-    const FieldTexts texts = openingTexts(m_opening);
     for (int i = 0; i < fieldCount; ++i)
         m_window->field(Field(i))->setText(QString::fromStdString(texts[std::size_t(i)]));
     m_handlers->Form_Load();
