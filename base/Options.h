@@ -35,7 +35,7 @@ inline constexpr std::string_view analyse = "analyse";
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
     "Enlarge the window's contents Z times, 1 to 4; \"fit\" takes the largest zoom, in tenths, at which the "
-    "whole layout fits on the screen.";
+    "whole picture, with what the fields draw, fits on the screen.";
 inline constexpr std::string_view analyseMeaning =
     "Print the analysis of the locus that the fields would draw (shape, half-axes, direction, rotating "
     "components) and exit.";
