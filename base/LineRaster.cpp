@@ -133,3 +133,40 @@ Rect rasterizeLine(PixelBuffer image, PointF fromPixels, PointF toPixels, std::u
     const int top = std::min(a.y, b.y);
     return pixelsOf(Rect{left, top, std::max(a.x, b.x) - left + 1, std::max(a.y, b.y) - top + 1}, thickness, image);
 }
+
+std::vector<Rect> lineCover(PointF from, PointF to, int thickness, const Rect &bounds)
+{
+    // Pieces of this many pixels along the line; each is widened by two cells and a pixel each way,
+    // more than a set pixel strays from the exact segment.
+    constexpr double pieceLength = 32;
+    const double length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    if (bounds.isEmpty())
+        return {};
+    if (!std::isfinite(length) || length <= 2 * pieceLength)
+        return {bounds};
+    const int pieces = int(std::min(std::ceil(length / pieceLength), 4096.0));
+    const double margin = 2.0 * thickness + 1;
+    std::vector<Rect> cover;
+    cover.reserve(std::size_t(pieces));
+    for (int i = 0; i < pieces; ++i) {
+        const double t0 = double(i) / pieces;
+        const double t1 = double(i + 1) / pieces;
+        // Held near the bounds, so that a far end clipped away stays a whole number of pixels.
+        const auto nearX = [&](double x) {
+            return std::clamp(x, bounds.left - margin - 1, bounds.right() + margin + 1);
+        };
+        const auto nearY = [&](double y) {
+            return std::clamp(y, bounds.top - margin - 1, bounds.bottom() + margin + 1);
+        };
+        const double x0 = nearX(from.x + (to.x - from.x) * t0), x1 = nearX(from.x + (to.x - from.x) * t1);
+        const double y0 = nearY(from.y + (to.y - from.y) * t0), y1 = nearY(from.y + (to.y - from.y) * t1);
+        const int left = int(std::floor(std::min(x0, x1) - margin));
+        const int top = int(std::floor(std::min(y0, y1) - margin));
+        const Rect piece{left, top, int(std::ceil(std::max(x0, x1) + margin)) - left + 1,
+                         int(std::ceil(std::max(y0, y1) + margin)) - top + 1};
+        const Rect within = piece.intersected(bounds);
+        if (!within.isEmpty())
+            cover.push_back(within);
+    }
+    return cover;
+}

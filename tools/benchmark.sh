@@ -4,7 +4,8 @@
 # Measures the built program under Xvfb (1280 × 1024) with openbox, each figure the median of
 # several runs: time from start to the window shown; processor use (processor time of all its
 # threads over wall time, from /proc) stopped and animating at Brzina 1 and 10; peak resident
-# memory; then frames per second from bench/pace_bench. Usage: tools/benchmark.sh [runs]
+# memory; the same at Brzina 1 on a 4K screen, zoomed to fit and not; then frames per second from
+# bench/pace_bench. Usage: tools/benchmark.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/desktop.sh
@@ -58,5 +59,15 @@ echo "processor use stopped:    $(printf '%s\n' "${stopped[@]}" | median) % of a
 echo "processor use, Brzina 1:  $(printf '%s\n' "${speed1[@]}" | median) % of a core"
 echo "processor use, Brzina 10: $(printf '%s\n' "${speed10[@]}" | median) % of a core"
 echo "peak resident memory:     $(printf '%s\n' "${peak[@]}" | median) MB"
+
+# A 4K projector, 3840 × 2160, on a server of its own: animating at Brzina 1, zoomed to fit and not.
+declare -a zoomed unzoomed
+for run in $(seq "$runs"); do
+    zoomed+=("$(tests/with_display.sh 3840x2160 tools/cpu-on-display.sh 10 "$program" --zoom fit --start)")
+    unzoomed+=("$(tests/with_display.sh 3840x2160 tools/cpu-on-display.sh 10 "$program" --start)")
+done
+echo "processor use, 4K, zoom fit: $(printf '%s\n' "${zoomed[@]}" | median) % of a core"
+echo "processor use, 4K, no zoom:  $(printf '%s\n' "${unzoomed[@]}" | median) % of a core"
+
 echo
 ./build/bench/pace_bench 2>/dev/null
