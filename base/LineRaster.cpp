@@ -137,12 +137,14 @@ Rect rasterizeLine(PixelBuffer image, PointF fromPixels, PointF toPixels, std::u
 std::vector<Rect> lineCover(PointF from, PointF to, int thickness, const Rect &bounds)
 {
     // Pieces of this many pixels along the line; each is widened by two cells and a pixel each way,
-    // more than a set pixel strays from the exact segment.
-    constexpr double pieceLength = 32;
+    // more than a set pixel strays from the exact segment. A line within a small rectangle is
+    // repainted whole: a few more pixels cost less than more pieces.
+    constexpr double pieceLength = 64;
+    constexpr long long smallArea = 256 * 256;
     const double length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
     if (bounds.isEmpty())
         return {};
-    if (!std::isfinite(length) || length <= 2 * pieceLength)
+    if (!std::isfinite(length) || length <= 2 * pieceLength || (long long)bounds.width * bounds.height <= smallArea)
         return {bounds};
     const int pieces = int(std::min(std::ceil(length / pieceLength), 4096.0));
     const double margin = 2.0 * thickness + 1;
