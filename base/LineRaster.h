@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 // The pixels of an image of 32-bit pixels, rows `stride` pixels apart. The rasterizer writes the
 // colour value it is given as it is, whatever the pixel format.
@@ -32,11 +31,6 @@ struct PixelBuffer
 // in pixels: the same rules then hold for cells, and the picture is the thin one enlarged.
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness = 1);
 Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness = 1);
-
-// Rectangles that together hold every pixel the line from `from` to `to` sets, within the
-// rectangle rasterizeLine returned for it: a long diagonal line is covered by a chain of small
-// pieces instead of its whole bounding rectangle, so that a repaint copies little.
-std::vector<Rect> lineCover(PointF from, PointF to, int thickness, const Rect &bounds);
 
 // A point in pixels on the grid of cells of the given thickness: a cell's centre stands on its
 // whole coordinate, as a pixel's does, so a thick dot is centred where a thin one would be.

@@ -4,7 +4,6 @@
 #include "window/ImageRaster.h"
 
 #include <QRandomGenerator>
-#include <QRegion>
 #include <QTest>
 
 // Lines and dots drawn thick for a zoom: the thin picture enlarged, with the same rules.
@@ -17,8 +16,6 @@ private slots:
     void thickLineIsTheThinOneEnlarged();
     void erasingLeavesOnlyTheDot_data();
     void erasingLeavesOnlyTheDot();
-    void coverHoldsEveryPixel_data();
-    void coverHoldsEveryPixel();
 };
 
 namespace {
@@ -109,45 +106,6 @@ void ThickLinesTest::erasingLeavesOnlyTheDot()
         QVERIFY2(image == onlyDot, qPrintable(QStringLiteral("from (%1, %2) to (%3, %4)")
                                                   .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())));
     }
-}
-
-void ThickLinesTest::coverHoldsEveryPixel_data()
-{
-    addThicknesses();
-}
-
-// What is repainted after a line holds every pixel it set, and for long diagonal lines far less
-// than the line's bounding rectangle; ends may lie far off the image.
-void ThickLinesTest::coverHoldsEveryPixel()
-{
-    QFETCH(int, thickness);
-    QRandomGenerator random(300 + thickness);
-    const QSize size(900, 700);
-    qint64 covered = 0;
-    qint64 bounding = 0;
-    for (int trial = 0; trial < 150; ++trial) {
-        const double spread = trial % 10 == 0 ? 50000 : 1;
-        const QPointF from = randomPoint(random, QSizeF(size) * spread)
-            - QPointF(size.width(), size.height()) * (spread - 1) / 2;
-        const QPointF to = randomPoint(random, size);
-        QImage image = blank(size);
-        const QRect bounds = rasterizeLine(image, from, to, ink, thickness);
-        QRegion cover;
-        for (const Rect &piece : lineCover(fromQPointF(from), fromQPointF(to), thickness,
-                                           Rect{bounds.x(), bounds.y(), bounds.width(), bounds.height()})) {
-            QVERIFY(bounds.contains(toQRect(piece)));
-            cover += toQRect(piece);
-            covered += qint64(piece.width) * piece.height;
-        }
-        bounding += qint64(bounds.width()) * bounds.height();
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) == ink)
-                    QVERIFY2(cover.contains(QPoint(x, y)), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-            }
-        }
-    }
-    QVERIFY2(covered < bounding / 3, qPrintable(QStringLiteral("%1 of %2").arg(covered).arg(bounding)));
 }
 
 QTEST_GUILESS_MAIN(ThickLinesTest)

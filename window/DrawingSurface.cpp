@@ -72,11 +72,8 @@ void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
 {
     const Twips scale = twips();
     followDeviceRatio(scale.devicePixelRatio());
-    const PointF from = scale.toDevice(fromTwips.x(), fromTwips.y());
-    const PointF to = scale.toDevice(toTwips.x(), toTwips.y());
-    const Rect bounds = rasterizeLine(pixelsOf(m_image), from, to, colour.rgb(), m_thickness);
-    for (const Rect &piece : lineCover(from, to, m_thickness, bounds))
-        markChanged(toQRect(piece));
+    markChanged(toQRect(rasterizeLine(pixelsOf(m_image), scale.toDevice(fromTwips.x(), fromTwips.y()),
+                                      scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb(), m_thickness)));
 }
 
 void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
