@@ -22,9 +22,10 @@ void CachedLabel::paintEvent(QPaintEvent *event)
         style()->drawItemText(&text, contentsRect(), flags, palette(), isEnabled(), this->text(), foregroundRole());
         m_renderedText = this->text();
     }
+    // Only the parts asked for: a line passing under a large zoomed label repaints little of it.
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, m_rendered);
+    for (const QRect &part : event->region())
+        painter.drawPixmap(part, m_rendered, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
 void CachedLabel::changeEvent(QEvent *event)
