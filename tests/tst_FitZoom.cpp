@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HandlerLog.h"
+#include "OpenedWindow.h"
 #include "analysis/DrawingExtent.h"
-#include "base/VornelikLayout.h"
-#include "commandline/CommandLine.h"
-#include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 
 #include <QLineEdit>
@@ -34,31 +31,51 @@ private slots:
 
 namespace {
 
+// What the program writes on standard error while one of these lives.
+class StandardError
+{
+public:
+    StandardError()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+
+    ~StandardError() { restore(); }
+
+    QString said()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
 // The window a command line opens, with what it said on standard error meanwhile.
 struct Opened
 {
-    HandlerLog handlers;
-    QtWindowServices services;
+    StandardError errors;
+    OpenedWindow window;
     QString said;
+    const QtWindowServices &services = window.services;
 
-    explicit Opened(const QStringList &arguments)
-    {
-        const CommandLine commandLine = readCommandLine(QStringList{"vornelik"} + arguments);
-        services.setOpeningState(commandLine.opening);
-        services.handleEventsWith(handlers);
-        services.setWaitsEnabled(false);
-        QTemporaryFile errors;
-        QVERIFY(errors.open());
-        std::fflush(stderr);
-        const int saved = dup(STDERR_FILENO);
-        dup2(errors.handle(), STDERR_FILENO);
-        services.Show();
-        std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-        errors.seek(0);
-        said = QString::fromUtf8(errors.readAll());
-    }
+    explicit Opened(const QStringList &arguments) : window(arguments), said(errors.said()) {}
 
     // The zoom, a whole number of tenths, as the window shows it: a field's width, 492 twips at
     // zoom 1, rounded to the pixel.

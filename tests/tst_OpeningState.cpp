@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HandlerLog.h"
-#include "commandline/CommandLine.h"
-#include "window/QtWindowServices.h"
+#include "OpenedWindow.h"
 #include "window/Vornelik.h"
 
 #include <QLocale>
@@ -20,28 +18,9 @@ private slots:
     void startIsPressedOnceWhenShown();
 };
 
-namespace {
-
-struct Opened
-{
-    HandlerLog handlers;
-    QtWindowServices services;
-
-    explicit Opened(const QStringList &arguments)
-    {
-        const CommandLine commandLine = readCommandLine(QStringList{"vornelik"} + arguments);
-        services.setOpeningState(commandLine.opening);
-        services.handleEventsWith(handlers);
-        services.setWaitsEnabled(false);
-        services.Show();
-    }
-};
-
-} // namespace
-
 void OpeningStateTest::fieldsShowTheGivenValues()
 {
-    Opened opened({"--amplituda-1", "7.5", "--fazni-pomak-2", "-120", "--duljina", "0.5", "--brzina", "10"});
+    OpenedWindow opened({"--amplituda-1", "7.5", "--fazni-pomak-2", "-120", "--duljina", "0.5", "--brzina", "10"});
     const QString decimal = QLocale::system().decimalPoint();
     const QStringList shown{"0" + decimal + "5", "7" + decimal + "5", "10", "10", "-120", "240", "120", "240", "10"};
     for (int i = 0; i < fieldCount; ++i)
@@ -50,7 +29,7 @@ void OpeningStateTest::fieldsShowTheGivenValues()
 
 void OpeningStateTest::startIsPressedOnceWhenShown()
 {
-    Opened opened({"--start"});
+    OpenedWindow opened({"--start"});
     QCOMPARE(opened.handlers.ran, QStringList{"Form_Load"});
     QVERIFY(QTest::qWaitForWindowExposed(opened.services.window()));
     for (int pump = 0; pump < 5; ++pump)
