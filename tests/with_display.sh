@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X server of its own: Xvfb picks a free display number itself and writes it
 # to a pipe (-displayfd), so two tests never race for one. The command starts once the server
-# answers, and the script returns once the server has ended. Usage: with_display.sh WxH COMMAND...
+# answers, and the script returns once the server has ended. The server never resets: a reset
+# when its last client leaves (the check that it answers, or a program between two cases) would
+# refuse whoever connects in that moment. Usage: with_display.sh WxH COMMAND...
 set -euo pipefail
 screen=$1
 shift
 
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
 server=$!
 
 stop_server() {
