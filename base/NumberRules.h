@@ -34,9 +34,9 @@ double LeadingNumber(std::string_view text);
 std::optional<std::int16_t> ToInteger16(double value);
 
 // A number written in the user's format, so that StrictNumber reads the same double back:
-// the shortest digits that do, in positional notation (a field's reading stops at an "e"
-// nowhere, but a narrow field would show only the end of "1,5e-05"), the locale's decimal
-// separator, no group separators; -0 is 0.
+// the shortest digits that do, in positional notation (the diagram would read "1,5e-05" up to
+// its comma, and a narrow field show only "-05"), the locale's decimal separator, no group
+// separators; -0 is 0.
 std::string NumberText(double value, const NumberSeparators &separators);
 std::string NumberText(double value);
 
