@@ -122,8 +122,6 @@ class Page {
         label.style.fontFamily = fontFamilies[font.family] || font.family;
         label.style.fontWeight = font.bold ? '700' : '400';
         label.style.fontStyle = font.italic ? 'italic' : 'normal';
-        if (!buddy && !caption)
-            label.setAttribute('aria-live', 'off');
         this.client.append(label);
         this.keep(label, twips, font.points);
     }
