@@ -97,10 +97,7 @@ void WebWindowServices::fitToViewport()
 {
     const Browser::Viewport viewport = Browser::viewport();
     const Twips atOne(cssDpi);
-    FieldTexts texts;
-    for (const FieldSpec &entry : fields())
-        texts[std::size_t(entry.field)] = Text(entry.field);
-    const Size picture = drawingExtent(texts);
+    const Size picture = drawingExtent(fieldTexts());
     const double zoom = m_opening.zoom.fit
         ? fittingZoom(viewport.width, viewport.height, atOne.toLogical(picture.width),
                       atOne.toLogical(picture.height) + viewport.menuBarHeight, 0, smallestPageZoom)
@@ -165,17 +162,22 @@ void WebWindowServices::put(Rect changed)
     Browser::putDrawing(m_shown.buffer(), changed);
 }
 
-void WebWindowServices::describeDiagram()
+FieldTexts WebWindowServices::fieldTexts() const
 {
     FieldTexts texts;
-    FieldTexts captions;
     for (const FieldSpec &entry : fields())
         texts[std::size_t(entry.field)] = Text(entry.field);
+    return texts;
+}
+
+void WebWindowServices::describeDiagram()
+{
+    FieldTexts captions;
     for (const LabelSpec &entry : labels()) {
         if (entry.buddy)
             captions[std::size_t(*entry.buddy)] = entry.caption;
     }
-    std::string description = ::describeDiagram(texts, captions, NumberSeparators::ofUser());
+    std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser());
     if (description == m_description)
         return;
     m_description = std::move(description);

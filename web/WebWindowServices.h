@@ -56,6 +56,7 @@ private:
     void buildPage();
     void fitToViewport();
     void drawFixedLines();
+    FieldTexts fieldTexts() const;
     void describeDiagram();
     void draw(Rect changed);
     void put(Rect changed);

@@ -87,32 +87,33 @@ class Page {
         }
     }
 
-    keep(element, twips, points) {
+    // An element of the window, placed at its twips at every zoom; points for a font of its own.
+    control(tag, name, twips, points) {
+        const element = document.createElement(tag);
+        element.dataset.name = name;
         element.classList.add('control');
         this.placed.push({ element, twips, points });
-        this.named.set(element.dataset.name, element);
+        this.named.set(name, element);
+        this.client.append(element);
+        return element;
     }
 
     addField(name, index, twips, text) {
-        const input = document.createElement('input');
+        const input = this.control('input', name, twips, null);
         input.type = 'text';
         input.id = idOf(name);
-        input.dataset.name = name;
         input.value = text;
         input.spellcheck = false;
         input.autocomplete = 'off';
         input.inputMode = 'decimal';
         input.addEventListener('input', () => this.push(events.fieldEdited));
         this.fields[index] = input;
-        this.client.append(input);
-        this.keep(input, twips, null);
     }
 
     addLabel(name, twips, caption, font, alignment, colour, opaque, buddy) {
-        const label = document.createElement(buddy ? 'label' : 'div');
+        const label = this.control(buddy ? 'label' : 'div', name, twips, font.points);
         if (buddy)
             label.htmlFor = idOf(buddy);
-        label.dataset.name = name;
         label.textContent = caption;
         label.classList.add('label', alignments[alignment]);
         if (opaque)
@@ -122,19 +123,14 @@ class Page {
         label.style.fontFamily = fontFamilies[font.family] || font.family;
         label.style.fontWeight = font.bold ? '700' : '400';
         label.style.fontStyle = font.italic ? 'italic' : 'normal';
-        this.client.append(label);
-        this.keep(label, twips, font.points);
     }
 
     addButton(name, index, twips, caption) {
-        const button = document.createElement('button');
+        const button = this.control('button', name, twips, null);
         button.type = 'button';
         button.id = idOf(name);
-        button.dataset.name = name;
         button.textContent = caption;
         button.addEventListener('click', () => this.push(events.buttonBase + index));
-        this.client.append(button);
-        this.keep(button, twips, null);
     }
 
     addMenuItem(name, index, caption) {
