@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,7 +54,13 @@ int main(int argc, char *argv[])
         return answer(commandLine.text, failed ? stderr : stdout, commandLine.exitStatus());
     }
 
-    QApplication application(argc, argv);
+    std::vector<std::string> forQt = qtArguments({argv, std::size_t(argc)});
+    std::vector<char *> qtArgv;
+    for (std::string &argument : forQt)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(forQt.size());
+    QApplication application(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Vornelik"));
     TerminationSignals terminationSignals;
     QtWindowServices window;

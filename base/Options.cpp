@@ -6,9 +6,12 @@
 #include "Decimal.h"
 #include "FieldRanges.h"
 #include "NumberRules.h"
+#include "ShownText.h"
 #include "Zoom.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Options {
 
@@ -133,29 +136,43 @@ std::string percentDecoded(std::string_view text)
     return decoded;
 }
 
+// The parameters that platforms add to a link they pass on (a chat, a course page, a mail): a
+// shared link still opens, whatever they carry.
+bool isTrackingParameter(std::string_view name)
+{
+    constexpr std::string_view added[] = {"fbclid", "gclid", "msclkid", "mc_cid", "mc_eid", "igshid"};
+    return name.starts_with("utm_") || std::find(std::begin(added), std::end(added), name) != std::end(added);
+}
+
+// An error line shows a name or value of an address as typed, on one line and cut when long.
+constexpr std::size_t longestShown = 64;
+
 // One parameter into the opening state; its error line, or nothing.
-std::string readParameter(const std::string &name, const std::optional<std::string> &value,
+std::string readParameter(const std::string &rawName, const std::optional<std::string> &value,
                           const NumberSeparators &separators, OpeningState &opening)
 {
-    const std::string given = value ? name + "=" + *value : name;
-    if (const FieldOption *option = fieldOption(name)) {
+    const std::string name = shownText(rawName, longestShown);
+    const std::string given = value ? name + "=" + shownText(*value, longestShown) : name;
+    if (const FieldOption *option = fieldOption(rawName)) {
         if (!value || value->empty())
             return name + ": missing value (" + accepted(*option) + ")";
         const Reading reading = readField(*option, *value, separators, opening);
         return reading.ok() ? std::string() : given + ": " + reading.error;
     }
-    if (name == zoom) {
+    if (rawName == zoom) {
         if (!value || value->empty())
             return name + ": missing value (" + zoomAccepted() + ")";
         const Reading reading = readZoom(*value, opening.zoom);
         return reading.ok() ? std::string() : given + ": " + reading.error;
     }
-    if (name == start) {
+    if (rawName == start) {
         if (value && !value->empty())
             return given + ": takes no value";
         opening.start = true;
         return {};
     }
+    if (isTrackingParameter(rawName))
+        return {};
     return name + ": unknown parameter";
 }
 

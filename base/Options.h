@@ -68,6 +68,8 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom);
 // percent-encoded as browsers write it: the opening state, or the one error line of the first
 // parameter it cannot take ("duljina=abc: not a number (accepted: 0 to 5)"). A parameter given
 // twice is read both times; the last counts. What the query does not ask for stays as in `start`.
+// The parameters that sharing platforms add to a link (utm_*, fbclid, ...) are passed over. An
+// error line shows names and values as `shownText` does, each cut after 64 characters.
 struct QueryReading
 {
     OpeningState opening;

@@ -6,11 +6,14 @@
 #include "analysis/LocusWords.h"
 #include "base/NumberRules.h"
 #include "base/Options.h"
+#include "base/ShownText.h"
 
 #include <QCommandLineParser>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include <string_view>
 
@@ -35,30 +38,24 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-// An argument as an error line shows it, all on that line: an empty one in quotes, so that it can
-// be seen, and a control character as an escape.
 QString shown(const QString &value)
 {
-    if (value.isEmpty())
-        return QStringLiteral("\"\"");
-    QString text;
-    for (QChar c : value) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            text += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-        else
-            text += c;
-    }
-    return text;
+    return qt(shownText(value.toStdString()));
 }
 
 // The standard options of every Qt program, which QApplication takes from the same arguments:
-// those that take a value, and those that do not. Qt reads them with one dash or two, and with
-// the value in the next argument or after "=".
-const QStringList qtOptionsWithValue{
+// those that take a value, and those that do not. We accept them with one dash or two, and with
+// the value in the next argument or after "="; Qt is given the form it reads (`qtArguments`).
+constexpr std::string_view qtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
     "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "title", "name",
 };
-const QStringList qtOptionsAlone{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+constexpr std::string_view qtOptionsAlone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool among(std::span<const std::string_view> names, const QString &name)
+{
+    return std::any_of(names.begin(), names.end(), [&](std::string_view known) { return qt(known) == name; });
+}
 
 QStringList withoutQtOptions(const QStringList &arguments)
 {
@@ -76,9 +73,9 @@ QStringList withoutQtOptions(const QStringList &arguments)
         QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
         const bool valueAttached = name.contains(u'=');
         name = name.section(u'=', 0, 0);
-        if (qtOptionsAlone.contains(name))
+        if (among(qtOptionsAlone, name))
             continue;
-        if (qtOptionsWithValue.contains(name)) {
+        if (among(qtOptionsWithValue, name)) {
             if (!valueAttached)
                 ++i; // its value, which Qt takes too
             continue;
@@ -217,6 +214,34 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         return {CommandLine::Action::Print, {},
                 qt(locusReport(analyseLocus(diagramReadings(openingTexts(result.opening)))))};
     return result;
+}
+
+std::vector<std::string> qtArguments(std::span<const char *const> arguments)
+{
+    std::vector<std::string> forQt;
+    bool options = true;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        options = options && argument != "--";
+        const std::size_t equals = argument.find('=');
+        if (!options || i == 0 || !argument.starts_with('-') || equals == std::string_view::npos) {
+            forQt.emplace_back(argument);
+            continue;
+        }
+        const std::size_t dashes = argument.starts_with("--") ? 2 : 1;
+        const std::string_view name = argument.substr(dashes, equals - dashes);
+        // Qt reads "-qmljsdebugger=..." only as one argument.
+        const bool split = name != "qmljsdebugger"
+            && std::find(std::begin(qtOptionsWithValue), std::end(qtOptionsWithValue), name)
+                != std::end(qtOptionsWithValue);
+        if (!split) {
+            forQt.emplace_back(argument);
+            continue;
+        }
+        forQt.emplace_back(argument.substr(0, equals));
+        forQt.emplace_back(argument.substr(equals + 1));
+    }
+    return forQt;
 }
 
 CommandLine readCommandLine(const QStringList &arguments)

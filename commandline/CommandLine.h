@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+#include <string>
+#include <vector>
+
 struct NumberSeparators;
 
 // What the command line asks for: the window with its opening state, a text to print (help,
@@ -35,3 +39,8 @@ QString argumentText(QByteArrayView bytes);
 // point in every locale, and go into the fields in the user's number format.
 CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators &separators);
 CommandLine readCommandLine(const QStringList &arguments);
+
+// The arguments as QApplication is to be given them: a standard Qt option with its value after
+// "=" ("-platform=offscreen", "--platform=offscreen"), which Qt would pass over, is split into
+// the two arguments Qt reads. "-style=Fusion" reads the same either way.
+std::vector<std::string> qtArguments(std::span<const char *const> arguments);

@@ -73,6 +73,31 @@ void AddressQueryTest::reads_data()
                                      << 1.0 << false;
     QTest::newRow("infinity") << "duljina=inf" << "duljina=inf: not a number (accepted: 0 to 5)" << none << 1.0
                               << false;
+
+    // What a hostile or mangled address carries shows on one line, as it was typed.
+    QTest::newRow("a NUL in a name") << "x%00y=1" << "x\\x00y: unknown parameter" << none << 1.0 << false;
+    QTest::newRow("a NUL in a value") << "duljina=1%002" << "duljina=1\\x002: not a number (accepted: 0 to 5)"
+                                      << none << 1.0 << false;
+    QTest::newRow("a line break") << "duljina=1%0A2" << "duljina=1\\x0A2: not a number (accepted: 0 to 5)" << none
+                                  << 1.0 << false;
+    QTest::newRow("a right-to-left override")
+        << "duljina=%E2%80%AE5.1" << "duljina=\\u202E5.1: not a number (accepted: 0 to 5)" << none << 1.0 << false;
+    QTest::newRow("an isolate and a zero-width space")
+        << "%E2%81%A7laser%E2%80%8B" << "\\u2067laser\\u200B: unknown parameter" << none << 1.0 << false;
+    QTest::newRow("a byte that is no UTF-8") << "laser%FF" << "laser\\xFF: unknown parameter" << none << 1.0 << false;
+    QTest::newRow("an empty name") << "=5" << "\"\": unknown parameter" << none << 1.0 << false;
+    QTest::newRow("5,000 digits") << "duljina=" + QString(5000, u'1')
+                                  << "duljina=" + QString(64, u'1') + "…: out of range (accepted: 0 to 5)" << none
+                                  << 1.0 << false;
+    QTest::newRow("Croatian letters stay") << "%C4%91%C5%A1=1" << "đš: unknown parameter" << none << 1.0 << false;
+
+    // A link passed on by a platform gains its parameters, and still opens.
+    QTest::newRow("tracking parameters")
+        << "duljina=2&utm_source=chat&utm_medium=social&fbclid=IwAR0x&gclid=a&msclkid=b&mc_cid=c&mc_eid=d&igshid=e"
+        << "" << "2 - - - - - - - -" << 1.0 << false;
+    QTest::newRow("only those") << "utm=1" << "utm: unknown parameter" << none << 1.0 << false;
+    QTest::newRow("a bad value beside them") << "fbclid=x&duljina=9"
+                                             << "duljina=9: out of range (accepted: 0 to 5)" << none << 1.0 << false;
 }
 
 void AddressQueryTest::reads()

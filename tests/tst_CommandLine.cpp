@@ -27,6 +27,8 @@ private slots:
     void argumentsAsTyped();
     void desktopActionsOpenTheirCases_data();
     void desktopActionsOpenTheirCases();
+    void qtTakesTheFormItReads_data();
+    void qtTakesTheFormItReads();
 };
 
 namespace {
@@ -123,6 +125,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("a line feed stays on the error line") << QStringList{"--duljina", "1\n2"} << 2
                                                          << "vornelik: --duljina 1\\x0A2: not a number (accepted: 0 to 5)"
                                                          << unchanged;
+    QTest::newRow("a right-to-left override is shown, not obeyed")
+        << QStringList{"--duljina", QString::fromUtf8("\u202E5.1")} << 2
+        << "vornelik: --duljina \\u202E5.1: not a number (accepted: 0 to 5)" << unchanged;
     QTest::newRow("a value to an option that takes none") << QStringList{"--help=1"} << 2
                                                           << "vornelik: --help: takes no value" << unchanged;
     QTest::newRow("Qt's own options are Qt's")
@@ -315,6 +320,45 @@ void CommandLineTest::desktopActionsOpenTheirCases()
         if (text)
             QCOMPARE(StrictNumber(*text), value->second);
     }
+}
+
+void CommandLineTest::qtTakesTheFormItReads_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("forQt");
+    QTest::newRow("one dash and =") << QStringList{"vornelik", "-platform=offscreen"}
+                                    << QStringList{"vornelik", "-platform", "offscreen"};
+    QTest::newRow("two dashes and =") << QStringList{"vornelik", "--platform=offscreen", "--start"}
+                                      << QStringList{"vornelik", "--platform", "offscreen", "--start"};
+    QTest::newRow("a value with =") << QStringList{"vornelik", "-qwindowtitle=a=b"}
+                                    << QStringList{"vornelik", "-qwindowtitle", "a=b"};
+    QTest::newRow("the style either way") << QStringList{"vornelik", "-style=Fusion"}
+                                          << QStringList{"vornelik", "-style", "Fusion"};
+    QTest::newRow("ours and the separate form stay")
+        << QStringList{"vornelik", "--duljina=3", "-platform", "xcb", "--zoom=fit"}
+        << QStringList{"vornelik", "--duljina=3", "-platform", "xcb", "--zoom=fit"};
+    QTest::newRow("the QML debugger's one form") << QStringList{"vornelik", "-qmljsdebugger=port:1234"}
+                                                 << QStringList{"vornelik", "-qmljsdebugger=port:1234"};
+    QTest::newRow("after --") << QStringList{"vornelik", "--", "-platform=offscreen"}
+                              << QStringList{"vornelik", "--", "-platform=offscreen"};
+}
+
+void CommandLineTest::qtTakesTheFormItReads()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, forQt);
+    std::vector<QByteArray> bytes;
+    std::vector<const char *> arguments;
+    for (const QString &argument : given)
+        bytes.push_back(argument.toUtf8());
+    for (const QByteArray &argument : bytes)
+        arguments.push_back(argument.constData());
+    QStringList result;
+    for (const std::string &argument : qtArguments(arguments))
+        result << QString::fromStdString(argument);
+    QCOMPARE(result, forQt);
+    // What the program reads of them is the same either way.
+    QCOMPARE(read(given.mid(1)).text, read(forQt.mid(1)).text);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
