@@ -11,6 +11,8 @@ import functools
 import http.server
 import io
 import math
+import os
+import pathlib
 import sys
 import threading
 import time
@@ -153,6 +155,49 @@ class PageTest(unittest.TestCase):
 
     def ax_nodes(self):
         return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+    def zoom(self):
+        return float(self.driver.execute_script(
+            "return document.documentElement.style.getPropertyValue('--zoom')"))
+
+    def no_wider_than_the_viewport(self):
+        return self.driver.execute_script(
+            "const root = document.documentElement;"
+            "return root.scrollWidth <= root.clientWidth"
+            " && document.getElementById('window').getBoundingClientRect().right"
+            " <= root.getBoundingClientRect().width;")
+
+    def set_browser_zoom(self, factor):
+        """The browser's own zoom, as Ctrl + and Ctrl − set it, from a tab of the browser's settings."""
+        page = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.get("chrome://settings/")
+        self.driver.execute_script("chrome.settingsPrivate.setDefaultZoom(arguments[0]);", factor)
+        self.driver.close()
+        self.driver.switch_to.window(page)
+
+    def browser_memory(self):
+        """The resident memory of the browser's processes together, in megabytes."""
+        parents = {}
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, ValueError, IndexError):
+                continue
+        family, grown = {self.driver.service.process.pid}, True
+        while grown:
+            children = {pid for pid, parent in parents.items() if parent in family} - family
+            grown = bool(children)
+            family |= children
+        kilobytes = 0
+        for pid in family:
+            try:
+                with open(f"/proc/{pid}/status") as status:
+                    kilobytes += sum(int(line.split()[1]) for line in status if line.startswith("VmRSS:"))
+            except OSError:
+                continue
+        return kilobytes / 1024
 
     def locus_dots(self, image):
         """Black pixels on the symmetric locus, as angles counter-clockwise on the screen."""
@@ -368,6 +413,83 @@ class PageInEnglish(PageTest):
         finally:
             self.driver.set_window_size(1280, 1000)
 
+    def test_a_resize_at_the_same_zoom_keeps_the_animation(self):
+        # Wider and shorter at the fitted zoom 1.4; narrower and taller at a fixed zoom: the kept
+        # picture grows to both sizes at once.
+        cases = [("?start", (1280, 1000), (1400, 960)), ("?zoom=1&start", (2000, 800), (700, 801))]
+        try:
+            for query, first, second in cases:
+                with self.subTest(query=query, first=first, second=second):
+                    self.driver.set_window_size(*first)
+                    self.open(query)
+                    zoom = self.zoom()
+                    time.sleep(0.3)
+                    self.driver.set_window_size(*second)
+                    time.sleep(0.5)
+                    self.assertEqual(self.zoom(), zoom)
+                    self.assertEqual(self.severe_log(), [])
+                    self.assertFalse(self.unchanged_for(0.3))
+                    self.button("Stop").click()
+                    self.button("Start").click()
+                    self.assertFalse(self.unchanged_for(0.3))
+                    self.assertEqual(self.severe_log(), [])
+        finally:
+            self.driver.set_window_size(1280, 1000)
+
+    def test_the_browsers_zoom_enlarges_the_page(self):
+        self.open("?start")
+        fitted = self.zoom()
+
+        def field_in_device_pixels():
+            return self.driver.execute_script(
+                "return document.querySelector('input').getBoundingClientRect().width * devicePixelRatio")
+
+        at_100 = field_in_device_pixels()
+        try:
+            for factor in (2.0, 1.5, 0.75):
+                with self.subTest(factor=factor):
+                    self.set_browser_zoom(factor)
+                    self.assertTrue(wait_for(lambda: abs(field_in_device_pixels() - factor * at_100) <= 2),
+                                    (factor, field_in_device_pixels(), at_100))
+                    self.assertEqual(self.zoom(), fitted)
+            self.set_browser_zoom(1.0)
+            self.assertTrue(wait_for(lambda: abs(field_in_device_pixels() - at_100) <= 1))
+            self.assertEqual(self.severe_log(), [])
+        finally:
+            self.set_browser_zoom(1.0)
+
+    def test_a_hostile_address_shows_on_wrapped_lines_as_typed(self):
+        cases = [
+            ("x%00y=1", "x\\x00y: unknown parameter"),
+            ("duljina=1%002", "duljina=1\\x002: not a number (accepted: 0 to 5)"),
+            ("duljina=1%0A2", "duljina=1\\x0A2: not a number (accepted: 0 to 5)"),
+            ("duljina=%E2%80%AE5.1%3Cb%3E", "duljina=\\u202E5.1<b>: not a number (accepted: 0 to 5)"),
+            ("duljina=" + "1" * 5000, "duljina=" + "1" * 64 + "…: out of range (accepted: 0 to 5)"),
+        ]
+        for query, line in cases:
+            with self.subTest(query=query[:40]):
+                self.open("?" + query)
+                message = self.driver.find_element(By.ID, "message")
+                self.assertEqual(message.text, line)
+                self.assertEqual(message.find_elements(By.XPATH, "./*"), [])
+                self.assertTrue(self.no_wider_than_the_viewport())
+
+    def test_a_shared_link_with_tracking_parameters_opens(self):
+        self.open("?zoom=1&duljina=2&utm_source=chat&fbclid=IwAR0&start")
+        self.assertTrue(self.driver.find_element(By.TAG_NAME, "main").is_displayed())
+        self.assertEqual(self.field("Duljina grafa u periodama (0-5)").get_attribute("value"), "2")
+        self.assertFalse(self.unchanged_for(0.3))
+
+    def test_opened_from_disk_it_says_it_must_be_served(self):
+        self.open()
+        self.assertFalse(self.driver.find_element(By.ID, "served").is_displayed())
+        self.driver.get(pathlib.Path(SITE, "index.html").resolve().as_uri())
+        line = self.driver.find_element(By.ID, "served")
+        self.assertTrue(line.is_displayed())
+        self.assertEqual(line.get_attribute("role"), "alert")
+        self.assertIn("HTTP", line.text)
+        self.assertIn("./setup.sh web", line.text)
+
     def test_thick_lines_at_a_zoom(self):
         self.open("?zoom=2&start")
         time.sleep(1.5)
@@ -431,6 +553,64 @@ class PageAtPixelRatio2(PageTest):
         # that on the device.
         row = [image.getpixel((x, 2400 * 2 // 15)) for x in range(615, 627)]
         self.assertEqual([x for x, colour in zip(range(615, 627), row) if colour == BLACK], [621])
+
+
+
+class NeverWiderThanTheViewport:
+    """At a fractional pixel ratio a whole number of device pixels is a fraction of a CSS pixel;
+    the page stays within its viewport, also when the window narrows at the same zoom."""
+
+    widths = ()
+
+    def test_never_wider_than_the_viewport(self):
+        try:
+            for first, second in self.widths:
+                with self.subTest(first=first, second=second):
+                    self.driver.set_window_size(first, 1000)
+                    self.open("?start")
+                    self.assertTrue(self.no_wider_than_the_viewport())
+                    zoom = self.zoom()
+                    self.driver.set_window_size(second, 1000)
+                    time.sleep(0.5)
+                    self.assertEqual(self.zoom(), zoom)
+                    self.assertTrue(self.no_wider_than_the_viewport())
+                    self.assertFalse(self.unchanged_for(0.3))
+                    self.assertEqual(self.severe_log(), [])
+        finally:
+            self.driver.set_window_size(1280, 1000)
+
+
+class PageAtPixelRatio1_5(NeverWiderThanTheViewport, PageTest):
+    pixel_ratio = 1.5
+    widths = ((1280, 1150),)
+
+
+class PageAtPixelRatio1_25(NeverWiderThanTheViewport, PageTest):
+    pixel_ratio = 1.25
+    widths = ((1027, 1000),)
+
+
+class PageAtPixelRatio3(PageTest):
+    pixel_ratio = 3
+
+    def test_memory_stays_flat_at_a_large_canvas(self):
+        # 34 megapixels: a projector's zoom on a dense screen.
+        self.open("?zoom=3&start")
+        canvas = self.canvas()
+        self.assertGreater(int(canvas.get_attribute("width")) * int(canvas.get_attribute("height")), 30_000_000)
+        time.sleep(1)
+        samples = []
+        for _ in range(12):
+            samples.append(self.browser_memory())
+            time.sleep(0.5)
+        self.assertLess(max(samples) - samples[0], 300, [round(sample) for sample in samples])
+        # Still animating: the diagram's middle, read alone, changes.
+        middle = ("const [x, y] = [6960 * 3 * 3 / 15 - 300, 6500 * 3 * 3 / 15 - 300];"
+                  "return Array.from(arguments[0].getContext('2d').getImageData(x, y, 600, 600).data).join();")
+        before = self.driver.execute_script(middle, canvas)
+        time.sleep(0.3)
+        self.assertNotEqual(self.driver.execute_script(middle, canvas), before)
+        self.assertEqual(self.severe_log(), [])
 
 
 if __name__ == "__main__":

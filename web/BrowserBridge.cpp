@@ -68,8 +68,8 @@ EM_JS(double, vornelik_viewport, (int what), {
     return Module.page.viewport()[what];
 });
 
-EM_JS(void, vornelik_place, (double zoom, int width, int height), {
-    Module.page.place(zoom, width, height);
+EM_JS(void, vornelik_place, (double zoom, int width, int height, double clientWidth, double clientHeight), {
+    Module.page.place(zoom, width, height, clientWidth, clientHeight);
 });
 
 EM_JS(int, vornelik_next_event, (), {
@@ -173,10 +173,14 @@ void showWindow(Size layoutTwips) { vornelik_show_window(layoutTwips.width, layo
 
 Viewport viewport()
 {
-    return {vornelik_viewport(0), vornelik_viewport(1), vornelik_viewport(2), vornelik_viewport(3)};
+    return {vornelik_viewport(0), vornelik_viewport(1), vornelik_viewport(2), vornelik_viewport(3),
+            vornelik_viewport(4)};
 }
 
-void place(double zoom, Size canvasPixels) { vornelik_place(zoom, canvasPixels.width, canvasPixels.height); }
+void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight)
+{
+    vornelik_place(zoom, canvasPixels.width, canvasPixels.height, clientWidth, clientHeight);
+}
 int nextEvent() { return vornelik_next_event(); }
 void setCaption(const char *label, const std::string &text) { vornelik_set_caption(label, text.c_str()); }
 void setDescription(const std::string &text) { vornelik_set_description(text.c_str()); }

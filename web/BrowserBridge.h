@@ -34,18 +34,21 @@ void addClassicCase(const char *name, const char *query);
 void setDiagramName(const char *name);
 void showWindow(Size layoutTwips);
 
-// The viewport in CSS pixels, its device pixel ratio, and the menu bar's height at zoom 1.
+// The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, and the
+// browser's own zoom (2 at 200 %) since the page was opened.
 struct Viewport
 {
     double width = 0;
     double height = 0;
     double pixelRatio = 1;
     double menuBarHeight = 0;
+    double browserZoom = 1;
 };
 Viewport viewport();
 
-// Places every element at the zoom and sizes the canvas, in device pixels.
-void place(double zoom, Size canvasPixels);
+// Places every element at the zoom, sizes the canvas in device pixels, and shows the window's
+// client area (CSS pixels) of it.
+void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight);
 
 // The next event the page holds, 0 when none: a button or menu item by its number, an edit of
 // a field, a change of the viewport.

@@ -90,42 +90,50 @@ void WebWindowServices::Show()
 }
 
 // The zoom that fits the picture (the layout, and what the fields draw beyond it) and the menu
-// bar into the viewport, or the one asked for; the drawing covers the client area, and at least
-// the layout. A new zoom or pixel ratio clears the drawing, as the desktop does on a screen of
-// another ratio; a larger viewport keeps it.
+// bar into the viewport, or the one asked for. The browser's own zoom (Ctrl +) enlarges the page
+// on top of the fit: the fit takes the viewport as it is at the browser's 100 %. The window is
+// the client area, at least the layout, and never wider than the viewport where the layout fits.
+// Its drawing covers it in whole device pixels and only grows: a new zoom or pixel ratio clears
+// it, as the desktop does on a screen of another ratio; at the same zoom it keeps what it has,
+// as the desktop's surface does.
 void WebWindowServices::fitToViewport()
 {
     const Browser::Viewport viewport = Browser::viewport();
     const Twips atOne(cssDpi);
     const Size picture = drawingExtent(fieldTexts());
     const double zoom = m_opening.zoom.fit
-        ? fittingZoom(viewport.width, viewport.height, atOne.toLogical(picture.width),
-                      atOne.toLogical(picture.height) + viewport.menuBarHeight, 0, smallestPageZoom)
+        ? fittingZoom(viewport.width * viewport.browserZoom, viewport.height * viewport.browserZoom,
+                      atOne.toLogical(picture.width), atOne.toLogical(picture.height) + viewport.menuBarHeight, 0,
+                      smallestPageZoom)
         : m_opening.zoom.factor;
     const Twips zoomed(cssDpi, 1.0, zoom);
-    const double clientWidth = std::max(viewport.width, double(zoomed.toLogical(layoutExtentTwips.width)));
-    const double clientHeight =
-        std::max(viewport.height - viewport.menuBarHeight * zoom, double(zoomed.toLogical(layoutExtentTwips.height)));
-    const Size pixels{int(std::ceil(clientWidth * viewport.pixelRatio)),
-                      int(std::ceil(clientHeight * viewport.pixelRatio))};
+    const double layoutWidth = zoomed.toLogical(layoutExtentTwips.width);
+    const double layoutHeight = zoomed.toLogical(layoutExtentTwips.height);
+    const double clientWidth = std::max(viewport.width, layoutWidth);
+    const double clientHeight = std::max(viewport.height - viewport.menuBarHeight * zoom, layoutHeight);
+    const auto devicePixels = [&](double viewportLength, double layoutLength) {
+        return std::max(int(std::floor(viewportLength * viewport.pixelRatio)),
+                        int(std::ceil(layoutLength * viewport.pixelRatio)));
+    };
+    const Size needed{devicePixels(clientWidth, layoutWidth), devicePixels(clientHeight, layoutHeight)};
 
     const bool rescaled = zoom != m_zoom || viewport.pixelRatio != m_pixelRatio;
-    if (rescaled || pixels.width > m_drawing.size.width || pixels.height > m_drawing.size.height) {
+    const Size kept = rescaled ? Size{0, 0} : m_drawing.size;
+    const Size pixels{std::max(needed.width, kept.width), std::max(needed.height, kept.height)};
+    if (pixels.width != m_drawing.size.width || pixels.height != m_drawing.size.height || rescaled) {
         Image grown{std::vector<std::uint32_t>(std::size_t(pixels.width) * std::size_t(pixels.height),
                                                canvasPixel(backgroundColour)),
                     pixels};
-        if (!rescaled) {
-            for (int row = 0; row < m_drawing.size.height; ++row)
-                std::copy_n(m_drawing.pixels.begin() + std::ptrdiff_t(row) * m_drawing.size.width,
-                            m_drawing.size.width, grown.pixels.begin() + std::ptrdiff_t(row) * pixels.width);
-        }
+        for (int row = 0; row < kept.height; ++row)
+            std::copy_n(m_drawing.pixels.begin() + std::ptrdiff_t(row) * kept.width, kept.width,
+                        grown.pixels.begin() + std::ptrdiff_t(row) * pixels.width);
         m_drawing = std::move(grown);
     }
     m_zoom = zoom;
     m_pixelRatio = viewport.pixelRatio;
     m_twips = Twips(cssDpi, viewport.pixelRatio, zoom);
     m_thickness = lineThickness(zoom);
-    Browser::place(zoom, m_drawing.size);
+    Browser::place(zoom, m_drawing.size, clientWidth, clientHeight);
     drawFixedLines();
     m_shown = m_drawing;
     put(m_drawing.whole());

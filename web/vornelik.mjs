@@ -5,6 +5,10 @@
 // at a zoom, queues what the user does until the program asks for it, and answers the waits.
 import createVornelik from './vornelik.js';
 
+// The page says, until this module runs, that it must be served: opened from disk, the browser
+// refuses to load its modules, and would show nothing else.
+document.getElementById('served').hidden = true;
+
 const twipsPerPixel = 15; // at zoom 1, 96 CSS pixels to the inch
 const menuBarHeight = 20; // CSS pixels at zoom 1
 const menuPoints = 9;
@@ -38,9 +42,10 @@ class Page {
         this.client = document.getElementById('client');
         this.menubar = document.getElementById('menubar');
         this.drawing = document.getElementById('drawing');
-        // Opaque, and drawn straight to the screen: the picture covers the canvas, and the
-        // compositor then has nothing to blend each frame.
-        this.context = this.drawing.getContext('2d', { alpha: false, desynchronized: true });
+        // Opaque: the picture covers the canvas, and the compositor has nothing to blend. Not
+        // desynchronized: composited in software, such a canvas of many megapixels made the
+        // browser's memory grow by gigabytes a second.
+        this.context = this.drawing.getContext('2d', { alpha: false });
         this.placed = [];
         this.fields = [];
         this.named = new Map();
@@ -50,6 +55,8 @@ class Page {
         this.wake = null;
         this.separators = numberFormat();
         this.zoom = 1;
+        this.browserZoom = 1;
+        this.seen = { ratio: window.devicePixelRatio, width: window.innerWidth };
 
         const changed = () => this.viewportChanged();
         window.addEventListener('resize', changed);
@@ -74,7 +81,18 @@ class Page {
         }
     }
 
+    // The browser's own zoom (Ctrl +, Ctrl −) changes the pixel ratio and leaves the window as large
+    // on the screen, in device pixels; a move to a screen of another ratio leaves it as large in
+    // CSS pixels. Only the first is the reader's wish to see the page larger.
     viewportChanged() {
+        const ratio = window.devicePixelRatio;
+        const width = window.innerWidth;
+        if (ratio !== this.seen.ratio) {
+            const before = this.seen.width * this.seen.ratio;
+            if (Math.abs(width * ratio - before) <= Math.max(2 * ratio, 0.02 * before))
+                this.browserZoom *= ratio / this.seen.ratio;
+        }
+        this.seen = { ratio, width };
         if (!this.queue.includes(events.viewportChanged))
             this.push(events.viewportChanged);
     }
@@ -190,30 +208,34 @@ class Page {
         this.focusFirst = true;
     }
 
+    // The width as laid out, to a fraction of a pixel: at a pixel ratio of 1.5 a whole number of
+    // CSS pixels can be wider than the viewport.
     viewport() {
-        return [document.documentElement.clientWidth, window.innerHeight, window.devicePixelRatio, menuBarHeight];
+        return [document.documentElement.getBoundingClientRect().width, window.innerHeight, window.devicePixelRatio,
+                menuBarHeight, this.browserZoom];
     }
 
-    // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom.
-    place(zoom, canvasWidth, canvasHeight) {
+    // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom. The
+    // canvas may reach past the client area, which shows what it covers.
+    place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight) {
         this.zoom = zoom;
         const pixels = (twips) => Math.round(twips * zoom / twipsPerPixel);
         const menuHeight = Math.round(menuBarHeight * zoom);
         const ratio = window.devicePixelRatio;
-        const width = canvasWidth / ratio;
-        const height = canvasHeight / ratio;
         document.documentElement.style.setProperty('--zoom', zoom);
-        this.window.style.width = `${width}px`;
-        this.window.style.height = `${menuHeight + height}px`;
+        this.window.style.width = `${clientWidth}px`;
+        this.window.style.height = `${menuHeight + clientHeight}px`;
         this.menubar.style.height = `${menuHeight}px`;
         this.menubar.style.fontSize = `${menuPoints * zoom}pt`;
         this.client.style.top = `${menuHeight}px`;
-        this.client.style.width = `${width}px`;
-        this.client.style.height = `${height}px`;
-        this.drawing.width = canvasWidth;
-        this.drawing.height = canvasHeight;
-        this.drawing.style.width = `${width}px`;
-        this.drawing.style.height = `${height}px`;
+        this.client.style.width = `${clientWidth}px`;
+        this.client.style.height = `${clientHeight}px`;
+        if (this.drawing.width !== canvasWidth || this.drawing.height !== canvasHeight) {
+            this.drawing.width = canvasWidth;
+            this.drawing.height = canvasHeight;
+        }
+        this.drawing.style.width = `${canvasWidth / ratio}px`;
+        this.drawing.style.height = `${canvasHeight / ratio}px`;
         for (const { element, twips, points } of this.placed) {
             element.style.left = `${pixels(twips[0])}px`;
             element.style.top = `${pixels(twips[1])}px`;
