@@ -18,10 +18,7 @@ constexpr double roundness = 1e-9;
 constexpr double flatness = 1e-9;
 constexpr double nothing = 1e-9;
 
-struct Vector
-{
-    double x = 0, y = 0; // y upward on the screen
-};
+using Vector = PointF; // y upward on the screen
 
 // A winding axis at the given angle: 0 points up, a growing angle turns it counter-clockwise.
 Vector axisAt(double degrees)
@@ -41,7 +38,7 @@ DiagramReadings diagramReadings(const FieldTexts &texts)
             read(Field::Prostorni_pomak_3)};
 }
 
-Locus analyseLocus(const DiagramReadings &readings)
+LocusCoefficients locusCoefficients(const DiagramReadings &readings)
 {
     // Phase k contributes aₖ·sin(θ − φₖ)·uₖ = aₖ·(sin θ·cos φₖ − cos θ·sin φₖ)·uₖ.
     const double shifts[] = {0, readings.timeShift2, readings.timeShift3};
@@ -54,6 +51,12 @@ Locus analyseLocus(const DiagramReadings &readings)
         q.x -= a * std::sin(shifts[k] * degree) * axes[k].x;
         q.y -= a * std::sin(shifts[k] * degree) * axes[k].y;
     }
+    return {p, q};
+}
+
+Locus analyseLocus(const DiagramReadings &readings)
+{
+    const auto [p, q] = locusCoefficients(readings);
 
     // The singular values of [P Q] in closed form, and the direction of the larger.
     const double sum = std::hypot(p.x + q.y, p.y - q.x);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/FieldTexts.h"
+#include "base/Geometry.h"
 
 #include <array>
 
@@ -17,6 +18,14 @@ struct DiagramReadings
 };
 
 DiagramReadings diagramReadings(const FieldTexts &texts);
+
+// The resultant over a period is R(θ) = P·sin θ + Q·cos θ, in units of amplitude, y upward.
+struct LocusCoefficients
+{
+    PointF p, q;
+};
+
+LocusCoefficients locusCoefficients(const DiagramReadings &readings);
 
 enum class LocusShape { Circle, Ellipse, Line, None };
 enum class Rotation { CounterClockwise, Clockwise, None };

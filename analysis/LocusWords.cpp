@@ -92,17 +92,70 @@ std::string describeLocus(const Locus &locus, const NumberSeparators &separators
         + number(locus.forward, separators) + ", inverzna komponenta " + number(locus.backward, separators) + ".";
 }
 
+namespace {
+
+std::string sense(Rotation rotation)
+{
+    return rotation == Rotation::CounterClockwise ? "suprotno od kazaljke na satu" : "u smjeru kazaljke na satu";
+}
+
+std::string describeComponents(const Locus &locus, const NumberSeparators &separators)
+{
+    switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
+    case LocusShape::None:
+        return "Direktna i inverzna komponenta jednake su nuli.";
+    case LocusShape::Circle:
+        return "Inverzna komponenta jednaka je nuli: rezultanta je sama direktna komponenta polumjera "
+            + number(locus.forward, separators) + ".";
+    case LocusShape::Line:
+        return "Direktna i inverzna komponenta, obje polumjera " + number(locus.forward, separators)
+            + ", vrte se jedna prema drugoj i zbrajaju u pulsirajuću rezultantu.";
+    case LocusShape::Ellipse:
+        break;
+    }
+    return "Direktna komponenta polumjera " + number(locus.forward, separators) + " vrti se " + sense(locus.rotation)
+        + ", a inverzna polumjera " + number(locus.backward, separators) + " u suprotnom smjeru.";
+}
+
+std::string describeWave(const Locus &locus, const NumberSeparators &separators)
+{
+    switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
+    case LocusShape::None:
+        return "Val protjecanja u zračnom rasporu jednak je nuli.";
+    case LocusShape::Circle:
+        return "Val protjecanja u zračnom rasporu putuje " + sense(locus.rotation) + " stalne visine "
+            + number(locus.major, separators) + ", tjemenom uvijek u smjeru rezultante.";
+    case LocusShape::Line:
+        return "Val protjecanja u zračnom rasporu stoji: tjeme mu je pod kutom " + angle(locus.majorAxis, separators)
+            + " prema osi faze A, a visina pulsira do " + number(locus.major, separators) + ".";
+    case LocusShape::Ellipse:
+        break;
+    }
+    return "Val protjecanja u zračnom rasporu putuje " + sense(locus.rotation) + " i pulsira: visina mu se mijenja od "
+        + number(locus.minor, separators) + " do " + number(locus.major, separators) + ", najveća pod kutom "
+        + angle(locus.majorAxis, separators) + " prema osi faze A.";
+}
+
+} // namespace
+
 std::string describeFieldOutOfRange(const std::string &caption)
 {
     return "Vrijednost u polju „" + caption + "“ nije u dopuštenom rasponu.";
 }
 
-std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators)
+std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
+                            ViewSwitches views)
 {
     const auto textOf = [&texts](Field field) -> const std::string & { return texts[std::size_t(field)]; };
     if (const std::optional<Field> outOfRange = firstFieldOutOfRange(textOf, separators))
         return describeFieldOutOfRange(captions[std::size_t(*outOfRange)]);
-    return describeLocus(analyseLocus(diagramReadings(texts)), separators);
+    const Locus locus = analyseLocus(diagramReadings(texts));
+    std::string description = describeLocus(locus, separators);
+    if (views.components)
+        description += " " + describeComponents(locus, separators);
+    if (views.wave)
+        description += " " + describeWave(locus, separators);
+    return description;
 }
 
 std::string locusReport(const Locus &locus)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LocusAnalysis.h"
+#include "base/ViewSwitches.h"
 
 #include <string>
 
@@ -17,8 +18,9 @@ std::string describeLocus(const Locus &locus, const NumberSeparators &separators
 std::string describeFieldOutOfRange(const std::string &caption);
 
 // What the diagram area tells of the fields' texts: the first field the check would refuse,
-// named by its caption, or else the locus the diagram draws.
-std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators);
+// named by its caption, or else the locus the diagram draws, and a sentence for each view shown.
+std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
+                            ViewSwitches views = {});
 
 // The locus for the terminal: one "key: value" line each, "." decimals, 6 significant digits.
 std::string locusReport(const Locus &locus);

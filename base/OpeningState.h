@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "FieldTexts.h"
+#include "ViewSwitches.h"
 #include "Zoom.h"
 
 #include <array>
@@ -19,6 +20,8 @@ struct OpeningState
     std::array<std::optional<std::string>, fieldCount> fieldTexts{};
     // Start is pressed as soon as the window is shown.
     bool start = false;
+    // The views shown from the start.
+    ViewSwitches views;
 };
 
 // The texts the fields open with: the start texts, or those asked for.

@@ -10,6 +10,7 @@
 #include "Zoom.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <iterator>
 
@@ -165,10 +166,14 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
         const Reading reading = readZoom(*value, opening.zoom);
         return reading.ok() ? std::string() : given + ": " + reading.error;
     }
-    if (rawName == start) {
+    const std::pair<std::string_view, bool *> flags[] = {
+        {start, &opening.start}, {components, &opening.views.components}, {wave, &opening.views.wave}};
+    for (const auto &[flag, set] : flags) {
+        if (rawName != flag)
+            continue;
         if (value && !value->empty())
             return given + ": takes no value";
-        opening.start = true;
+        *set = true;
         return {};
     }
     if (isTrackingParameter(rawName))

@@ -31,11 +31,19 @@ const FieldOption *fieldOption(std::string_view name);
 inline constexpr std::string_view start = "start";
 inline constexpr std::string_view zoom = "zoom";
 inline constexpr std::string_view analyse = "analyse";
+inline constexpr std::string_view components = "komponente";
+inline constexpr std::string_view wave = "val";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
     "Enlarge the window's contents Z times, 1 to 4; \"fit\" takes the largest zoom, in tenths, at which the "
     "whole picture, with what the fields draw, fits on the screen.";
+inline constexpr std::string_view componentsMeaning =
+    "Show the direct and inverse components of the resultant, turning opposite ways, in the diagram; F2 "
+    "turns them on and off in the window.";
+inline constexpr std::string_view waveMeaning =
+    "Show the MMF wave along the air gap over one pole pair, beside the picture; F3 turns it on and off in the "
+    "window.";
 inline constexpr std::string_view analyseMeaning =
     "Print the analysis of the locus that the fields would draw (shape, half-axes, direction, rotating "
     "components) and exit.";

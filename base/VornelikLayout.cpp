@@ -43,6 +43,12 @@ const FieldSpec fieldTable[] = {
     {Field::Brzina, "Brzina", at(2760, 7200, 372, 288)},
 };
 
+const ViewLabelSpec viewLabelTable[] = {
+    {"Legenda(0)", ViewOf::Components, at(9480, 7260, 1812, 252), "direktna komponenta", Views::directColour},
+    {"Legenda(1)", ViewOf::Components, at(9480, 7530, 1812, 252), "inverzna komponenta", Views::inverseColour},
+    {"Naslov_vala", ViewOf::Wave, at(150, 0, 5400, 300), "Val protjecanja u zračnom rasporu", 0},
+};
+
 const LabelSpec labelTable[] = {
     {"Label1", at(720, 840, 1812, 492), "Duljina grafa u periodama (0-5)", captionFont, centredAtTop, {}, true,
      Field::Duljina, {}},
@@ -112,6 +118,7 @@ const char *const tabTable[] = {
 
 } // namespace
 
+std::span<const ViewLabelSpec> viewLabels() { return viewLabelTable; }
 std::span<const FieldSpec> fields() { return fieldTable; }
 std::span<const LabelSpec> labels() { return labelTable; }
 std::span<const ButtonSpec> buttons() { return buttonTable; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "ViewSwitches.h"
 #include "Controls.h"
 #include "FormEvents.h"
 #include "Geometry.h"
@@ -88,6 +89,27 @@ struct MenuItemSpec
     const char *caption;
     ClickHandler click;
 };
+
+// The captions of the views, shown while their view is: the components' legend in the diagram,
+// and the wave view's title in the strip atop its box, its place then taken from the box's
+// top left corner.
+enum class ViewOf { Components, Wave };
+
+struct ViewLabelSpec
+{
+    const char *name;
+    ViewOf view;
+    Rect twips;
+    const char *caption;
+    Colour textColour;
+};
+
+std::span<const ViewLabelSpec> viewLabels();
+inline constexpr Font viewLabelFont{"Comic Sans MS", 7.8};
+inline constexpr Alignment viewLabelAlignment = Alignment::TopLeft;
+// The function keys that turn the views on and off on the desktop: F2 and F3.
+inline constexpr int componentsKey = 2;
+inline constexpr int waveKey = 3;
 
 std::span<const FieldSpec> fields();
 std::span<const LabelSpec> labels();

@@ -30,6 +30,9 @@ public:
     virtual void Line(float x1, float y1, float x2, float y2, Colour colour) = 0;
     virtual void Line(float x1, float y1, float x2, float y2) = 0;
     virtual void PSet(float x, float y) = 0;
+    // The views over what a frame drew, when a window shows them: the frame at `angle` degrees,
+    // whose resultant tip the diagram drew at (x, y). Called just before Present.
+    virtual void DrawViews(double /*angle*/, float /*x*/, float /*y*/) {}
     // Puts what a frame drew on the screen, at most once per refresh period of the display.
     virtual void Present() = 0;
     // A pause that handles no events.

@@ -101,6 +101,8 @@ struct ParserOptions
                                                 QStringLiteral("X")));
         }
         parser.addOption(start);
+        parser.addOption(components);
+        parser.addOption(wave);
         parser.addOption(zoom);
         parser.addOption(analyse);
     }
@@ -109,6 +111,8 @@ struct ParserOptions
     QCommandLineOption help{{"h", "help"}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Show the version and exit.")};
     QCommandLineOption start{qt(Options::start), qt(Options::startMeaning)};
+    QCommandLineOption components{qt(Options::components), qt(Options::componentsMeaning)};
+    QCommandLineOption wave{qt(Options::wave), qt(Options::waveMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
 };
@@ -210,6 +214,7 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (const QString error = readZoom(parser, options.zoom, result.opening.zoom); !error.isEmpty())
         return failure(error);
     result.opening.start = parser.isSet(options.start);
+    result.opening.views = {parser.isSet(options.components), parser.isSet(options.wave)};
     if (parser.isSet(options.analyse))
         return {CommandLine::Action::Print, {},
                 qt(locusReport(analyseLocus(diagramReadings(openingTexts(result.opening)))))};

@@ -18,6 +18,7 @@ void crtanje(ModuleState &state, WindowServices &window)
     state.y0 = FrameGeometry::graphY;
     drawPhasorDiagram(state, window);
     drawCurrentChords(state, window);
+    window.DrawViews(state.angle, float(state.xr), float(state.yr));
     window.Present();
     pauseForDisplaySpeed(state, window);
 }

@@ -13,6 +13,13 @@
 
 namespace {
 
+// A view's pixel on the layer: opaque, as QImage's premultiplied ARGB has it.
+std::uint32_t layerPixel(Colour colour)
+{
+    return 0xFF000000u | (std::uint32_t(redOf(colour)) << 16) | (std::uint32_t(greenOf(colour)) << 8)
+        | std::uint32_t(blueOf(colour));
+}
+
 QRect toDevice(const QRect &logical, double ratio)
 {
     if (ratio == 1.0)
@@ -38,7 +45,8 @@ QRect toLogical(const QRect &device, double ratio)
 } // namespace
 
 DrawingSurface::DrawingSurface(QColor background, double zoom, QWidget *parent)
-    : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(lineThickness(zoom))
+    : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(lineThickness(zoom)),
+      m_viewStrokes(layerPixel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
@@ -64,6 +72,9 @@ void DrawingSurface::setFixedLines(const QList<QLine> &linesInTwips)
 void DrawingSurface::clear()
 {
     m_image.fill(m_background);
+    if (!m_views.isNull())
+        m_views.fill(Qt::transparent);
+    m_viewStrokes.forget();
     m_changed = QRegion();
     update();
 }
@@ -82,6 +93,32 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
     followDeviceRatio(scale.devicePixelRatio());
     markChanged(toQRect(
         rasterizePoint(pixelsOf(m_image), scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness)));
+}
+
+void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, const FieldTexts &texts, double angle,
+                               PointF tipTwips)
+{
+    const Twips scale = twips();
+    followDeviceRatio(scale.devicePixelRatio());
+    if (m_views.size() != m_image.size()) {
+        m_views = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+        m_views.fill(Qt::transparent);
+        m_viewStrokes.forget();
+    }
+    markChanged(
+        m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, views, waveBoxTwips, texts, angle, tipTwips));
+}
+
+void DrawingSurface::eraseViews()
+{
+    if (!m_views.isNull())
+        markChanged(m_viewStrokes.erase(pixelsOf(m_views)));
+}
+
+void DrawingSurface::markChanged(const std::vector<Rect> &deviceRects)
+{
+    for (const Rect &rect : deviceRects)
+        markChanged(toQRect(rect));
 }
 
 void DrawingSurface::markChanged(QRect deviceRect)
@@ -115,6 +152,8 @@ void DrawingSurface::followDeviceRatio(double ratio)
         return;
     m_imageRatio = ratio;
     m_image = QImage();
+    m_views = QImage();
+    m_viewStrokes.forget();
     m_changed = QRegion();
     coverDeviceSize(size() * ratio);
     update();
@@ -166,5 +205,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_image, device);
         for (const QRect &run : m_fixedLinePixels.intersected(device))
             painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
+        if (!m_views.isNull())
+            painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_views,
+                              device);
     }
 }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "base/Colour.h"
+#include "base/FieldTexts.h"
 #include "base/Twips.h"
+#include "base/ViewSwitches.h"
+#include "frame/ViewLayer.h"
 
 #include <QImage>
 #include <QLine>
@@ -32,8 +35,15 @@ public:
     // Repaints what changed since the last call, before returning.
     void present();
 
+    // The views of the frame at `angle` over the drawing, in a layer of their own: they replace
+    // the views of the last frame drawn, and leave the drawing itself untouched.
+    void drawViews(ViewSwitches views, Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF tipTwips);
+    void eraseViews();
+
     // The drawing alone, in device pixels.
     const QImage &drawing() const { return m_image; }
+    // The views' layer, transparent where no view is.
+    const QImage &viewLayer() const { return m_views; }
     Twips twips() const;
 
 protected:
@@ -46,6 +56,8 @@ private:
     void markChanged(QRect deviceRect);
     void rasterizeFixedLines();
 
+    void markChanged(const std::vector<Rect> &deviceRects);
+
     QColor m_background;
     double m_zoom;
     int m_thickness;
@@ -55,4 +67,7 @@ private:
     QList<QLine> m_fixedLinesInTwips;
     QRegion m_fixedLinePixels;
     double m_fixedLinesRatio = 0.0;
+    // The views' layer, as large as the drawing; made when a view is first drawn.
+    QImage m_views;
+    Views::Layer m_viewStrokes;
 };

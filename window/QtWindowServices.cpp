@@ -11,6 +11,7 @@
 #include "Vornelik.h"
 #include "base/Twips.h"
 #include "base/VornelikLayout.h"
+#include "frame/ViewLayer.h"
 #include "ZoomedStyle.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <optional>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -76,16 +78,32 @@ std::optional<ScreenRoom> screenRoom(const Size &pictureTwips)
                       QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)};
 }
 
+// The pictures the window may show: with the wave view on, beside the rest on either side.
+std::vector<Size> pictures(const FieldTexts &texts, ViewSwitches views)
+{
+    const Size picture = drawingExtent(texts);
+    if (!views.wave)
+        return {picture};
+    return {Views::withWave(picture, Views::Side::Right), Views::withWave(picture, Views::Side::Below)};
+}
+
 // The largest zoom at which the whole picture fits; a zoom asked for that does not fit is said,
 // and the window opens all the same.
-double openingZoom(const ZoomRequest &request, const FieldTexts &texts)
+double openingZoom(const ZoomRequest &request, const FieldTexts &texts, ViewSwitches views)
 {
-    const std::optional<ScreenRoom> room = screenRoom(drawingExtent(texts));
-    if (!room)
-        return request.fit ? 1.0 : request.factor;
-    const double zoom = request.fit ? fittingZoom(room->available.width(), room->available.height(),
-                                                  room->atOne.width(), room->atOne.height(), room->titleBar)
-                                    : request.factor;
+    std::optional<ScreenRoom> room;
+    double zoom = request.factor;
+    for (const Size &picture : pictures(texts, views)) {
+        const std::optional<ScreenRoom> candidate = screenRoom(picture);
+        if (!candidate)
+            return request.fit ? 1.0 : request.factor;
+        const double fitting = fittingZoom(candidate->available.width(), candidate->available.height(),
+                                           candidate->atOne.width(), candidate->atOne.height(), candidate->titleBar);
+        if (!room || (request.fit && fitting > zoom)) {
+            room = candidate;
+            zoom = request.fit ? fitting : request.factor;
+        }
+    }
     const QSize needed = room->needed(zoom);
     if (needed.width() > room->available.width() || needed.height() > room->available.height()) {
         std::fprintf(stderr, "vornelik: at zoom %s the window needs %d × %d pixels; the screen has %d × %d\n",
@@ -151,12 +169,22 @@ void QtWindowServices::createWindow()
 {
     const FieldTexts texts = openingTexts(m_opening);
     // Started without a zoom, the window is as it has always been, whatever the screen.
-    const double zoom = m_opening.zoom.asked ? openingZoom(m_opening.zoom, texts) : 1.0;
+    const double zoom = m_opening.zoom.asked ? openingZoom(m_opening.zoom, texts, m_opening.views) : 1.0;
     if (zoom != 1.0)
         enlargeApplication(zoom);
     m_window = std::make_unique<Vornelik>(*m_handlers, zoom);
     for (int i = 0; i < fieldCount; ++i)
         m_window->field(Field(i))->setText(QString::fromStdString(texts[std::size_t(i)]));
+    m_window->onViewKey([this](VornelikLayout::ViewOf view) {
+        ViewSwitches views = m_views;
+        if (view == VornelikLayout::ViewOf::Components)
+            views.components = !views.components;
+        else
+            views.wave = !views.wave;
+        setViews(views);
+    });
+    m_views = {};
+    setViews(m_opening.views);
     m_handlers->Form_Load();
 }
 
@@ -190,6 +218,56 @@ void QtWindowServices::End()
 void QtWindowServices::Cls()
 {
     m_window->surface()->clear();
+    m_viewFrame.reset();
+}
+
+FieldTexts QtWindowServices::fieldTexts() const
+{
+    FieldTexts texts;
+    for (int i = 0; i < fieldCount; ++i)
+        texts[std::size_t(i)] = Text(Field(i));
+    return texts;
+}
+
+// Beside what the fields draw, where the client area has room for it.
+Rect QtWindowServices::waveBox(const FieldTexts &texts) const
+{
+    const Twips twips = m_window->zoomedTwips();
+    const double twipsPerPixel = 1.0 / twips.toDevice(1, 1).x;
+    const QSize client = m_window->surface()->size();
+    return Views::waveBox(drawingExtent(texts), Size{int(client.width() * twipsPerPixel),
+                                                     int(client.height() * twipsPerPixel)});
+}
+
+void QtWindowServices::drawViews(const FieldTexts &texts)
+{
+    const Rect box = m_views.wave ? waveBox(texts) : Rect{};
+    m_window->showViews(m_views, box);
+    if (m_viewFrame)
+        m_window->surface()->drawViews(m_views, box, texts, m_viewFrame->angle, m_viewFrame->tip);
+    else
+        m_window->surface()->eraseViews();
+}
+
+void QtWindowServices::DrawViews(double angle, float x, float y)
+{
+    if (!m_views.any() && !m_viewFrame)
+        return;
+    m_viewFrame = ViewFrame{angle, {x, y}};
+    drawViews(fieldTexts());
+}
+
+void QtWindowServices::setViews(ViewSwitches views)
+{
+    if (views == m_views)
+        return;
+    m_views = views;
+    if (!m_window)
+        return;
+    drawViews(fieldTexts());
+    m_window->surface()->present();
+    if (!m_views.any())
+        m_viewFrame.reset();
 }
 
 void QtWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "base/Geometry.h"
 #include "base/OpeningState.h"
 #include "base/WindowServices.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FormEvents;
 class Vornelik;
@@ -29,6 +31,9 @@ public:
     void setEndAction(std::function<void()> end) { m_end = std::move(end); }
 
     Vornelik *window() const { return m_window.get(); }
+    // The views shown over the drawing; a change shows at once, on the last frame drawn.
+    ViewSwitches views() const { return m_views; }
+    void setViews(ViewSwitches views);
 
     void Show() override;
     std::int16_t DoEvents() override;
@@ -39,6 +44,7 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colour colour) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void PSet(float x, float y) override;
+    void DrawViews(double angle, float x, float y) override;
     void Present() override;
     void Pause(std::chrono::nanoseconds length) override;
 
@@ -51,6 +57,9 @@ public:
 private:
     std::chrono::nanoseconds refreshPeriod() const;
     void createWindow();
+    FieldTexts fieldTexts() const;
+    Rect waveBox(const FieldTexts &texts) const;
+    void drawViews(const FieldTexts &texts);
 
     FormEvents *m_handlers = nullptr;
     OpeningState m_opening;
@@ -58,4 +67,12 @@ private:
     std::function<void()> m_end;
     bool m_waitsEnabled = true;
     std::chrono::steady_clock::time_point m_lastPresent;
+    ViewSwitches m_views;
+    // The frame the views were last drawn for: its angle and the resultant's tip.
+    struct ViewFrame
+    {
+        double angle;
+        PointF tip;
+    };
+    std::optional<ViewFrame> m_viewFrame;
 };

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QShortcut>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,7 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     createLabels();
     createButtons(handlers);
     createMenu(handlers);
+    createViewLabels();
     applyTabOrder();
     // The drawing's foreground and the fixed lines, and the menu bar's items.
     m_schemeTexts.push_back({m_surface, QPalette::WindowText, {backgroundColour}});
@@ -133,7 +135,7 @@ void Vornelik::describeDiagram()
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = m_fields[i]->text().toStdString();
     const QString description =
-        QString::fromStdString(::describeDiagram(texts, m_captions, NumberSeparators::ofUser()));
+        QString::fromStdString(::describeDiagram(texts, m_captions, NumberSeparators::ofUser(), m_views));
     if (description == m_surface->accessibleDescription())
         return;
     m_surface->setAccessibleDescription(description);
@@ -184,6 +186,52 @@ void Vornelik::createLabels()
         }
         if (entry.phaseLabel)
             m_phaseLabels[std::size_t(*entry.phaseLabel)] = label;
+    }
+}
+
+// Hidden until their view is turned on; the fields never take the keys.
+void Vornelik::createViewLabels()
+{
+    const Twips twips = zoomedTwips();
+    for (const ViewLabelSpec &entry : viewLabels()) {
+        auto *label = new CachedLabel(QString::fromUtf8(entry.caption), m_surface);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setGeometry(toQRect(twips.toLogical(entry.twips)));
+        label->setFont(fontOf(viewLabelFont, m_zoom));
+        label->setAlignment(toQtAlignment(viewLabelAlignment));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, toQColor(entry.textColour));
+        label->setPalette(colours);
+        label->hide();
+        m_viewLabels.push_back(label);
+    }
+    const std::pair<int, ViewOf> keys[] = {{componentsKey, ViewOf::Components}, {waveKey, ViewOf::Wave}};
+    for (const auto &[key, view] : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F1 + key - 1), this);
+        connect(shortcut, &QShortcut::activated, this, [this, view] {
+            if (m_toggleView)
+                m_toggleView(view);
+        });
+    }
+}
+
+void Vornelik::showViews(ViewSwitches views, Rect waveBoxTwips)
+{
+    const Twips twips = zoomedTwips();
+    for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
+        const ViewLabelSpec &entry = viewLabels()[i];
+        const bool shown = entry.view == ViewOf::Components ? views.components : views.wave;
+        if (shown && entry.view == ViewOf::Wave) {
+            const Rect place{waveBoxTwips.left + entry.twips.left, waveBoxTwips.top + entry.twips.top,
+                             entry.twips.width, entry.twips.height};
+            m_viewLabels[i]->setGeometry(toQRect(twips.toLogical(place)));
+        }
+        m_viewLabels[i]->setVisible(shown);
+    }
+    if (views != m_views) {
+        m_views = views;
+        describeDiagram();
     }
 }
 

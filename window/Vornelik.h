@@ -7,11 +7,14 @@
 #include "base/Controls.h"
 #include "base/FieldTexts.h"
 #include "base/Twips.h"
+#include "base/ViewSwitches.h"
+#include "base/VornelikLayout.h"
 
 #include <QMainWindow>
 #include <QPalette>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class DrawingSurface;
@@ -33,6 +36,13 @@ public:
     QLineEdit *field(Field field) const { return m_fields[std::size_t(field)]; }
     QLabel *label(Label label) const { return m_phaseLabels[std::size_t(label)]; }
 
+    // The views that are on: their captions, the wave view's atop its box, and their sentences in
+    // the diagram's description.
+    void showViews(ViewSwitches views, Rect waveBoxTwips);
+    // What the views' function keys do.
+    void onViewKey(std::function<void(VornelikLayout::ViewOf)> toggle) { m_toggleView = std::move(toggle); }
+    Twips zoomedTwips() const;
+
     // The size the window takes when it is not maximised.
     QSize sizeHint() const override;
 
@@ -41,7 +51,7 @@ protected:
 
 private:
     void applyReadableColours();
-    Twips zoomedTwips() const;
+    void createViewLabels();
     void createFields();
     void createLabels();
     void createButtons(FormEvents &handlers);
@@ -54,6 +64,9 @@ private:
     std::array<QLineEdit *, fieldCount> m_fields{};
     std::array<QLabel *, labelCount> m_phaseLabels{};
     FieldTexts m_captions; // of the fields, as their labels show them
+    std::vector<QLabel *> m_viewLabels; // in the order of the layout's table
+    ViewSwitches m_views;
+    std::function<void(VornelikLayout::ViewOf)> m_toggleView;
 
     // A widget whose text takes a colour of the scheme, on the fixed backgrounds it stands on.
     struct SchemeText

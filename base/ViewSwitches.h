@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Colour.h"
+
+// The views that show why the field turns, each drawn over the specified drawing when on.
+struct ViewSwitches
+{
+    bool components = false; // the direct and inverse components, in the diagram
+    bool wave = false;       // the MMF wave along the air gap, beside the picture
+
+    bool any() const { return components || wave; }
+    friend constexpr bool operator==(ViewSwitches, ViewSwitches) = default;
+};
+
+namespace Views {
+
+// The colours of the components view, &H00BBGGRR: apart from the three phases and black, and at
+// least 4.5:1 against the window's background, but for the faint path of the direct component.
+inline constexpr Colour directColour = 0x00A00080;  // purple
+inline constexpr Colour inverseColour = 0x000048A0; // brown-orange
+inline constexpr Colour directPathColour = 0x00D78CBE;
+
+} // namespace Views

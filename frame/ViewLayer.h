@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "base/Colour.h"
+#include "base/FieldTexts.h"
+#include "base/LineRaster.h"
+#include "base/Twips.h"
+#include "base/ViewSwitches.h"
+
+#include <cstdint>
+#include <vector>
+
+// The views over the specified drawing, on a layer of their own: 0 is transparent, any other
+// pixel stands over the drawing. A frame erases what the previous one drew (by drawing the same
+// strokes transparent) and draws anew, so the drawing beneath is never touched.
+namespace Views {
+
+// Where the wave view stands, in twips on the client area: beside what the picture reaches,
+// to its right where the client area is wide enough, else below it.
+enum class Side { Right, Below };
+Rect waveBox(Size pictureTwips, Side side);
+Rect waveBox(Size pictureTwips, Size clientTwips);
+// The picture with the wave view on the given side.
+Size withWave(Size pictureTwips, Side side);
+// The strip at the top of the wave box that holds its caption.
+inline constexpr int waveCaptionHeight = 300;
+
+class Layer
+{
+public:
+    // The layer's pixel for an opaque colour, in the front-end's pixel format.
+    using PixelOf = std::uint32_t (*)(Colour);
+    explicit Layer(PixelOf pixelOf) : m_pixelOf(pixelOf) {}
+
+    // One frame at `angle` (degrees), whose resultant tip the diagram drew at `resultantTip`
+    // (twips), from the field texts as the frame read them. Returns the rectangles of the layer
+    // that changed, in device pixels.
+    std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
+                                Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip);
+    // Takes the views off the layer.
+    std::vector<Rect> erase(PixelBuffer layer);
+    // The layer was cleared or replaced as a whole: nothing of it is left to erase.
+    void forget() { m_strokes.clear(); }
+
+private:
+    struct Stroke
+    {
+        int view;
+        PointF from, to; // device pixels
+        std::uint32_t pixel;
+    };
+
+    std::vector<Rect> eraseStrokes(PixelBuffer layer);
+
+    PixelOf m_pixelOf;
+    int m_thickness = 1;
+    std::vector<Stroke> m_strokes; // what the layer holds, to be erased
+};
+
+} // namespace Views
