@@ -184,8 +184,9 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
 constexpr ClassicCase classicTable[] = {
     {"Simetrični trofazni sustav", "zoom=fit&start"},
     {"Obrnuti redoslijed faza", "zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"},
-    {"Nejednake amplitude", "zoom=fit&start&amplituda-1=10&amplituda-2=6&amplituda-3=3"},
-    {"Samo jedna faza (pulsirajuće protjecanje)", "zoom=fit&start&amplituda-1=10&amplituda-2=0&amplituda-3=0"},
+    {"Nejednake amplitude", "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=6&amplituda-3=3"},
+    {"Samo jedna faza (pulsirajuće protjecanje)",
+     "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=0&amplituda-3=0"},
     {"Dvofazni namot",
      "zoom=fit&start&amplituda-1=10&amplituda-2=10&amplituda-3=0&fazni-pomak-2=90&prostorni-pomak-2=90"},
 };

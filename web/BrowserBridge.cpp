@@ -64,6 +64,24 @@ EM_JS(void, vornelik_show_window, (int width, int height), {
     Module.page.showWindow(width, height);
 });
 
+EM_JS(void, vornelik_add_view_label, (const char *name, int left, int top, int width, int height,
+                                      const char *caption, const char *family, double points, int colour), {
+    Module.page.addViewLabel(UTF8ToString(name), [left, top, width, height], UTF8ToString(caption),
+                             {family: UTF8ToString(family), points: points}, colour);
+});
+
+EM_JS(void, vornelik_show_view_label, (const char *name, int shown, int left, int top, int width, int height), {
+    Module.page.showViewLabel(UTF8ToString(name), !!shown, [left, top, width, height]);
+});
+
+EM_JS(void, vornelik_add_view_switch, (int index, const char *caption, const char *parameter, int on), {
+    Module.page.addViewSwitch(index, UTF8ToString(caption), UTF8ToString(parameter), !!on);
+});
+
+EM_JS(int, vornelik_view_switch_on, (int index), {
+    return Module.page.viewSwitchOn(index) ? 1 : 0;
+});
+
 EM_JS(double, vornelik_viewport, (int what), {
     return Module.page.viewport()[what];
 });
@@ -170,6 +188,25 @@ void setTabOrder(const char *name, int position) { vornelik_set_tab_order(name, 
 void addClassicCase(const char *name, const char *query) { vornelik_add_classic_case(name, query); }
 void setDiagramName(const char *name) { vornelik_set_diagram_name(name); }
 void showWindow(Size layoutTwips) { vornelik_show_window(layoutTwips.width, layoutTwips.height); }
+
+void addViewLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points,
+                  std::int32_t textColour)
+{
+    vornelik_add_view_label(name, twips.left, twips.top, twips.width, twips.height, caption, fontFamily, points,
+                            textColour);
+}
+
+void showViewLabel(const char *name, bool shown, Rect twips)
+{
+    vornelik_show_view_label(name, shown, twips.left, twips.top, twips.width, twips.height);
+}
+
+void addViewSwitch(int index, const char *caption, const char *parameter, bool on)
+{
+    vornelik_add_view_switch(index, caption, parameter, on);
+}
+
+bool viewSwitchOn(int index) { return vornelik_view_switch_on(index) != 0; }
 
 Viewport viewport()
 {

@@ -34,6 +34,14 @@ void addClassicCase(const char *name, const char *query);
 void setDiagramName(const char *name);
 void showWindow(Size layoutTwips);
 
+// The views: their captions, placed in twips and shown while their view is; and the switch of
+// each, a checkbox outside the window that the address follows by the parameter's name.
+void addViewLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points,
+                  std::int32_t textColour);
+void showViewLabel(const char *name, bool shown, Rect twips);
+void addViewSwitch(int index, const char *caption, const char *parameter, bool on);
+bool viewSwitchOn(int index);
+
 // The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, and the
 // browser's own zoom (2 at 200 %) since the page was opened.
 struct Viewport
@@ -51,8 +59,15 @@ Viewport viewport();
 void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight);
 
 // The next event the page holds, 0 when none: a button or menu item by its number, an edit of
-// a field, a change of the viewport.
-enum Event : int { none = 0, buttonBase = 100, menuItemBase = 200, fieldEdited = 300, viewportChanged = 301 };
+// a field, a change of the viewport, a view's switch by its number.
+enum Event : int {
+    none = 0,
+    buttonBase = 100,
+    menuItemBase = 200,
+    fieldEdited = 300,
+    viewportChanged = 301,
+    viewSwitchBase = 400
+};
 int nextEvent();
 
 std::string fieldText(int index);

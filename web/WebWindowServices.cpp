@@ -11,6 +11,7 @@
 #include "base/Options.h"
 #include "base/VornelikLayout.h"
 #include "base/Zoom.h"
+#include "frame/ViewLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,11 @@ const char *nameOf(Field field)
 
 } // namespace
 
+WebWindowServices::WebWindowServices(const OpeningState &opening)
+    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel)
+{
+}
+
 void WebWindowServices::buildPage()
 {
     const FieldTexts texts = openingTexts(m_opening);
@@ -73,6 +79,12 @@ void WebWindowServices::buildPage()
     for (std::size_t i = 0; i < tabOrder().size(); ++i)
         Browser::setTabOrder(tabOrder()[i], int(i));
     Browser::setDiagramName(diagramName.data());
+    for (const ViewLabelSpec &entry : viewLabels())
+        Browser::addViewLabel(entry.name, entry.twips, entry.caption, viewLabelFont.family, viewLabelFont.points,
+                              std::int32_t(entry.textColour));
+    Browser::addViewSwitch(0, "Direktna i inverzna komponenta", std::string(Options::components).c_str(),
+                           m_views.components);
+    Browser::addViewSwitch(1, "Val protjecanja u zračnom rasporu", std::string(Options::wave).c_str(), m_views.wave);
 }
 
 void WebWindowServices::Show()
@@ -100,12 +112,20 @@ void WebWindowServices::fitToViewport()
 {
     const Browser::Viewport viewport = Browser::viewport();
     const Twips atOne(cssDpi);
+    // With the wave view, the picture it fits best: the wave beside the rest or below it.
     const Size picture = drawingExtent(fieldTexts());
-    const double zoom = m_opening.zoom.fit
-        ? fittingZoom(viewport.width * viewport.browserZoom, viewport.height * viewport.browserZoom,
-                      atOne.toLogical(picture.width), atOne.toLogical(picture.height) + viewport.menuBarHeight, 0,
-                      smallestPageZoom)
-        : m_opening.zoom.factor;
+    std::vector<Size> pictures{picture};
+    if (m_views.wave)
+        pictures = {Views::withWave(picture, Views::Side::Right), Views::withWave(picture, Views::Side::Below)};
+    double zoom = m_opening.zoom.factor;
+    if (m_opening.zoom.fit) {
+        zoom = 0;
+        for (const Size &candidate : pictures)
+            zoom = std::max(zoom, fittingZoom(viewport.width * viewport.browserZoom,
+                                              viewport.height * viewport.browserZoom, atOne.toLogical(candidate.width),
+                                              atOne.toLogical(candidate.height) + viewport.menuBarHeight, 0,
+                                              smallestPageZoom));
+    }
     const Twips zoomed(cssDpi, 1.0, zoom);
     const double layoutWidth = zoomed.toLogical(layoutExtentTwips.width);
     const double layoutHeight = zoomed.toLogical(layoutExtentTwips.height);
@@ -133,8 +153,16 @@ void WebWindowServices::fitToViewport()
     m_pixelRatio = viewport.pixelRatio;
     m_twips = Twips(cssDpi, viewport.pixelRatio, zoom);
     m_thickness = lineThickness(zoom);
+    m_clientWidth = clientWidth;
+    m_clientHeight = clientHeight;
     Browser::place(zoom, m_drawing.size, clientWidth, clientHeight);
     drawFixedLines();
+    if (m_viewLayer.size != m_drawing.size || rescaled) {
+        m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
+        m_viewStrokes.forget();
+        if (m_viewFrame)
+            drawViews();
+    }
     m_shown = m_drawing;
     put(m_drawing.whole());
     m_changed.clear();
@@ -164,8 +192,11 @@ void WebWindowServices::put(Rect changed)
     const int width = m_drawing.size.width;
     for (int row = changed.top; row < changed.bottom(); ++row) {
         const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
-        for (std::size_t i = from; i < from + std::size_t(changed.width); ++i)
-            m_shown.pixels[i] = m_fixedLines.pixels[i] ? m_fixedLines.pixels[i] : m_drawing.pixels[i];
+        for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
+            const std::uint32_t view = m_viewLayer.pixels[i];
+            const std::uint32_t fixed = m_fixedLines.pixels[i];
+            m_shown.pixels[i] = view ? view : fixed ? fixed : m_drawing.pixels[i];
+        }
     }
     Browser::putDrawing(m_shown.buffer(), changed);
 }
@@ -185,7 +216,7 @@ void WebWindowServices::describeDiagram()
         if (entry.buddy)
             captions[std::size_t(*entry.buddy)] = entry.caption;
     }
-    std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser());
+    std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views);
     if (description == m_description)
         return;
     m_description = std::move(description);
@@ -203,6 +234,8 @@ std::int16_t WebWindowServices::DoEvents()
             describeDiagram();
         } else if (event == Browser::viewportChanged) {
             fitToViewport();
+        } else if (event >= Browser::viewSwitchBase) {
+            toggleView(event - Browser::viewSwitchBase);
         } else if (!m_handlers) {
             continue;
         } else if (event >= Browser::menuItemBase) {
@@ -227,7 +260,65 @@ void WebWindowServices::End()
 void WebWindowServices::Cls()
 {
     std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(backgroundColour));
+    std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
+    m_viewStrokes.forget();
+    m_viewFrame.reset();
     m_changed.assign(1, m_drawing.whole());
+}
+
+Size WebWindowServices::pictureTwips() const
+{
+    return drawingExtent(fieldTexts());
+}
+
+// Beside what the fields draw, where the client area has room for it.
+Rect WebWindowServices::waveBox() const
+{
+    const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
+    return Views::waveBox(pictureTwips(), Size{int(m_clientWidth * twipsPerCssPixel),
+                                               int(m_clientHeight * twipsPerCssPixel)});
+}
+
+void WebWindowServices::drawViews()
+{
+    const Rect box = m_views.wave ? waveBox() : Rect{};
+    for (const ViewLabelSpec &entry : viewLabels()) {
+        const bool shown = entry.view == ViewOf::Components ? m_views.components : m_views.wave;
+        const Rect place = entry.view == ViewOf::Wave ? Rect{box.left + entry.twips.left, box.top + entry.twips.top,
+                                                             entry.twips.width, entry.twips.height}
+                                                      : entry.twips;
+        Browser::showViewLabel(entry.name, shown, place);
+    }
+    const std::vector<Rect> changed =
+        m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, m_views, box, fieldTexts(),
+                                              m_viewFrame->angle, m_viewFrame->tip)
+                    : m_viewStrokes.erase(m_viewLayer.buffer());
+    for (const Rect &rect : changed)
+        draw(rect);
+}
+
+void WebWindowServices::DrawViews(double angle, float x, float y)
+{
+    if (!m_views.any() && !m_viewFrame)
+        return;
+    m_viewFrame = ViewFrame{angle, {x, y}};
+    drawViews();
+}
+
+// A view turned on or off while the page runs: the address follows, so a link keeps it; the
+// picture is fitted again, as what it holds has changed.
+void WebWindowServices::toggleView(int index)
+{
+    bool &view = index == 0 ? m_views.components : m_views.wave;
+    view = Browser::viewSwitchOn(index);
+    describeDiagram();
+    drawViews();
+    fitToViewport();
+    if (!m_views.any())
+        m_viewFrame.reset();
+    for (const Rect &changed : m_changed)
+        put(changed);
+    m_changed.clear();
 }
 
 // A rectangle that meets one already kept grows it, and the grown one may meet another: the

@@ -8,8 +8,10 @@
 #include "base/OpeningState.h"
 #include "base/Twips.h"
 #include "base/WindowServices.h"
+#include "frame/ViewLayer.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class FormEvents;
@@ -20,7 +22,7 @@ class FormEvents;
 class WebWindowServices : public WindowServices
 {
 public:
-    explicit WebWindowServices(const OpeningState &opening) : m_opening(opening) {}
+    explicit WebWindowServices(const OpeningState &opening);
 
     void handleEventsWith(FormEvents &handlers) { m_handlers = &handlers; }
 
@@ -33,6 +35,7 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colour colour) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void PSet(float x, float y) override;
+    void DrawViews(double angle, float x, float y) override;
     void Present() override;
     void Pause(std::chrono::nanoseconds length) override;
 
@@ -58,6 +61,10 @@ private:
     void drawFixedLines();
     FieldTexts fieldTexts() const;
     void describeDiagram();
+    Size pictureTwips() const;
+    Rect waveBox() const;
+    void drawViews();
+    void toggleView(int index);
     void draw(Rect changed);
     void put(Rect changed);
 
@@ -68,6 +75,8 @@ private:
     double m_zoom = 0;
     double m_pixelRatio = 0;
     Twips m_twips{96};
+    double m_clientWidth = 0; // CSS pixels
+    double m_clientHeight = 0;
     int m_thickness = 1;
     Image m_drawing;
     // The fixed lines, over the drawing wherever they are not transparent, and what the canvas
@@ -77,4 +86,15 @@ private:
     // What changed since the last frame was put: a few rectangles, apart where the lines are.
     std::vector<Rect> m_changed;
     std::string m_description;
+    // The views over the drawing, on a layer of their own (0 where none is), and the frame they
+    // were last drawn for.
+    ViewSwitches m_views;
+    Image m_viewLayer;
+    Views::Layer m_viewStrokes;
+    struct ViewFrame
+    {
+        double angle;
+        PointF tip;
+    };
+    std::optional<ViewFrame> m_viewFrame;
 };

@@ -18,11 +18,22 @@ const fontFamilies = {
     'Courier New': '"Liberation Mono", "Courier New", monospace',
 };
 const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
-const events = { buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301 };
+const events = { buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, viewSwitchBase: 400 };
 
 // A colour of the program, &H00BBGGRR, as CSS writes it.
 function cssColour(colour) {
     return `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
+}
+
+// The address with a parameter that takes no value given or left out; the rest as it was.
+function withParameter(href, name, given) {
+    const url = new URL(href);
+    const kept = url.search.replace(/^\?/, '').split('&')
+        .filter((part) => part !== '' && part.split('=')[0] !== name);
+    if (given)
+        kept.push(name);
+    url.search = kept.length ? `?${kept.join('&')}` : '';
+    return url.href;
 }
 
 function idOf(name) {
@@ -51,6 +62,7 @@ class Page {
         this.named = new Map();
         this.tabOrder = [];
         this.menuItems = [];
+        this.viewSwitches = [];
         this.queue = [];
         this.wake = null;
         this.separators = numberFormat();
@@ -194,6 +206,48 @@ class Page {
         this.drawing.setAttribute('aria-label', name);
     }
 
+    // A caption of a view: placed like the window's labels, hidden while its view is off.
+    addViewLabel(name, twips, caption, font, colour) {
+        const label = this.control('div', name, twips, font.points);
+        label.textContent = caption;
+        label.classList.add('label', 'top-left', 'view-label');
+        label.style.color = cssColour(colour);
+        label.style.fontFamily = fontFamilies[font.family] || font.family;
+        label.hidden = true;
+    }
+
+    showViewLabel(name, shown, twips) {
+        const label = this.named.get(name);
+        label.hidden = !shown;
+        const entry = this.placed.find((placed) => placed.element === label);
+        entry.twips = twips;
+        this.placeOne(entry);
+    }
+
+    // A view's checkbox beside the classic cases; the address follows it, so that a link keeps
+    // the views.
+    addViewSwitch(index, caption, parameter, on) {
+        const box = document.createElement('input');
+        box.type = 'checkbox';
+        box.id = `view-${parameter}`;
+        box.checked = on;
+        box.addEventListener('change', () => {
+            history.replaceState(null, '', withParameter(location.href, parameter, box.checked));
+            this.push(events.viewSwitchBase + index);
+        });
+        const label = document.createElement('label');
+        label.htmlFor = box.id;
+        label.textContent = caption;
+        const item = document.createElement('li');
+        item.append(box, label);
+        document.getElementById('view-list').append(item);
+        this.viewSwitches[index] = box;
+    }
+
+    viewSwitchOn(index) {
+        return this.viewSwitches[index].checked;
+    }
+
     addClassicCase(name, query) {
         const link = document.createElement('a');
         link.href = `?${query}`;
@@ -219,7 +273,6 @@ class Page {
     // canvas may reach past the client area, which shows what it covers.
     place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight) {
         this.zoom = zoom;
-        const pixels = (twips) => Math.round(twips * zoom / twipsPerPixel);
         const menuHeight = Math.round(menuBarHeight * zoom);
         const ratio = window.devicePixelRatio;
         document.documentElement.style.setProperty('--zoom', zoom);
@@ -236,16 +289,8 @@ class Page {
         }
         this.drawing.style.width = `${canvasWidth / ratio}px`;
         this.drawing.style.height = `${canvasHeight / ratio}px`;
-        for (const { element, twips, points } of this.placed) {
-            element.style.left = `${pixels(twips[0])}px`;
-            element.style.top = `${pixels(twips[1])}px`;
-            element.style.width = `${pixels(twips[2])}px`;
-            element.style.height = `${pixels(twips[3])}px`;
-            const own = points || (element.tagName === 'INPUT' ? this.fieldPoints : this.buttonPoints);
-            element.style.fontSize = `${own * zoom}pt`;
-            if (!points)
-                element.style.fontFamily = this.controlFont;
-        }
+        for (const entry of this.placed)
+            this.placeOne(entry);
         const borders = this.borders;
         this.window.style.setProperty('--button-border', `${borders.borderPixels}px solid ${cssColour(borders.border)}`);
         this.window.style.setProperty('--button-focus', `${borders.focusPixels}px solid ${cssColour(borders.focus)}`);
@@ -253,6 +298,20 @@ class Page {
             this.focusFirst = false;
             this.tabOrder[0].focus();
         }
+    }
+
+    // Each number of twips to the nearest whole pixel at the zoom.
+    placeOne({ element, twips, points }) {
+        const zoom = this.zoom;
+        const pixels = (value) => Math.round(value * zoom / twipsPerPixel);
+        element.style.left = `${pixels(twips[0])}px`;
+        element.style.top = `${pixels(twips[1])}px`;
+        element.style.width = `${pixels(twips[2])}px`;
+        element.style.height = `${pixels(twips[3])}px`;
+        const own = points || (element.tagName === 'INPUT' ? this.fieldPoints : this.buttonPoints);
+        element.style.fontSize = `${own * zoom}pt`;
+        if (!points)
+            element.style.fontFamily = this.controlFont;
     }
 
     nextEvent() {

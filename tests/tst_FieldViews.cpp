@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/FieldViews.h"
+#include "frame/FrameGeometry.h"
+#include "frame/ViewLayer.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <vector>
+
+Q_DECLARE_METATYPE(DiagramReadings)
+
+// The two views against the diagram: the components add up to the resultant the frame draws,
+// turning as the analysis says, and meet its tip on the screen; the wave's crest stands where
+// the resultant points, as high as it is long.
+class FieldViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void componentsAddUpToTheResultant_data() { sets(); }
+    void componentsAddUpToTheResultant();
+    void waveCrestIsTheResultant_data() { sets(); }
+    void waveCrestIsTheResultant();
+    void drawnComponentsMeetTheTip_data();
+    void drawnComponentsMeetTheTip();
+    void waveBoxStandsBesideThePicture();
+
+private:
+    void sets();
+};
+
+namespace {
+
+constexpr double degree = std::numbers::pi / 180;
+
+struct Vector
+{
+    double x, y; // y upward
+};
+
+// The resultant as the frame computes it, in units of amplitude.
+Vector resultant(const DiagramReadings &r, double angle)
+{
+    const double shifts[] = {0, r.timeShift2, r.timeShift3};
+    const double axes[] = {0, r.axis2, r.axis3};
+    Vector sum{0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const double f = r.amplitudes[std::size_t(k)] * std::sin(angle * degree - shifts[k] * degree);
+        sum.x -= f * std::sin(axes[k] * degree);
+        sum.y += f * std::cos(axes[k] * degree);
+    }
+    return sum;
+}
+
+double cross(PointF a, PointF b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+// Degrees apart on the circle, 0 to 180.
+double apart(double a, double b)
+{
+    const double d = std::fmod(std::abs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+} // namespace
+
+void FieldViewsTest::sets()
+{
+    QTest::addColumn<DiagramReadings>("readings");
+    QTest::addColumn<int>("rotation"); // +1 counter-clockwise, −1 clockwise, 0 pulsating
+
+    QTest::newRow("a single phase") << DiagramReadings{{10, 0, 0}, 120, 240, 120, 240} << 0;
+    QTest::newRow("symmetric") << DiagramReadings{{10, 10, 10}, 120, 240, 120, 240} << 1;
+    QTest::newRow("reversed sequence") << DiagramReadings{{10, 10, 10}, 240, 120, 120, 240} << -1;
+    QTest::newRow("unequal amplitudes") << DiagramReadings{{10, 6, 3}, 120, 240, 120, 240} << 1;
+    QTest::newRow("general") << DiagramReadings{{7.5, 3.25, 9}, 100, -160, 130, 250} << 1;
+    QTest::newRow("general, reversed") << DiagramReadings{{7.5, 3.25, 9}, 260, 160, 130, 250} << -1;
+}
+
+void FieldViewsTest::componentsAddUpToTheResultant()
+{
+    QFETCH(DiagramReadings, readings);
+    QFETCH(int, rotation);
+    const Locus locus = analyseLocus(readings);
+    for (int angle = 0; angle < 360; ++angle) {
+        const RotatingComponents now = rotatingComponents(readings, angle);
+        const RotatingComponents next = rotatingComponents(readings, angle + 1);
+        const Vector r = resultant(readings, angle);
+        QVERIFY2(std::hypot(now.direct.x + now.inverse.x - r.x, now.direct.y + now.inverse.y - r.y) < 1e-9,
+                 qPrintable(QString::number(angle)));
+        // Drawn from the frame's tip back along the inverse component, the direct one ends where it
+        // stands, in twips on the screen.
+        const double scale = FrameGeometry::diagramScale;
+        const ComponentVectors drawn = componentVectors(readings, angle, {scale * r.x, -scale * r.y});
+        QVERIFY(std::hypot(drawn.directTip.x - scale * now.direct.x, drawn.directTip.y + scale * now.direct.y) < 1e-6);
+        QCOMPARE(now.directRadius + 1, locus.forward + 1);
+        QCOMPARE(now.inverseRadius + 1, locus.backward + 1);
+        // The direct one turns with the field, the inverse one against it.
+        if (rotation != 0)
+            QVERIFY(cross(now.direct, next.direct) * rotation > 0);
+        if (locus.backward > 1e-9)
+            QVERIFY(cross(now.direct, next.direct) * cross(now.inverse, next.inverse) < 0);
+    }
+    if (rotation == 0)
+        QCOMPARE(locus.forward, locus.backward); // two equal halves: a pulsating field
+    QCOMPARE(componentVectors(readings, 30, {0, 0}).inverseShown, locus.shape != LocusShape::Circle);
+}
+
+void FieldViewsTest::waveCrestIsTheResultant()
+{
+    QFETCH(DiagramReadings, readings);
+    QFETCH(int, rotation);
+    std::set<long> heights, crests;
+    for (int angle = 0; angle < 360; angle += 7) {
+        const GapWave wave = gapWave(readings, angle);
+        const Vector r = resultant(readings, angle);
+        const double length = std::hypot(r.x, r.y);
+        QVERIFY(std::abs(wave.height - length) < 1e-9);
+        if (length > 1e-6) {
+            // Counter-clockwise from the phase 1 axis, as the diagram measures its axes.
+            const double pointing = std::atan2(-r.x, r.y) / degree;
+            QVERIFY2(apart(wave.crest, pointing) < 1e-6, qPrintable(QString::number(angle)));
+            crests.insert(std::lround(std::fmod(wave.crest, 180.0)));
+        }
+        for (int x = 0; x < 360; x += 15) {
+            const double sum = wave.phase(0, x) + wave.phase(1, x) + wave.phase(2, x);
+            QVERIFY(std::abs(wave.resultant(x) - sum) < 1e-9);
+            QVERIFY(wave.resultant(x) <= wave.height + 1e-9);
+        }
+        QVERIFY(std::abs(wave.resultant(wave.crest) - wave.height) < 1e-9);
+        heights.insert(std::lround(wave.height * 1000));
+    }
+    // A circle's wave travels at one height; a pulsating field's stands on one axis.
+    const LocusShape shape = analyseLocus(readings).shape;
+    if (shape == LocusShape::Circle)
+        QCOMPARE(heights.size(), std::size_t(1));
+    if (rotation == 0)
+        QCOMPARE(crests.size(), std::size_t(1));
+    if (shape == LocusShape::Ellipse)
+        QVERIFY(heights.size() > 1 && crests.size() > 1);
+}
+
+void FieldViewsTest::drawnComponentsMeetTheTip_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<DiagramReadings>("readings");
+    QTest::newRow("zoom 1, general") << 1.0 << DiagramReadings{{7.5, 3.25, 9}, 100, -160, 130, 250};
+    QTest::newRow("zoom 1, a single phase") << 1.0 << DiagramReadings{{10, 0, 0}, 120, 240, 120, 240};
+    QTest::newRow("zoom 2, unequal amplitudes") << 2.0 << DiagramReadings{{10, 6, 3}, 120, 240, 120, 240};
+    QTest::newRow("zoom 1.5, reversed") << 1.5 << DiagramReadings{{4, 9, 6}, 240, 120, 120, 240};
+}
+
+// On the layer, the direct and the inverse component form one line of pixels from the centre to
+// within a pixel of the resultant's tip, at every frame; the frame's strokes erase to nothing.
+void FieldViewsTest::drawnComponentsMeetTheTip()
+{
+    QFETCH(double, zoom);
+    QFETCH(DiagramReadings, readings);
+    const int thickness = std::max(1, int(std::lround(zoom)));
+    const Twips twips(96, 1.0, zoom);
+    const int width = int(std::ceil(12000 * 96 / 1440.0 * zoom));
+    const int height = int(std::ceil(11000 * 96 / 1440.0 * zoom));
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), 0);
+    const PixelBuffer layer{pixels.data(), width, height, width};
+    Views::Layer views([](Colour colour) { return 0xFF000000u | colour; });
+    const std::uint32_t direct = 0xFF000000u | Views::directColour;
+    const std::uint32_t inverse = 0xFF000000u | Views::inverseColour;
+
+    FieldTexts texts;
+    const auto text = [](double value) { return QString::number(value).toStdString(); };
+    texts[std::size_t(Field::Amplituda_0)] = text(readings.amplitudes[0]);
+    texts[std::size_t(Field::Amplituda_1)] = text(readings.amplitudes[1]);
+    texts[std::size_t(Field::Amplituda_2)] = text(readings.amplitudes[2]);
+    texts[std::size_t(Field::Fazni_pomak_2)] = text(readings.timeShift2);
+    texts[std::size_t(Field::Fazni_pomak_3)] = text(readings.timeShift3);
+    texts[std::size_t(Field::Prostorni_pomak_2)] = text(readings.axis2);
+    texts[std::size_t(Field::Prostorni_pomak_3)] = text(readings.axis3);
+
+    const double xs = FrameGeometry::diagramX, ys = FrameGeometry::diagramY;
+    const Point centre = nearestPixel(toCells(twips.toDevice(xs, ys), thickness));
+    for (int angle = 0; angle < 360; angle += 3) {
+        const Vector r = resultant(readings, angle);
+        const float tipX = float(xs + FrameGeometry::diagramScale * r.x);
+        const float tipY = float(ys - FrameGeometry::diagramScale * r.y);
+        views.drawFrame(layer, twips, thickness, {true, false}, {}, texts, angle, {tipX, tipY});
+
+        // Walk the component pixels, cell by cell, from the centre.
+        const auto on = [&](Point cell) {
+            if (cell.x < 0 || cell.y < 0 || (cell.x + 1) * thickness > width || (cell.y + 1) * thickness > height)
+                return false;
+            const std::uint32_t pixel = pixels[std::size_t(cell.y * thickness) * std::size_t(width)
+                                               + std::size_t(cell.x * thickness)];
+            return pixel == direct || pixel == inverse;
+        };
+        std::set<std::pair<int, int>> seen{{centre.x, centre.y}};
+        std::vector<Point> frontier{centre};
+        while (!frontier.empty()) {
+            const Point at = frontier.back();
+            frontier.pop_back();
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Point next{at.x + dx, at.y + dy};
+                    if (on(next) && seen.insert({next.x, next.y}).second)
+                        frontier.push_back(next);
+                }
+            }
+        }
+        const Point tip = nearestPixel(toCells(twips.toDevice(tipX, tipY), thickness));
+        const bool reached = std::any_of(seen.begin(), seen.end(), [&](const auto &cell) {
+            return std::abs(cell.first - tip.x) <= 1 && std::abs(cell.second - tip.y) <= 1;
+        });
+        QVERIFY2(reached || tip == centre, qPrintable(QStringLiteral("frame %1").arg(angle)));
+    }
+    views.erase(layer);
+    QVERIFY(std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel == 0; }));
+}
+
+void FieldViewsTest::waveBoxStandsBesideThePicture()
+{
+    const Size picture{11295, 8415};
+    const Rect right = Views::waveBox(picture, Views::Side::Right);
+    const Rect below = Views::waveBox(picture, Views::Side::Below);
+    QVERIFY(right.left >= picture.width);
+    QVERIFY(below.top >= picture.height);
+    // A wide client area takes it to the right, a tall one below, one with room for neither to
+    // the right, where a wider window shows it.
+    QCOMPARE(Views::waveBox(picture, Size{right.right(), picture.height}), right);
+    QCOMPARE(Views::waveBox(picture, Size{picture.width, below.bottom()}), below);
+    QCOMPARE(Views::waveBox(picture, picture), right);
+    QCOMPARE(Views::withWave(picture, Views::Side::Right), (Size{right.right(), picture.height}));
+}
+
+QTEST_GUILESS_MAIN(FieldViewsTest)
+#include "tst_FieldViews.moc"
