@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Processor time per frame on the real drawing surface, the waits turned off: the loop's pass
-// with its event pump, the frame's drawing and the repaint of what changed.
+// with its event pump, the frame's drawing and the repaint of what changed; with the views off
+// as specified, then with both views on.
 #include "app/Module1.h"
 #include "window/QtWindowServices.h"
 
@@ -22,6 +23,23 @@ double processorSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+double medianFrame(Module1 &module)
+{
+    module.Start_Click(0);
+    constexpr int passes = 10;
+    constexpr int framesPerPass = 720;
+    std::vector<double> perFrame;
+    perFrame.reserve(passes * framesPerPass);
+    for (int i = 0; i < passes * framesPerPass; ++i) {
+        const double before = processorSeconds();
+        module.animationPass();
+        perFrame.push_back(processorSeconds() - before);
+    }
+    module.Stop_Click();
+    std::nth_element(perFrame.begin(), perFrame.begin() + perFrame.size() / 2, perFrame.end());
+    return perFrame[perFrame.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -32,19 +50,9 @@ int main(int argc, char *argv[])
     services.handleEventsWith(module);
     services.setWaitsEnabled(false);
     module.startUp();
-    module.Start_Click(0);
 
-    constexpr int passes = 10;
-    constexpr int framesPerPass = 720;
-    std::vector<double> perFrame;
-    perFrame.reserve(passes * framesPerPass);
-    for (int i = 0; i < passes * framesPerPass; ++i) {
-        const double before = processorSeconds();
-        module.animationPass();
-        perFrame.push_back(processorSeconds() - before);
-    }
-    std::nth_element(perFrame.begin(), perFrame.begin() + perFrame.size() / 2, perFrame.end());
-    std::printf("median processor time per frame: %.1f us over %zu frames\n", perFrame[perFrame.size() / 2] * 1e6,
-                perFrame.size());
+    std::printf("median processor time per frame: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
+    services.setViews({true, true});
+    std::printf("with both views on: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
     return 0;
 }

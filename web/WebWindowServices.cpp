@@ -263,6 +263,7 @@ void WebWindowServices::Cls()
     std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
     m_viewStrokes.forget();
     m_viewFrame.reset();
+    m_viewsOnLayer = false;
     m_changed.assign(1, m_drawing.whole());
 }
 
@@ -293,15 +294,17 @@ void WebWindowServices::drawViews()
         m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, m_views, box, fieldTexts(),
                                               m_viewFrame->angle, m_viewFrame->tip)
                     : m_viewStrokes.erase(m_viewLayer.buffer());
+    m_viewsOnLayer = m_viewFrame && m_views.any();
     for (const Rect &rect : changed)
         draw(rect);
 }
 
 void WebWindowServices::DrawViews(double angle, float x, float y)
 {
-    if (!m_views.any() && !m_viewFrame)
-        return;
+    // Kept, so that a view turned on while the animation stands shows on the last frame.
     m_viewFrame = ViewFrame{angle, {x, y}};
+    if (!m_views.any() && !m_viewsOnLayer)
+        return;
     drawViews();
 }
 
@@ -314,8 +317,6 @@ void WebWindowServices::toggleView(int index)
     describeDiagram();
     drawViews();
     fitToViewport();
-    if (!m_views.any())
-        m_viewFrame.reset();
     for (const Rect &changed : m_changed)
         put(changed);
     m_changed.clear();

@@ -97,4 +97,5 @@ private:
         PointF tip;
     };
     std::optional<ViewFrame> m_viewFrame;
+    bool m_viewsOnLayer = false;
 };

@@ -219,6 +219,7 @@ void QtWindowServices::Cls()
 {
     m_window->surface()->clear();
     m_viewFrame.reset();
+    m_viewsOnLayer = false;
 }
 
 FieldTexts QtWindowServices::fieldTexts() const
@@ -247,13 +248,15 @@ void QtWindowServices::drawViews(const FieldTexts &texts)
         m_window->surface()->drawViews(m_views, box, texts, m_viewFrame->angle, m_viewFrame->tip);
     else
         m_window->surface()->eraseViews();
+    m_viewsOnLayer = m_viewFrame && m_views.any();
 }
 
 void QtWindowServices::DrawViews(double angle, float x, float y)
 {
-    if (!m_views.any() && !m_viewFrame)
-        return;
+    // Kept, so that a view turned on while the animation stands shows on the last frame.
     m_viewFrame = ViewFrame{angle, {x, y}};
+    if (!m_views.any() && !m_viewsOnLayer)
+        return;
     drawViews(fieldTexts());
 }
 
@@ -266,8 +269,6 @@ void QtWindowServices::setViews(ViewSwitches views)
         return;
     drawViews(fieldTexts());
     m_window->surface()->present();
-    if (!m_views.any())
-        m_viewFrame.reset();
 }
 
 void QtWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)

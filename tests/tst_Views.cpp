@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Module1.h"
+#include "commandline/CommandLine.h"
+#include "window/DrawingSurface.h"
+#include "window/QtWindowServices.h"
+#include "window/Vornelik.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+// The views on the desktop: drawn on a layer of their own, they leave the specified drawing as it
+// is, frame by frame; F2 and F3 turn them on and off from anywhere in the window, fields too.
+class ViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theDrawingIsTheSameWithViewsOnAndOff_data();
+    void theDrawingIsTheSameWithViewsOnAndOff();
+    void functionKeysTurnTheViewsOnAndOff();
+    void theCommandLineOpensWithTheViews();
+};
+
+namespace {
+
+struct OpenedWindow
+{
+    explicit OpenedWindow(const QStringList &arguments)
+    {
+        const CommandLine commandLine = readCommandLine(QStringList{"vornelik"} + arguments);
+        services.setOpeningState(commandLine.opening);
+        services.handleEventsWith(module);
+        services.setWaitsEnabled(false);
+        module.startUp();
+        services.window()->showNormal();
+        services.window()->resize(1900, 1400);
+        QTRY_VERIFY(services.window()->surface()->drawing().width() >= 1900);
+    }
+
+    QtWindowServices services;
+    Module1 module{services};
+};
+
+// A pass of frames from Start; a hash of the specified drawing after each.
+std::vector<std::size_t> pass(OpenedWindow &opened, int frames)
+{
+    std::vector<std::size_t> hashes;
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < frames; ++frame) {
+        opened.module.animationPass();
+        const QImage &drawing = opened.services.window()->surface()->drawing();
+        hashes.push_back(qHash(QByteArrayView(drawing.constBits(), drawing.sizeInBytes())));
+    }
+    opened.module.Stop_Click();
+    return hashes;
+}
+
+int viewPixels(const OpenedWindow &opened)
+{
+    const QImage &layer = opened.services.window()->surface()->viewLayer();
+    int count = 0;
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        count += int(std::count_if(row, row + layer.width(), [](QRgb pixel) { return pixel != 0; }));
+    }
+    return count;
+}
+
+bool labelShown(const OpenedWindow &opened, const char *name)
+{
+    return opened.services.window()->findChild<QLabel *>(QString::fromLatin1(name))->isVisible();
+}
+
+} // namespace
+
+void ViewsTest::theDrawingIsTheSameWithViewsOnAndOff_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("zoom 1, unequal amplitudes") << QStringList{"--amplituda-2", "6", "--amplituda-3", "3"};
+    QTest::newRow("zoom 2, general") << QStringList{"--zoom",          "2",   "--amplituda-1",      "7.5",
+                                                    "--fazni-pomak-2", "100", "--prostorni-pomak-3", "250"};
+    QTest::newRow("zoom 1, a single phase, a long pass")
+        << QStringList{"--duljina", "3", "--amplituda-2", "0", "--amplituda-3", "0"};
+}
+
+// The same frames from the same state: a pass, then the same pass again, then with both views.
+void ViewsTest::theDrawingIsTheSameWithViewsOnAndOff()
+{
+    QFETCH(QStringList, arguments);
+    OpenedWindow opened(arguments);
+    constexpr int frames = 400;
+    pass(opened, frames);
+    const std::vector<std::size_t> without = pass(opened, frames);
+    opened.services.setViews({true, true});
+    const std::vector<std::size_t> with = pass(opened, frames);
+    QVERIFY(viewPixels(opened) > 500);
+    for (int frame = 0; frame < frames; ++frame)
+        QVERIFY2(with[std::size_t(frame)] == without[std::size_t(frame)], qPrintable(QString::number(frame)));
+}
+
+void ViewsTest::functionKeysTurnTheViewsOnAndOff()
+{
+    OpenedWindow opened({});
+    Vornelik *window = opened.services.window();
+    window->activateWindow();
+    QLineEdit *field = window->field(Field::Amplituda_1);
+    field->setFocus();
+    opened.module.Start_Click(0);
+    opened.module.animationPass();
+    QCOMPARE(viewPixels(opened), 0);
+
+    QTest::keyClick(field, Qt::Key_F2);
+    QVERIFY(opened.services.views().components);
+    QCOMPARE(field->text(), QStringLiteral("10"));
+    QVERIFY(labelShown(opened, "Legenda(0)"));
+    QVERIFY(viewPixels(opened) > 0); // at once, on the last frame
+    QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("Inverzna komponenta jednaka je nuli")));
+
+    QTest::keyClick(field, Qt::Key_F3);
+    QVERIFY(opened.services.views().wave);
+    QVERIFY(labelShown(opened, "Naslov_vala"));
+    QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("Val protjecanja u zračnom rasporu putuje")));
+    opened.module.animationPass();
+
+    QTest::keyClick(field, Qt::Key_F2);
+    QTest::keyClick(field, Qt::Key_F3);
+    QCOMPARE(opened.services.views(), ViewSwitches{});
+    QCOMPARE(viewPixels(opened), 0);
+    QVERIFY(!labelShown(opened, "Legenda(0)"));
+    QVERIFY(!labelShown(opened, "Naslov_vala"));
+    QVERIFY(!window->surface()->accessibleDescription().contains(QStringLiteral("komponenta jednaka je nuli")));
+    opened.module.Stop_Click();
+}
+
+void ViewsTest::theCommandLineOpensWithTheViews()
+{
+    OpenedWindow opened({"--komponente", "--val"});
+    QCOMPARE(opened.services.views(), (ViewSwitches{true, true}));
+    QVERIFY(labelShown(opened, "Legenda(1)"));
+    pass(opened, 10);
+    QVERIFY(viewPixels(opened) > 0);
+}
+
+QTEST_MAIN(ViewsTest)
+#include "tst_Views.moc"
