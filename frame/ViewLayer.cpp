@@ -23,13 +23,11 @@ constexpr int waveWidth = 360 * 15 + 2 * waveMargin;
 constexpr int waveHeight = waveCaptionHeight + 3000;
 constexpr int gapToPicture = 240;
 // The curves are drawn as chords this many degrees of the gap long; the path circle likewise.
-constexpr int waveStep = 5;
-constexpr int circleSegments = 72;
+constexpr int waveStep = 6;
+constexpr int circleSegments = 60;
 
 constexpr Colour black = 0;
 constexpr Colour phaseColours[] = {0x00008000, 0x00FF0000, 0x000000FF}; // as the diagram's vectors
-
-enum View { componentsView = 0, waveView = 1 };
 
 } // namespace
 
@@ -57,34 +55,53 @@ Size withWave(Size picture, Side side)
 
 namespace {
 
-// The strokes of one frame's views, in device pixels, collected before any is drawn.
-class Strokes
+// What a frame's strokes change is repainted in a few rectangles apart, so that the wave's curves
+// do not repaint their whole box: the components; the still parts; the curves by 30° of the gap.
+constexpr int componentsGroup = 0;
+constexpr int stillGroup = 1;
+constexpr int firstCurveGroup = 2;
+constexpr int curveGroupDegrees = 30;
+constexpr int groups = firstCurveGroup + 360 / curveGroupDegrees + 1;
+
+int curveGroup(double gap)
+{
+    return firstCurveGroup + int(gap) / curveGroupDegrees;
+}
+
+} // namespace
+
+// The strokes of one frame's views, in device pixels, collected before any is drawn: those that
+// stand still while the fields do not change, and those that move with every frame.
+class Layer::Strokes
 {
 public:
     Strokes(const Twips &twips, Layer::PixelOf pixelOf) : m_twips(twips), m_pixelOf(pixelOf) {}
 
-    void add(int view, PointF fromTwips, PointF toTwips, Colour colour)
+    void still(PointF fromTwips, PointF toTwips, Colour colour) { add(stills, stillGroup, fromTwips, toTwips, colour); }
+    void moving(int group, PointF fromTwips, PointF toTwips, Colour colour)
+    {
+        add(movings, group, fromTwips, toTwips, colour);
+    }
+
+    std::vector<Stroke> stills;
+    std::vector<Stroke> movings;
+
+private:
+    void add(std::vector<Stroke> &list, int group, PointF fromTwips, PointF toTwips, Colour colour)
     {
         // As the diagram hands its coordinates to the drawing: in single precision.
         const PointF from = m_twips.toDevice(float(fromTwips.x), float(fromTwips.y));
         const PointF to = m_twips.toDevice(float(toTwips.x), float(toTwips.y));
-        list.push_back({view, from, to, m_pixelOf(colour)});
+        list.push_back({group, from, to, m_pixelOf(colour)});
     }
 
-    struct Entry
-    {
-        int view;
-        PointF from, to;
-        std::uint32_t pixel;
-    };
-    std::vector<Entry> list;
-
-private:
     const Twips &m_twips;
     Layer::PixelOf m_pixelOf;
 };
 
-void addComponents(Strokes &strokes, const DiagramReadings &readings, double angle, PointF tip)
+namespace {
+
+void addComponents(Layer::Strokes &strokes, const DiagramReadings &readings, double angle, PointF tip)
 {
     const PointF centre{double(FrameGeometry::diagramX), double(FrameGeometry::diagramY)};
     const ComponentVectors vectors = componentVectors(readings, angle, tip);
@@ -94,19 +111,18 @@ void addComponents(Strokes &strokes, const DiagramReadings &readings, double ang
             const double turn = 2 * std::numbers::pi * i / circleSegments;
             const PointF next{centre.x + vectors.directRadius * std::cos(turn),
                               centre.y - vectors.directRadius * std::sin(turn)};
-            strokes.add(componentsView, previous, next, directPathColour);
+            strokes.still(previous, next, directPathColour);
             previous = next;
         }
     }
-    strokes.add(componentsView, centre, vectors.directTip, directColour);
+    strokes.moving(componentsGroup, centre, vectors.directTip, directColour);
     if (vectors.inverseShown)
-        strokes.add(componentsView, vectors.directTip, tip, inverseColour);
+        strokes.moving(componentsGroup, vectors.directTip, tip, inverseColour);
 }
 
-void addWave(Strokes &strokes, const DiagramReadings &readings, double angle, Rect box)
+void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box)
 {
     const GapWave wave = gapWave(readings, angle);
-    const Locus locus = analyseLocus(readings);
     const double left = box.left + waveMargin;
     const double width = box.width - 2 * waveMargin;
     const double top = box.top + waveCaptionHeight;
@@ -118,34 +134,34 @@ void addWave(Strokes &strokes, const DiagramReadings &readings, double angle, Re
     const double scale = largest > 0 ? half / largest : 0;
     const auto at = [&](double gap, double mmf) { return PointF{left + width * gap / 360, middle - scale * mmf}; };
 
-    strokes.add(waveView, {left, middle}, {left + width, middle}, black);
+    for (int gap = 0; gap < 360; gap += curveGroupDegrees)
+        strokes.still(at(gap, 0), at(gap + curveGroupDegrees, 0), black);
     for (int gap = 0; gap <= 360; gap += 90) {
         const PointF tick = at(gap, 0);
-        strokes.add(waveView, {tick.x, tick.y - 40}, {tick.x, tick.y + 41}, black);
+        strokes.still({tick.x, tick.y - 40}, {tick.x, tick.y + 41}, black);
     }
     for (int k = 0; k < 3; ++k) {
         const PointF marker = at(wave.axes[std::size_t(k)], 0);
-        strokes.add(waveView, {marker.x, marker.y - 150}, {marker.x, marker.y + 151}, phaseColours[k]);
-        PointF previous = at(0, wave.phase(k, 0));
+        strokes.still({marker.x, marker.y - 150}, {marker.x, marker.y + 151}, phaseColours[k]);
+    }
+    const auto curve = [&](Colour colour, auto value) {
+        PointF previous = at(0, value(0));
         for (int gap = waveStep; gap <= 360; gap += waveStep) {
-            const PointF next = at(gap, wave.phase(k, gap));
-            strokes.add(waveView, previous, next, phaseColours[k]);
+            const PointF next = at(gap, value(gap));
+            strokes.moving(curveGroup(gap - waveStep), previous, next, colour);
             previous = next;
         }
-    }
-    PointF previous = at(0, wave.resultant(0));
-    for (int gap = waveStep; gap <= 360; gap += waveStep) {
-        const PointF next = at(gap, wave.resultant(gap));
-        strokes.add(waveView, previous, next, black);
-        previous = next;
-    }
+    };
+    for (int k = 0; k < 3; ++k)
+        curve(phaseColours[k], [&](double gap) { return wave.phase(k, gap); });
+    curve(black, [&](double gap) { return wave.resultant(gap); });
     // The crest, where the resultant vector points.
-    strokes.add(waveView, at(wave.crest, 0), at(wave.crest, wave.height), black);
+    strokes.moving(curveGroup(wave.crest), at(wave.crest, 0), at(wave.crest, wave.height), black);
 }
 
-void unite(std::vector<Rect> &changed, int view, Rect rect)
+void unite(std::vector<Rect> &changed, int group, Rect rect)
 {
-    changed[std::size_t(view)] = changed[std::size_t(view)].united(rect);
+    changed[std::size_t(group)] = changed[std::size_t(group)].united(rect);
 }
 
 std::vector<Rect> nonEmpty(const std::vector<Rect> &rects)
@@ -155,40 +171,103 @@ std::vector<Rect> nonEmpty(const std::vector<Rect> &rects)
     return result;
 }
 
+// A box round every pixel a stroke may set, whatever the rounding.
+Rect strokeBox(const Layer::Stroke &stroke, int thickness)
+{
+    const double margin = 2.0 * thickness;
+    const int left = int(std::floor(std::min(stroke.from.x, stroke.to.x) - margin));
+    const int top = int(std::floor(std::min(stroke.from.y, stroke.to.y) - margin));
+    const int right = int(std::ceil(std::max(stroke.from.x, stroke.to.x) + margin));
+    const int bottom = int(std::ceil(std::max(stroke.from.y, stroke.to.y) + margin));
+    return {left, top, right - left, bottom - top};
+}
+
+bool sameStrokes(const std::vector<Layer::Stroke> &a, const std::vector<Layer::Stroke> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Layer::Stroke &x, const Layer::Stroke &y) {
+        return x.from.x == y.from.x && x.from.y == y.from.y && x.to.x == y.to.x && x.to.y == y.to.y
+            && x.pixel == y.pixel;
+    });
+}
+
 } // namespace
 
+// The moving strokes of the last frame are erased; the still ones are drawn again, since an
+// erased stroke may have crossed them, but repainted only when they changed; this frame's moving
+// strokes go over them.
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                    Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip)
 {
-    std::vector<Rect> changed = eraseStrokes(layer);
+    std::vector<Rect> changed(groups);
+    if (thickness != m_thickness)
+        erase(layer, changed, m_stills);
+    // Where the still strokes may have lost pixels: each erased vector of the components, which
+    // cross their path circle in one place, and the groups of the wave's curves.
+    std::vector<Rect> erased;
+    for (const Stroke &stroke : m_movings) {
+        const Rect set = rasterizeLine(layer, stroke.from, stroke.to, 0, m_thickness);
+        unite(changed, stroke.group, set);
+        if (stroke.group == componentsGroup && !set.isEmpty())
+            erased.push_back(set);
+    }
+    m_movings.clear();
+    for (int group = stillGroup; group < groups; ++group) {
+        if (!changed[std::size_t(group)].isEmpty())
+            erased.push_back(changed[std::size_t(group)]);
+    }
     m_thickness = thickness;
 
-    const DiagramReadings readings = diagramReadings(texts);
+    if (texts != m_texts) {
+        m_texts = texts;
+        m_readings = diagramReadings(texts);
+        m_locus = analyseLocus(m_readings);
+    }
     Strokes strokes(twips, m_pixelOf);
     if (views.components)
-        addComponents(strokes, readings, angle, resultantTip);
+        addComponents(strokes, m_readings, angle, resultantTip);
     if (views.wave)
-        addWave(strokes, readings, angle, waveBoxTwips);
-    for (const Strokes::Entry &stroke : strokes.list) {
-        unite(changed, stroke.view, rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness));
-        m_strokes.push_back({stroke.view, stroke.from, stroke.to, stroke.pixel});
+        addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
+
+    const bool stillsChanged = !sameStrokes(strokes.stills, m_stills);
+    if (stillsChanged)
+        erase(layer, changed, m_stills);
+    for (const Stroke &stroke : strokes.stills) {
+        if (stillsChanged) {
+            unite(changed, stroke.group, rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness));
+            continue;
+        }
+        // Drawn again only where an erased stroke may have crossed it.
+        const Rect around = strokeBox(stroke, thickness);
+        if (std::any_of(erased.begin(), erased.end(), [&](Rect rect) { return !rect.intersected(around).isEmpty(); }))
+            rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness);
     }
+    for (const Stroke &stroke : strokes.movings)
+        unite(changed, stroke.group, rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness));
+    m_movings = std::move(strokes.movings);
+    m_stills = std::move(strokes.stills);
     return nonEmpty(changed);
 }
 
 std::vector<Rect> Layer::erase(PixelBuffer layer)
 {
-    return nonEmpty(eraseStrokes(layer));
+    std::vector<Rect> changed(groups);
+    erase(layer, changed, m_stills);
+    erase(layer, changed, m_movings);
+    return nonEmpty(changed);
+}
+
+void Layer::forget()
+{
+    m_stills.clear();
+    m_movings.clear();
 }
 
 // The same strokes drawn transparent set the same pixels, and only those.
-std::vector<Rect> Layer::eraseStrokes(PixelBuffer layer)
+void Layer::erase(PixelBuffer layer, std::vector<Rect> &changed, std::vector<Stroke> &strokes)
 {
-    std::vector<Rect> changed(2);
-    for (const Stroke &stroke : m_strokes)
-        unite(changed, stroke.view, rasterizeLine(layer, stroke.from, stroke.to, 0, m_thickness));
-    m_strokes.clear();
-    return changed;
+    for (const Stroke &stroke : strokes)
+        unite(changed, stroke.group, rasterizeLine(layer, stroke.from, stroke.to, 0, m_thickness));
+    strokes.clear();
 }
 
 } // namespace Views

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "analysis/LocusAnalysis.h"
 #include "base/Colour.h"
 #include "base/FieldTexts.h"
 #include "base/LineRaster.h"
@@ -42,21 +43,29 @@ public:
     // Takes the views off the layer.
     std::vector<Rect> erase(PixelBuffer layer);
     // The layer was cleared or replaced as a whole: nothing of it is left to erase.
-    void forget() { m_strokes.clear(); }
+    void forget();
 
-private:
     struct Stroke
     {
-        int view;
+        int group; // of the rectangles repainted apart
         PointF from, to; // device pixels
         std::uint32_t pixel;
     };
+    class Strokes;
 
-    std::vector<Rect> eraseStrokes(PixelBuffer layer);
+private:
+    void erase(PixelBuffer layer, std::vector<Rect> &changed, std::vector<Stroke> &strokes);
 
     PixelOf m_pixelOf;
     int m_thickness = 1;
-    std::vector<Stroke> m_strokes; // what the layer holds, to be erased
+    // What the layer holds, to be erased: what stands still while the fields do not change, and
+    // what moves with every frame.
+    std::vector<Stroke> m_stills;
+    std::vector<Stroke> m_movings;
+    // The fields as last read, and what they give.
+    FieldTexts m_texts;
+    DiagramReadings m_readings;
+    Locus m_locus;
 };
 
 } // namespace Views

@@ -28,6 +28,8 @@ private slots:
     void waveCrestIsTheResultant();
     void drawnComponentsMeetTheTip_data();
     void drawnComponentsMeetTheTip();
+    void aFrameLeavesWhatItAloneWouldDraw_data();
+    void aFrameLeavesWhatItAloneWouldDraw();
     void waveBoxStandsBesideThePicture();
 
 private:
@@ -220,6 +222,48 @@ void FieldViewsTest::drawnComponentsMeetTheTip()
     }
     views.erase(layer);
     QVERIFY(std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel == 0; }));
+}
+
+void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("amplitude2"); // changed halfway, so that the still parts move
+    QTest::newRow("zoom 1") << 1.0 << "10";
+    QTest::newRow("zoom 2, a field changed on the way") << 2.0 << "4";
+}
+
+// Frame after frame, erasing the last frame's strokes and drawing the next leaves the layer as
+// the last frame drawn on an empty one: nothing left behind, nothing of the still parts lost.
+void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, amplitude2);
+    const int thickness = std::max(1, int(std::lround(zoom)));
+    const Twips twips(96, 1.0, zoom);
+    const int width = int(std::ceil(19000 * 96 / 1440.0 * zoom));
+    const int height = int(std::ceil(10000 * 96 / 1440.0 * zoom));
+    const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
+    std::vector<std::uint32_t> kept(std::size_t(width) * std::size_t(height), 0);
+    std::vector<std::uint32_t> fresh(kept.size(), 0);
+    Views::Layer incremental(pixelOf);
+    FieldTexts texts = fieldStartTexts();
+    texts[std::size_t(Field::Amplituda_0)] = "7";
+    const Rect box = Views::waveBox(Size{11295, 8415}, Views::Side::Right);
+    const double xs = FrameGeometry::diagramX, ys = FrameGeometry::diagramY;
+    for (int angle = 0; angle < 200; ++angle) {
+        if (angle == 100)
+            texts[std::size_t(Field::Amplituda_1)] = amplitude2.toStdString();
+        const Vector r = resultant(diagramReadings(texts), angle);
+        const PointF tip{float(xs + FrameGeometry::diagramScale * r.x), float(ys - FrameGeometry::diagramScale * r.y)};
+        incremental.drawFrame({kept.data(), width, height, width}, twips, thickness, {true, true}, box, texts, angle,
+                              tip);
+        if (angle % 25 != 24)
+            continue;
+        std::fill(fresh.begin(), fresh.end(), 0);
+        Views::Layer(pixelOf).drawFrame({fresh.data(), width, height, width}, twips, thickness, {true, true}, box, texts,
+                                        angle, tip);
+        QVERIFY2(kept == fresh, qPrintable(QStringLiteral("frame %1").arg(angle)));
+    }
 }
 
 void FieldViewsTest::waveBoxStandsBesideThePicture()

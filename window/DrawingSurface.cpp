@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int paintBandRows = 32;
+
 // A view's pixel on the layer: opaque, as QImage's premultiplied ARGB has it.
 std::uint32_t layerPixel(Colour colour)
 {
@@ -200,13 +202,18 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     const QColor lineColour = palette().color(QPalette::WindowText);
-    for (const QRect &logical : event->region()) {
-        const QRect device = toDevice(logical, ratio);
-        painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_image, device);
-        for (const QRect &run : m_fixedLinePixels.intersected(device))
-            painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
-        if (!m_views.isNull())
-            painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), m_views,
-                              device);
+    for (const QRect &whole : event->region()) {
+        // In bands a few rows high: Qt hands the blending of a tall rectangle to its thread pool,
+        // and waking the pool for the views' rectangles, every frame, costs more than the work.
+        for (int top = whole.top(); top <= whole.bottom(); top += paintBandRows) {
+            const QRect logical(whole.left(), top, whole.width(), std::min(paintBandRows, whole.bottom() + 1 - top));
+            const QRect device = toDevice(logical, ratio);
+            const QRectF target(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
+            painter.drawImage(target, m_image, device);
+            for (const QRect &run : m_fixedLinePixels.intersected(device))
+                painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
+            if (!m_views.isNull())
+                painter.drawImage(target, m_views, device);
+        }
     }
 }
