@@ -490,6 +490,50 @@ class PageInEnglish(PageTest):
         self.assertIn("HTTP", line.text)
         self.assertIn("./setup.sh web", line.text)
 
+    def view_switch(self, caption):
+        for element in self.driver.find_elements(By.CSS_SELECTOR, "input[type=checkbox]"):
+            if element.accessible_name == caption:
+                return element
+        self.fail(f"no checkbox named {caption!r}")
+
+    def count_of(self, colour):
+        image = self.pixels()
+        return sum(1 for pixel in image.getdata() if pixel == colour)
+
+    def test_view_checkboxes_toggle_live_and_the_address_follows(self):
+        purple = (0x80, 0x00, 0xA0)  # the direct component
+        self.open("?zoom=1&start")
+        components = self.view_switch("Direktna i inverzna komponenta")
+        wave = self.view_switch("Val protjecanja u zračnom rasporu")
+        self.assertFalse(components.is_selected() or wave.is_selected())
+        self.assertEqual(self.count_of(purple), 0)
+
+        components.click()
+        self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.search")
+                                 == "?zoom=1&start&komponente"))
+        self.assertTrue(wait_for(lambda: self.count_of(purple) > 20))
+        legend = self.driver.find_element(By.XPATH, "//*[@id='client']/*[normalize-space()='direktna komponenta']")
+        self.assertTrue(legend.is_displayed())
+        wave.click()
+        self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.search")
+                                 == "?zoom=1&start&komponente&val"))
+        description = self.canvas().get_attribute("aria-description")
+        self.assertIn("Inverzna komponenta jednaka je nuli", description)
+        self.assertIn("Val protjecanja u zračnom rasporu putuje", description)
+        self.assertFalse(self.unchanged_for(0.3))
+
+        components.click()
+        wave.click()
+        self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.search") == "?zoom=1&start"))
+        self.assertTrue(wait_for(lambda: self.count_of(purple) == 0))
+        self.assertFalse(legend.is_displayed())
+        self.assertEqual(self.severe_log(), [])
+
+        # A link keeps them.
+        self.open("?zoom=1&komponente&val")
+        self.assertTrue(self.view_switch("Direktna i inverzna komponenta").is_selected())
+        self.assertTrue(self.view_switch("Val protjecanja u zračnom rasporu").is_selected())
+
     def test_thick_lines_at_a_zoom(self):
         self.open("?zoom=2&start")
         time.sleep(1.5)

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 // The page's address read as its command line: the same options, names and ranges, "."
@@ -18,6 +19,9 @@ class AddressQueryTest : public QObject
 private slots:
     void reads_data();
     void reads();
+    void views_data();
+    void views();
+    void classicCasesShowTheDesktopActionsViews();
     void classicCasesAreTheDesktopActions_data();
     void classicCasesAreTheDesktopActions();
 };
@@ -115,6 +119,55 @@ void AddressQueryTest::reads()
     if (zoom != 0.0)
         QCOMPARE(reading.opening.zoom.factor, zoom);
     QCOMPARE(reading.opening.start, start);
+}
+
+void AddressQueryTest::views_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("components");
+    QTest::addColumn<bool>("wave");
+    QTest::newRow("none") << "start" << "" << false << false;
+    QTest::newRow("both") << "komponente&val" << "" << true << true;
+    QTest::newRow("as a checkbox's link leaves them") << "zoom=1&val&komponente=" << "" << true << true;
+    QTest::newRow("no value taken") << "komponente=da" << "komponente=da: takes no value" << false << false;
+}
+
+void AddressQueryTest::views()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, error);
+    QFETCH(bool, components);
+    QFETCH(bool, wave);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    QCOMPARE(reading.opening.views.components, components);
+    QCOMPARE(reading.opening.views.wave, wave);
+}
+
+// The one-phase and the unbalanced cases open with the components, on the page and the desktop.
+void AddressQueryTest::classicCasesShowTheDesktopActionsViews()
+{
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList execs;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Exec=vornelik --")))
+            execs << line.mid(5);
+    }
+    QCOMPARE(execs.size(), int(Options::classicCases().size()));
+    int withComponents = 0;
+    for (qsizetype i = 0; i < execs.size(); ++i) {
+        const Options::ClassicCase &link = Options::classicCases()[std::size_t(i)];
+        const Options::QueryReading page = Options::readQuery(link.query, croatian);
+        const CommandLine desktop = readCommandLine(QProcess::splitCommand(execs[i]), croatian);
+        QVERIFY(page.opening.views == desktop.opening.views);
+        withComponents += page.opening.views.components;
+        const bool teaches = QString::fromUtf8(link.name.data(), qsizetype(link.name.size())).contains(
+            QRegularExpression(QStringLiteral("jedna faza|Nejednake")));
+        QCOMPARE(page.opening.views.components, teaches);
+    }
+    QCOMPARE(withComponents, 2);
 }
 
 void AddressQueryTest::classicCasesAreTheDesktopActions_data()

@@ -27,6 +27,8 @@ private slots:
     void argumentsAsTyped();
     void desktopActionsOpenTheirCases_data();
     void desktopActionsOpenTheirCases();
+    void views_data();
+    void views();
     void qtTakesTheFormItReads_data();
     void qtTakesTheFormItReads();
 };
@@ -320,6 +322,31 @@ void CommandLineTest::desktopActionsOpenTheirCases()
         if (text)
             QCOMPARE(StrictNumber(*text), value->second);
     }
+}
+
+void CommandLineTest::views_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("components");
+    QTest::addColumn<bool>("wave");
+    QTest::newRow("none") << QStringList() << "" << false << false;
+    QTest::newRow("components") << QStringList{"--komponente"} << "" << true << false;
+    QTest::newRow("wave, twice") << QStringList{"--val", "--start", "--val"} << "" << false << true;
+    QTest::newRow("both") << QStringList{"--val", "--komponente"} << "" << true << true;
+    QTest::newRow("no value taken") << QStringList{"--val=1"} << "vornelik: --val: takes no value" << false << false;
+}
+
+void CommandLineTest::views()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(bool, components);
+    QFETCH(bool, wave);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(firstLine(commandLine.text), error);
+    QCOMPARE(commandLine.opening.views.components, components);
+    QCOMPARE(commandLine.opening.views.wave, wave);
 }
 
 void CommandLineTest::qtTakesTheFormItReads_data()
