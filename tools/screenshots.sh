@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real window under Xvfb (1280 × 1024) with openbox: stopped, then after most
 # of a pass of the default fields, and a small copy of the second with the layout alone for the
-# README (docs/vornelik.png). Usage: tools/screenshots.sh [output folder]
+# README (docs/vornelik.png); then the two views, each cut to what it shows
+# (docs/components.png, docs/wave.png). Usage: tools/screenshots.sh [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/desktop.sh
@@ -25,4 +26,21 @@ import -window root -depth 8 "$out/after-a-pass.png"
 kill "$vornelik"
 # The title bar, the menu bar and the layout's 753 × 561 pixels, in few colours to stay small.
 convert "$out/after-a-pass.png" -crop 760x610+0+0 +repage -strip -colors 32 "$out/vornelik.png"
+
+# The components of an unbalanced set, and the wave of the symmetric one, started from the
+# command line.
+"$program" --start --komponente --amplituda-1 10 --amplituda-2 6 --amplituda-3 3 >>"$out/vornelik.log" 2>&1 &
+vornelik=$!
+wait_for_vornelik "$vornelik"
+sleep 6.7
+import -window root -depth 8 "$out/components-window.png"
+kill "$vornelik"
+convert "$out/components-window.png" -crop 470x320+290+290 +repage -strip -colors 32 "$out/components.png"
+"$program" --start --val >>"$out/vornelik.log" 2>&1 &
+vornelik=$!
+wait_for_vornelik "$vornelik"
+sleep 4.5
+import -window root -depth 8 "$out/wave-window.png"
+kill "$vornelik"
+convert "$out/wave-window.png" -crop 1150x610+0+0 +repage -strip -colors 32 "$out/wave.png"
 echo "screenshots in $out/"
