@@ -111,13 +111,15 @@ Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thic
 
 Rect rasterizeLine(PixelBuffer image, PointF fromPixels, PointF toPixels, std::uint32_t colour, int thickness)
 {
-    const PointF from = toCells(fromPixels, thickness);
-    const PointF to = toCells(toPixels, thickness);
+    // One-pixel cells are the pixels themselves; the division would give the same numbers.
+    const PointF from = thickness == 1 ? fromPixels : toCells(fromPixels, thickness);
+    const PointF to = thickness == 1 ? toPixels : toCells(toPixels, thickness);
     if (!isFinite(from) || !isFinite(to) || image.isNull())
         return {};
     double t0 = 0.0;
     double t1 = 1.0;
-    if (!clipToBox(from, to, clipBox, t0, t1))
+    // A segment within the box is its own clipped part: the clipping would give 0 and 1 exactly.
+    if (!(clipBox.contains(from) && clipBox.contains(to)) && !clipToBox(from, to, clipBox, t0, t1))
         return {};
     // An unclipped end keeps its own coordinate exactly, so its pixel is the point's pixel. A
     // clipped end is held inside the box: with ends very far apart, rounding may stray from it.

@@ -52,17 +52,16 @@ void walkLine(Point a, Point b, Plot plot)
     int error = dx + dy;
     int x = a.x;
     int y = a.y;
+    // The steps are taken by arithmetic, not branches: along a curve's chords they alternate with
+    // no pattern a processor could predict, and the mispredictions cost more than the pixels.
     while (x != b.x || y != b.y) {
         plot(x, y);
         const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
+        const int stepX = twice >= dy;
+        const int stepY = twice <= dx;
+        error += stepX * dy + stepY * dx;
+        x += stepX * sx;
+        y += stepY * sy;
     }
 }
 

@@ -8,9 +8,11 @@
 #include "base/VornelikLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <utility>
 
 namespace Views {
 
@@ -26,6 +28,7 @@ constexpr int gapToPicture = 240;
 constexpr int waveStep = 6;
 constexpr int circleSegments = 60;
 
+constexpr double degree = std::numbers::pi / 180;
 constexpr Colour black = 0;
 constexpr Colour phaseColours[] = {0x00008000, 0x00FF0000, 0x000000FF}; // as the diagram's vectors
 
@@ -75,7 +78,12 @@ int curveGroup(double gap)
 class Layer::Strokes
 {
 public:
-    Strokes(const Twips &twips, Layer::PixelOf pixelOf) : m_twips(twips), m_pixelOf(pixelOf) {}
+    Strokes(const Twips &twips, Layer::PixelOf pixelOf, std::vector<Stroke> &stills, std::vector<Stroke> &movings)
+        : stills(stills), movings(movings), m_twips(twips), m_pixelOf(pixelOf)
+    {
+        stills.clear();
+        movings.clear();
+    }
 
     void still(PointF fromTwips, PointF toTwips, Colour colour) { add(stills, stillGroup, fromTwips, toTwips, colour); }
     void moving(int group, PointF fromTwips, PointF toTwips, Colour colour)
@@ -83,8 +91,8 @@ public:
         add(movings, group, fromTwips, toTwips, colour);
     }
 
-    std::vector<Stroke> stills;
-    std::vector<Stroke> movings;
+    std::vector<Stroke> &stills;
+    std::vector<Stroke> &movings;
 
 private:
     void add(std::vector<Stroke> &list, int group, PointF fromTwips, PointF toTwips, Colour colour)
@@ -144,17 +152,26 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
         const PointF marker = at(wave.axes[std::size_t(k)], 0);
         strokes.still({marker.x, marker.y - 150}, {marker.x, marker.y + 151}, phaseColours[k]);
     }
-    const auto curve = [&](Colour colour, auto value) {
-        PointF previous = at(0, value(0));
-        for (int gap = waveStep; gap <= 360; gap += waveStep) {
-            const PointF next = at(gap, value(gap));
-            strokes.moving(curveGroup(gap - waveStep), previous, next, colour);
+    // iₖ·cos(x − αₖ) = iₖ·cos αₖ·cos x + iₖ·sin αₖ·sin x, at the same points of the gap each frame.
+    static const auto samples = [] {
+        std::array<PointF, 360 / waveStep + 1> table{};
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = {std::cos(double(i) * waveStep * degree), std::sin(double(i) * waveStep * degree)};
+        return table;
+    }();
+    const auto curve = [&](Colour colour, double alongCos, double alongSin) {
+        PointF previous = at(0, alongCos);
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const PointF next = at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y);
+            strokes.moving(curveGroup(double(i - 1) * waveStep), previous, next, colour);
             previous = next;
         }
     };
-    for (int k = 0; k < 3; ++k)
-        curve(phaseColours[k], [&](double gap) { return wave.phase(k, gap); });
-    curve(black, [&](double gap) { return wave.resultant(gap); });
+    for (std::size_t k = 0; k < 3; ++k) {
+        curve(phaseColours[k], wave.currents[k] * std::cos(wave.axes[k] * degree),
+              wave.currents[k] * std::sin(wave.axes[k] * degree));
+    }
+    curve(black, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));
     // The crest, where the resultant vector points.
     strokes.moving(curveGroup(wave.crest), at(wave.crest, 0), at(wave.crest, wave.height), black);
 }
@@ -222,7 +239,8 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         m_readings = diagramReadings(texts);
         m_locus = analyseLocus(m_readings);
     }
-    Strokes strokes(twips, m_pixelOf);
+    // Collected into the vectors of two frames ago, whose room is kept.
+    Strokes strokes(twips, m_pixelOf, m_spareStills, m_spareMovings);
     if (views.components)
         addComponents(strokes, m_readings, angle, resultantTip);
     if (views.wave)
@@ -243,8 +261,8 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     }
     for (const Stroke &stroke : strokes.movings)
         unite(changed, stroke.group, rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness));
-    m_movings = std::move(strokes.movings);
-    m_stills = std::move(strokes.stills);
+    std::swap(m_movings, m_spareMovings);
+    std::swap(m_stills, m_spareStills);
     return nonEmpty(changed);
 }
 

@@ -62,6 +62,7 @@ private:
     // what moves with every frame.
     std::vector<Stroke> m_stills;
     std::vector<Stroke> m_movings;
+    std::vector<Stroke> m_spareStills, m_spareMovings;
     // The fields as last read, and what they give.
     FieldTexts m_texts;
     DiagramReadings m_readings;

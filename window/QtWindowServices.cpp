@@ -222,22 +222,17 @@ void QtWindowServices::Cls()
     m_viewsOnLayer = false;
 }
 
-FieldTexts QtWindowServices::fieldTexts() const
-{
-    FieldTexts texts;
-    for (int i = 0; i < fieldCount; ++i)
-        texts[std::size_t(i)] = Text(Field(i));
-    return texts;
-}
-
-// Beside what the fields draw, where the client area has room for it.
-Rect QtWindowServices::waveBox(const FieldTexts &texts) const
+// Beside what the fields draw, where the client area has room for it; worked out again only when
+// the fields or the window change.
+Rect QtWindowServices::waveBox(const FieldTexts &texts)
 {
     const Twips twips = m_window->zoomedTwips();
     const double twipsPerPixel = 1.0 / twips.toDevice(1, 1).x;
-    const QSize client = m_window->surface()->size();
-    return Views::waveBox(drawingExtent(texts), Size{int(client.width() * twipsPerPixel),
-                                                     int(client.height() * twipsPerPixel)});
+    const QSize surface = m_window->surface()->size();
+    const Size client{int(surface.width() * twipsPerPixel), int(surface.height() * twipsPerPixel)};
+    if (!m_waveBox || m_waveBox->texts != texts || m_waveBox->client != client)
+        m_waveBox = WaveBox{texts, client, Views::waveBox(drawingExtent(texts), client)};
+    return m_waveBox->box;
 }
 
 void QtWindowServices::drawViews(const FieldTexts &texts)
@@ -257,7 +252,7 @@ void QtWindowServices::DrawViews(double angle, float x, float y)
     m_viewFrame = ViewFrame{angle, {x, y}};
     if (!m_views.any() && !m_viewsOnLayer)
         return;
-    drawViews(fieldTexts());
+    drawViews(m_window->fieldTexts());
 }
 
 void QtWindowServices::setViews(ViewSwitches views)
@@ -267,7 +262,7 @@ void QtWindowServices::setViews(ViewSwitches views)
     m_views = views;
     if (!m_window)
         return;
-    drawViews(fieldTexts());
+    drawViews(m_window->fieldTexts());
     m_window->surface()->present();
 }
 

@@ -57,8 +57,7 @@ public:
 private:
     std::chrono::nanoseconds refreshPeriod() const;
     void createWindow();
-    FieldTexts fieldTexts() const;
-    Rect waveBox(const FieldTexts &texts) const;
+    Rect waveBox(const FieldTexts &texts);
     void drawViews(const FieldTexts &texts);
 
     FormEvents *m_handlers = nullptr;
@@ -76,4 +75,11 @@ private:
     };
     std::optional<ViewFrame> m_viewFrame;
     bool m_viewsOnLayer = false;
+    struct WaveBox
+    {
+        FieldTexts texts;
+        Size client;
+        Rect box;
+    };
+    std::optional<WaveBox> m_waveBox;
 };

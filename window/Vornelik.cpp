@@ -131,11 +131,10 @@ QSize Vornelik::sizeHint() const
 
 void Vornelik::describeDiagram()
 {
-    FieldTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = m_fields[i]->text().toStdString();
+    for (std::size_t i = 0; i < m_texts.size(); ++i)
+        m_texts[i] = m_fields[i]->text().toStdString();
     const QString description =
-        QString::fromStdString(::describeDiagram(texts, m_captions, NumberSeparators::ofUser(), m_views));
+        QString::fromStdString(::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views));
     if (description == m_surface->accessibleDescription())
         return;
     m_surface->setAccessibleDescription(description);

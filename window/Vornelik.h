@@ -35,6 +35,8 @@ public:
     DrawingSurface *surface() const { return m_surface; }
     QLineEdit *field(Field field) const { return m_fields[std::size_t(field)]; }
     QLabel *label(Label label) const { return m_phaseLabels[std::size_t(label)]; }
+    // The fields' texts as they stand, kept as each changes.
+    const FieldTexts &fieldTexts() const { return m_texts; }
 
     // The views that are on: their captions, the wave view's atop its box, and their sentences in
     // the diagram's description.
@@ -64,6 +66,7 @@ private:
     std::array<QLineEdit *, fieldCount> m_fields{};
     std::array<QLabel *, labelCount> m_phaseLabels{};
     FieldTexts m_captions; // of the fields, as their labels show them
+    FieldTexts m_texts;
     std::vector<QLabel *> m_viewLabels; // in the order of the layout's table
     ViewSwitches m_views;
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
