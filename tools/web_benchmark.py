@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the page in headless Chromium, beside the browser's floor and the desktop program.
 
-Usage: tools/web_benchmark.py [seconds]  (after ./setup.sh test, so that both are built)
+Usage: tools/web_benchmark.py [seconds] [--views]  (after ./setup.sh test, so that both are built)
+
+With --views, the page and the desktop program animate with both views on.
 
 - frames per second at Brzina 1 against requestAnimationFrame's own rate, counted by a script
   the benchmark adds to the page (putImageData calls on the drawing, rAF callbacks);
@@ -29,7 +31,11 @@ from selenium.webdriver.chrome.service import Service
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SITE = os.path.join(ROOT, "build-web", "site")
 FLOOR = os.path.join(ROOT, "tools", "web-floor")
-SECONDS = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
+VIEWS = "--views" in sys.argv[1:]
+ARGUMENTS = [argument for argument in sys.argv[1:] if argument != "--views"]
+SECONDS = float(ARGUMENTS[0]) if ARGUMENTS else 10.0
+QUERY = "?start&komponente&val" if VIEWS else "?start"
+DESKTOP_OPTIONS = ["--start", "--komponente", "--val"] if VIEWS else ["--start"]
 ROUNDS = 3
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -120,7 +126,7 @@ def main():
         # use drifts from one minute to the next.
         page_rounds, floor_rounds = [], []
         for _ in range(ROUNDS):
-            driver.get(site + "?start")
+            driver.get(site + QUERY)
             time.sleep(2)
             page_rounds.append(cpu_percent(root, SECONDS))
             driver.get(floor)
@@ -129,7 +135,7 @@ def main():
         animating = statistics.median(page_rounds)
         floor_cpu = statistics.median(floor_rounds)
 
-        driver.get(site + "?start")
+        driver.get(site + QUERY)
         time.sleep(2)
         frames0 = driver.execute_script("return window.__frames.length")
         driver.execute_script(START_COUNTING)
@@ -144,7 +150,7 @@ def main():
 
         first_frames = []
         for _ in range(5):
-            driver.get(site + "?start")
+            driver.get(site + QUERY)
             time.sleep(1.5)
             # The whole drawing is put once as the page is placed; the first frame comes after it.
             first_frames.append(driver.execute_script("return window.__frames[1]"))
@@ -152,7 +158,7 @@ def main():
         driver.quit()
 
     desktop = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-                                os.path.join(ROOT, "build", "vornelik"), "--start"],
+                                os.path.join(ROOT, "build", "vornelik")] + DESKTOP_OPTIONS,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(3)
     desktop_cpu = cpu_percent(desktop.pid, SECONDS)
