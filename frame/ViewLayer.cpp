@@ -25,7 +25,7 @@ constexpr int waveWidth = 360 * 15 + 2 * waveMargin;
 constexpr int waveHeight = waveCaptionHeight + 3000;
 constexpr int gapToPicture = 240;
 // The curves are drawn as chords this many degrees of the gap long; the path circle likewise.
-constexpr int waveStep = 6;
+constexpr int waveStep = 10;
 constexpr int circleSegments = 60;
 
 constexpr double degree = std::numbers::pi / 180;
