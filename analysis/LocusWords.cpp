@@ -6,12 +6,14 @@
 #include "base/Decimal.h"
 #include "base/FieldRanges.h"
 #include "base/NumberRules.h"
+#include "text/Catalogue.h"
 
 #include <cmath>
 
 namespace {
 
-const std::string prefix = "Hodograf rezultantnog protjecanja: ";
+using Catalogue::tr;
+using Catalogue::trCounted;
 
 // A number as the words show it, with at most two decimals.
 double shown(double value)
@@ -44,11 +46,6 @@ LocusShape shapeAsShown(double major, double minor)
     return major == minor ? LocusShape::Circle : LocusShape::Ellipse;
 }
 
-std::string turning(Rotation rotation)
-{
-    return rotation == Rotation::CounterClockwise ? "vrti se suprotno od kazaljke na satu"
-                                                  : "vrti se u smjeru kazaljke na satu";
-}
 
 constexpr int reportDigits = 6;
 
@@ -73,74 +70,104 @@ std::string reportNumber(double value)
 
 std::string describeLocus(const Locus &locus, const NumberSeparators &separators)
 {
+    const bool counterClockwise = locus.rotation == Rotation::CounterClockwise;
     switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
     case LocusShape::None:
-        return "Rezultantno protjecanje jednako je nuli.";
+        return tr("Rezultantno protjecanje jednako je nuli.");
     case LocusShape::Circle:
-        return prefix + "kružnica polumjera " + number(locus.major, separators) + ", " + turning(locus.rotation) + ".";
+        return tr(counterClockwise ? "Hodograf rezultantnog protjecanja: kružnica polumjera {radius}, vrti se suprotno "
+                                     "od kazaljke na satu."
+                                   : "Hodograf rezultantnog protjecanja: kružnica polumjera {radius}, vrti se u smjeru "
+                                     "kazaljke na satu.",
+                  {{"radius", number(locus.major, separators)}});
     case LocusShape::Line:
-        return prefix + "dužina duljine " + number(2 * locus.major, separators) + " pod kutom "
-            + angle(locus.majorAxis, separators)
-            + " prema osi faze A (pulsirajuće protjecanje). Direktna i inverzna komponenta jednake su, "
-            + number(locus.forward, separators) + ".";
+        return tr("Hodograf rezultantnog protjecanja: dužina duljine {length} pod kutom {angle} prema osi faze A "
+                  "(pulsirajuće protjecanje). Direktna i inverzna komponenta jednake su, {component}.",
+                  {{"length", number(2 * locus.major, separators)},
+                   {"angle", angle(locus.majorAxis, separators)},
+                   {"component", number(locus.forward, separators)}});
     case LocusShape::Ellipse:
         break;
     }
-    return prefix + "elipsa s velikom poluosi " + number(locus.major, separators) + " i malom poluosi "
-        + number(locus.minor, separators) + ", velika os pod kutom " + angle(locus.majorAxis, separators)
-        + " prema osi faze A, " + turning(locus.rotation) + ". Direktna komponenta "
-        + number(locus.forward, separators) + ", inverzna komponenta " + number(locus.backward, separators) + ".";
+    return tr(counterClockwise
+                  ? "Hodograf rezultantnog protjecanja: elipsa s velikom poluosi {major} i malom poluosi {minor}, velika "
+                    "os pod kutom {angle} prema osi faze A, vrti se suprotno od kazaljke na satu. Direktna komponenta "
+                    "{forward}, inverzna komponenta {backward}."
+                  : "Hodograf rezultantnog protjecanja: elipsa s velikom poluosi {major} i malom poluosi {minor}, velika "
+                    "os pod kutom {angle} prema osi faze A, vrti se u smjeru kazaljke na satu. Direktna komponenta "
+                    "{forward}, inverzna komponenta {backward}.",
+              {{"major", number(locus.major, separators)},
+               {"minor", number(locus.minor, separators)},
+               {"angle", angle(locus.majorAxis, separators)},
+               {"forward", number(locus.forward, separators)},
+               {"backward", number(locus.backward, separators)}});
 }
 
 namespace {
 
-std::string sense(Rotation rotation)
-{
-    return rotation == Rotation::CounterClockwise ? "suprotno od kazaljke na satu" : "u smjeru kazaljke na satu";
-}
-
 std::string describeComponents(const Locus &locus, const NumberSeparators &separators)
 {
+    const bool counterClockwise = locus.rotation == Rotation::CounterClockwise;
     switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
     case LocusShape::None:
-        return "Direktna i inverzna komponenta jednake su nuli.";
+        return tr("Direktna i inverzna komponenta jednake su nuli.");
     case LocusShape::Circle:
-        return "Inverzna komponenta jednaka je nuli: rezultanta je sama direktna komponenta polumjera "
-            + number(locus.forward, separators) + ".";
+        return tr("Inverzna komponenta jednaka je nuli: rezultanta je sama direktna komponenta polumjera {radius}.",
+                  {{"radius", number(locus.forward, separators)}});
     case LocusShape::Line:
-        return "Direktna i inverzna komponenta, obje polumjera " + number(locus.forward, separators)
-            + ", vrte se jedna prema drugoj i zbrajaju u pulsirajuću rezultantu.";
+        return tr("Direktna i inverzna komponenta, obje polumjera {radius}, vrte se jedna prema drugoj i zbrajaju u "
+                  "pulsirajuću rezultantu.",
+                  {{"radius", number(locus.forward, separators)}});
     case LocusShape::Ellipse:
         break;
     }
-    return "Direktna komponenta polumjera " + number(locus.forward, separators) + " vrti se " + sense(locus.rotation)
-        + ", a inverzna polumjera " + number(locus.backward, separators) + " u suprotnom smjeru.";
+    return tr(counterClockwise ? "Direktna komponenta polumjera {forward} vrti se suprotno od kazaljke na satu, a "
+                                 "inverzna polumjera {backward} u suprotnom smjeru."
+                               : "Direktna komponenta polumjera {forward} vrti se u smjeru kazaljke na satu, a inverzna "
+                                 "polumjera {backward} u suprotnom smjeru.",
+              {{"forward", number(locus.forward, separators)}, {"backward", number(locus.backward, separators)}});
 }
 
-std::string describeWave(const Locus &locus, const NumberSeparators &separators)
+std::string describeWave(const Locus &locus, const std::string &periods, const NumberSeparators &separators)
 {
+    const bool counterClockwise = locus.rotation == Rotation::CounterClockwise;
+    std::string wave;
     switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
     case LocusShape::None:
-        return "Val protjecanja u zračnom rasporu jednak je nuli.";
+        wave = tr("Val protjecanja u zračnom rasporu jednak je nuli.");
+        break;
     case LocusShape::Circle:
-        return "Val protjecanja u zračnom rasporu putuje " + sense(locus.rotation) + " stalne visine "
-            + number(locus.major, separators) + ", tjemenom uvijek u smjeru rezultante.";
+        wave = tr(counterClockwise ? "Val protjecanja u zračnom rasporu putuje suprotno od kazaljke na satu stalne "
+                                     "visine {height}, tjemenom uvijek u smjeru rezultante."
+                                   : "Val protjecanja u zračnom rasporu putuje u smjeru kazaljke na satu stalne visine "
+                                     "{height}, tjemenom uvijek u smjeru rezultante.",
+                  {{"height", number(locus.major, separators)}});
+        break;
     case LocusShape::Line:
-        return "Val protjecanja u zračnom rasporu stoji: tjeme mu je pod kutom " + angle(locus.majorAxis, separators)
-            + " prema osi faze A, a visina pulsira do " + number(locus.major, separators) + ".";
+        wave = tr("Val protjecanja u zračnom rasporu stoji: tjeme mu je pod kutom {angle} prema osi faze A, a visina "
+                  "pulsira do {height}.",
+                  {{"angle", angle(locus.majorAxis, separators)}, {"height", number(locus.major, separators)}});
+        break;
     case LocusShape::Ellipse:
+        wave = tr(counterClockwise ? "Val protjecanja u zračnom rasporu putuje suprotno od kazaljke na satu i pulsira: "
+                                     "visina mu se mijenja od {minor} do {major}, najveća pod kutom {angle} prema osi "
+                                     "faze A."
+                                   : "Val protjecanja u zračnom rasporu putuje u smjeru kazaljke na satu i pulsira: "
+                                     "visina mu se mijenja od {minor} do {major}, najveća pod kutom {angle} prema osi "
+                                     "faze A.",
+                  {{"minor", number(locus.minor, separators)},
+                   {"major", number(locus.major, separators)},
+                   {"angle", angle(locus.majorAxis, separators)}});
         break;
     }
-    return "Val protjecanja u zračnom rasporu putuje " + sense(locus.rotation) + " i pulsira: visina mu se mijenja od "
-        + number(locus.minor, separators) + " do " + number(locus.major, separators) + ", najveća pod kutom "
-        + angle(locus.majorAxis, separators) + " prema osi faze A.";
+    return wave + " " + trCounted("Prolaz animacije traje {count} periodu struje.", periods);
 }
 
 } // namespace
 
 std::string describeFieldOutOfRange(const std::string &caption)
 {
-    return "Vrijednost u polju „" + caption + "“ nije u dopuštenom rasponu.";
+    return tr("Vrijednost u polju „{caption}“ nije u dopuštenom rasponu.", {{"caption", caption}});
 }
 
 std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
@@ -153,8 +180,10 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
     std::string description = describeLocus(locus, separators);
     if (views.components)
         description += " " + describeComponents(locus, separators);
-    if (views.wave)
-        description += " " + describeWave(locus, separators);
+    if (views.wave) {
+        const double periods = StrictNumber(texts[std::size_t(Field::Duljina)], separators).value_or(0);
+        description += " " + describeWave(locus, NumberText(periods, separators), separators);
+    }
     return description;
 }
 

@@ -5,16 +5,18 @@
 
 #include "base/FieldRanges.h"
 #include "base/WindowServices.h"
+#include "text/Catalogue.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-const std::string warningTitle = "Kriva vrijednost unešena!";
+constexpr std::string_view warningTitle = "Kriva vrijednost unešena!";
 
-void warn(WindowServices &window, const std::string &prompt)
+void warn(WindowServices &window, std::string_view prompt)
 {
-    window.MsgBox(prompt, vbExclamation, warningTitle);
+    window.MsgBox(Catalogue::tr(prompt), vbExclamation, Catalogue::tr(warningTitle));
 }
 
 using Warning = void (*)(WindowServices &);

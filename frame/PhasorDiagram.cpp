@@ -8,6 +8,7 @@
 #include "base/ModuleState.h"
 #include "base/NumberRules.h"
 #include "base/WindowServices.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cmath>
@@ -40,11 +41,11 @@ void line(WindowServices &window, double x1, double y1, double x2, double y2, Co
 
 void setPhaseLabels(WindowServices &window)
 {
-    static const std::array<std::string, labelCount> captions{
+    static constexpr std::array<std::string_view, labelCount> captions{
         "Faza A", "Faza B", "Faza C", "Os faze A", "Os faze B", "Os faze C",
     };
     for (int i = 6; i <= 11; ++i)
-        window.Caption(Item(LabelArray::Label7, i), captions[std::size_t(i - 6)]);
+        window.Caption(Item(LabelArray::Label7, i), Catalogue::tr(captions[std::size_t(i - 6)]));
     for (int i = 6; i <= 11; ++i)
         window.Refresh(Item(LabelArray::Label7, i));
 }
