@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Module1.h"
+#include "base/NumberRules.h"
 #include "commandline/CommandLine.h"
+#include "text/Catalogue.h"
 #include "window/QtWindowServices.h"
 #include "window/SystemNumberFormat.h"
 #include "window/TerminationSignals.h"
@@ -61,6 +63,12 @@ int main(int argc, char *argv[])
     qtArgv.push_back(nullptr);
     int qtArgc = int(forQt.size());
     QApplication application(qtArgc, qtArgv.data());
+    // A language asked for speaks, and writes numbers, in its own way; the application's start
+    // has just set the system's number format.
+    if (!commandLine.opening.language.empty()) {
+        Catalogue::choose(commandLine.opening.language);
+        NumberSeparators::setUser(Catalogue::numberFormat());
+    }
     QApplication::setApplicationName(QStringLiteral("Vornelik"));
     TerminationSignals terminationSignals;
     QtWindowServices window;

@@ -5,8 +5,9 @@
 
 #include "analysis/LocusWords.h"
 #include "base/NumberRules.h"
-#include "base/Options.h"
+#include "options/Options.h"
 #include "base/ShownText.h"
+#include "text/Catalogue.h"
 
 #include <QCommandLineParser>
 #include <QStringDecoder>
@@ -101,6 +102,7 @@ struct ParserOptions
                                                 QStringLiteral("X")));
         }
         parser.addOption(start);
+        parser.addOption(language);
         parser.addOption(components);
         parser.addOption(wave);
         parser.addOption(zoom);
@@ -111,6 +113,7 @@ struct ParserOptions
     QCommandLineOption help{{"h", "help"}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Show the version and exit.")};
     QCommandLineOption start{qt(Options::start), qt(Options::startMeaning)};
+    QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en")};
     QCommandLineOption components{qt(Options::components), qt(Options::componentsMeaning)};
     QCommandLineOption wave{qt(Options::wave), qt(Options::waveMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
@@ -128,6 +131,8 @@ CommandLine parserFailure(const QCommandLineParser &parser)
         const QString option = error.section(u'\'', 1, 1);
         return failure(shown(option) + QStringLiteral(": takes no value"));
     }
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::language))))
+        return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::language), qt(Options::languageAccepted())));
     for (const FieldOption &entry : Options::fieldOptions()) {
         if (error.contains(QStringLiteral("'--%1'").arg(qt(entry.name))))
             return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(entry.name), qt(Options::accepted(entry))));
@@ -209,7 +214,15 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         return failure(shown(parser.positionalArguments().constFirst()) + QStringLiteral(": unexpected argument"));
 
     CommandLine result;
-    if (const QString error = readFields(parser, separators, result.opening); !error.isEmpty())
+    // A language asked for writes the fields' numbers in its own format.
+    for (const QString &text : parser.values(options.language)) {
+        const Options::Reading reading = Options::readLanguage(text.toStdString(), result.opening);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::language), shown(text), qt(reading.error)));
+    }
+    const NumberSeparators fieldFormat =
+        result.opening.language.empty() ? separators : Catalogue::numberFormatOf(result.opening.language);
+    if (const QString error = readFields(parser, fieldFormat, result.opening); !error.isEmpty())
         return failure(error);
     if (const QString error = readZoom(parser, options.zoom, result.opening.zoom); !error.isEmpty())
         return failure(error);

@@ -6,7 +6,7 @@
 // 2 with one error line and the hint; the analysis is its seven documented keys.
 #include "base/FieldRanges.h"
 #include "base/NumberRules.h"
-#include "base/Options.h"
+#include "options/Options.h"
 #include "commandline/CommandLine.h"
 
 #include <QCoreApplication>

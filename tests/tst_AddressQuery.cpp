@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "base/NumberRules.h"
-#include "base/Options.h"
+#include "options/Options.h"
 #include "commandline/CommandLine.h"
 
 #include <QFile>

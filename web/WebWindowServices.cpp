@@ -8,7 +8,7 @@
 #include "analysis/LocusWords.h"
 #include "base/FormEvents.h"
 #include "base/NumberRules.h"
-#include "base/Options.h"
+#include "options/Options.h"
 #include "base/VornelikLayout.h"
 #include "base/Zoom.h"
 #include "frame/ViewLayer.h"

@@ -6,7 +6,7 @@
 #include "app/Module1.h"
 #include "base/NumberRules.h"
 #include "base/OpeningState.h"
-#include "base/Options.h"
+#include "options/Options.h"
 
 // The page's address is its command line: a parameter it cannot take is said on the page, and
 // nothing runs.

@@ -12,6 +12,7 @@
 #include "base/Twips.h"
 #include "base/VornelikLayout.h"
 #include "frame/ViewLayer.h"
+#include "text/Catalogue.h"
 #include "ZoomedStyle.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ std::optional<ScreenRoom> screenRoom(const Size &pictureTwips)
     const Twips twips(screen->logicalDotsPerInchX());
     QMenuBar menuBar;
     for (const VornelikLayout::MenuItemSpec &item : VornelikLayout::menuItems())
-        menuBar.addAction(QString::fromUtf8(item.caption));
+        menuBar.addAction(QString::fromStdString(Catalogue::tr(item.caption)));
     return ScreenRoom{screen->availableGeometry().size(),
                       QSize(twips.toLogical(pictureTwips.width),
                             twips.toLogical(pictureTwips.height) + menuBar.sizeHint().height()),

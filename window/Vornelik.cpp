@@ -13,6 +13,7 @@
 #include "QtColour.h"
 #include "QtGeometry.h"
 #include "base/VornelikLayout.h"
+#include "text/Catalogue.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,6 +27,11 @@
 using namespace VornelikLayout;
 
 namespace {
+
+QString translated(std::string_view croatian)
+{
+    return QString::fromStdString(Catalogue::tr(croatian));
+}
 
 Qt::Alignment toQtAlignment(Alignment alignment)
 {
@@ -82,7 +88,7 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     m_surface->setFixedLines(fixedLines);
 
     // The drawing speaks to a screen reader of the locus the fields give, told anew at every edit.
-    m_surface->setAccessibleName(QString::fromUtf8(diagramName));
+    m_surface->setAccessibleName(translated(diagramName));
     for (QLineEdit *field : m_fields)
         connect(field, &QLineEdit::textChanged, this, &Vornelik::describeDiagram);
     describeDiagram();
@@ -164,7 +170,7 @@ void Vornelik::createLabels()
 {
     const Twips twips = zoomedTwips();
     for (const LabelSpec &entry : labels()) {
-        auto *label = new CachedLabel(QString::fromUtf8(entry.caption), m_surface);
+        auto *label = new CachedLabel(translated(entry.caption), m_surface);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(entry.twips)));
         label->setFont(fontOf(entry.font, m_zoom));
@@ -181,7 +187,7 @@ void Vornelik::createLabels()
         label->setAutoFillBackground(entry.opaque);
         if (entry.buddy) {
             label->setBuddy(field(*entry.buddy));
-            m_captions[std::size_t(*entry.buddy)] = entry.caption;
+            m_captions[std::size_t(*entry.buddy)] = Catalogue::tr(entry.caption);
         }
         if (entry.phaseLabel)
             m_phaseLabels[std::size_t(*entry.phaseLabel)] = label;
@@ -193,7 +199,7 @@ void Vornelik::createViewLabels()
 {
     const Twips twips = zoomedTwips();
     for (const ViewLabelSpec &entry : viewLabels()) {
-        auto *label = new CachedLabel(QString::fromUtf8(entry.caption), m_surface);
+        auto *label = new CachedLabel(translated(entry.caption), m_surface);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(entry.twips)));
         label->setFont(fontOf(viewLabelFont, m_zoom));
@@ -247,7 +253,7 @@ void Vornelik::createButtons(FormEvents &handlers)
                  toQColor(buttonFaceColour).darker(115).name(),
                  border.arg(buttonBorder.focusPixels).arg(toQColor(buttonBorder.focusColour).name()));
     for (const ButtonSpec &entry : buttons()) {
-        auto *button = new QPushButton(QString::fromUtf8(entry.caption), m_surface);
+        auto *button = new QPushButton(translated(entry.caption), m_surface);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setGeometry(toQRect(twips.toLogical(entry.twips)));
         button->setFont(fontOf(buttonFont, m_zoom));
@@ -272,7 +278,7 @@ void Vornelik::applyTabOrder()
 void Vornelik::createMenu(FormEvents &handlers)
 {
     for (const MenuItemSpec &entry : menuItems()) {
-        QAction *item = menuBar()->addAction(QString::fromUtf8(entry.caption));
+        QAction *item = menuBar()->addAction(translated(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.name));
         connect(item, &QAction::triggered, this, [&handlers, click = entry.click] { click(handlers); });
     }

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Controls.h"
-#include "OpeningState.h"
+#include "base/Controls.h"
+#include "base/OpeningState.h"
 
 #include <optional>
 #include <span>
@@ -32,6 +32,9 @@ inline constexpr std::string_view start = "start";
 inline constexpr std::string_view zoom = "zoom";
 inline constexpr std::string_view analyse = "analyse";
 inline constexpr std::string_view components = "komponente";
+// The language, "--language" on the command line and "lang" in an address.
+inline constexpr std::string_view language = "language";
+inline constexpr std::string_view queryLanguage = "lang";
 inline constexpr std::string_view wave = "val";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
@@ -44,6 +47,9 @@ inline constexpr std::string_view componentsMeaning =
 inline constexpr std::string_view waveMeaning =
     "Show the MMF wave along the air gap over one pole pair, beside the picture; F3 turns it on and off in the "
     "window.";
+inline constexpr std::string_view languageMeaning =
+    "The language of the window's texts and of what a screen reader hears: hr (Croatian, the default) or en "
+    "(English); numbers then take that language's format.";
 inline constexpr std::string_view analyseMeaning =
     "Print the analysis of the locus that the fields would draw (shape, half-axes, direction, rotating "
     "components) and exit.";
@@ -71,6 +77,9 @@ struct Reading
 Reading readField(const FieldOption &option, std::string_view value, const NumberSeparators &separators,
                   OpeningState &opening);
 Reading readZoom(std::string_view value, ZoomRequest &zoom);
+// A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en)".
+Reading readLanguage(std::string_view value, OpeningState &opening);
+std::string languageAccepted();
 
 // What the query of a page's address asks for ("duljina=2&amplituda-1=7.5&start&zoom=fit"),
 // percent-encoded as browsers write it: the opening state, or the one error line of the first

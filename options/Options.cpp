@@ -3,11 +3,12 @@
 
 #include "Options.h"
 
-#include "Decimal.h"
-#include "FieldRanges.h"
-#include "NumberRules.h"
-#include "ShownText.h"
-#include "Zoom.h"
+#include "base/Decimal.h"
+#include "base/FieldRanges.h"
+#include "base/NumberRules.h"
+#include "base/ShownText.h"
+#include "text/Catalogue.h"
+#include "base/Zoom.h"
 
 #include <algorithm>
 #include <utility>
@@ -106,6 +107,22 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom)
     return {};
 }
 
+std::string languageAccepted()
+{
+    std::string accepted = "accepted: ";
+    for (std::string_view code : Catalogue::languages())
+        accepted += std::string(code) + (code == Catalogue::languages().back() ? "" : ", ");
+    return accepted;
+}
+
+Reading readLanguage(std::string_view value, OpeningState &opening)
+{
+    if (Catalogue::languageName(value).empty())
+        return {"unknown language (" + languageAccepted() + ")"};
+    opening.language = std::string(value);
+    return {};
+}
+
 namespace {
 
 int hexValue(char c)
@@ -164,6 +181,12 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
         if (!value || value->empty())
             return name + ": missing value (" + zoomAccepted() + ")";
         const Reading reading = readZoom(*value, opening.zoom);
+        return reading.ok() ? std::string() : given + ": " + reading.error;
+    }
+    if (rawName == queryLanguage) {
+        if (!value || value->empty())
+            return name + ": missing value (" + languageAccepted() + ")";
+        const Reading reading = readLanguage(*value, opening);
         return reading.ok() ? std::string() : given + ": " + reading.error;
     }
     const std::pair<std::string_view, bool *> flags[] = {

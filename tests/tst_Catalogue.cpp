@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "base/VornelikLayout.h"
+#include "options/Options.h"
+#include "text/Catalogue.h"
+#include "text/CatalogueData.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+// Every catalogue against the program's own: each message there, with the same placeholders in
+// each of its forms, and as many forms as its language has plural forms where a message counts;
+// every text the program shows is a message; the plural rules, decimals too.
+class CatalogueTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCatalogueIsComplete_data();
+    void everyCatalogueIsComplete();
+    void everyTextShownIsAMessage();
+    void pluralsFollowTheLanguage_data();
+    void pluralsFollowTheLanguage();
+    void placeholdersAreFilledByName();
+};
+
+namespace {
+
+using CatalogueData::Language;
+
+QSet<QString> placeholders(std::string_view text)
+{
+    QSet<QString> names;
+    static const QRegularExpression placeholder(QStringLiteral("\\{([a-z]+)\\}"));
+    for (const QRegularExpressionMatch &match :
+         placeholder.globalMatch(QString::fromUtf8(text.data(), qsizetype(text.size()))))
+        names.insert(match.captured(1));
+    return names;
+}
+
+const Language &language(int index)
+{
+    return CatalogueData::all()[std::size_t(index)];
+}
+
+} // namespace
+
+void CatalogueTest::everyCatalogueIsComplete_data()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < CatalogueData::all().size(); ++i)
+        QTest::newRow(std::string(CatalogueData::all()[i].code).c_str()) << int(i);
+}
+
+void CatalogueTest::everyCatalogueIsComplete()
+{
+    QFETCH(int, index);
+    const Language &own = language(0);
+    const Language &other = language(index);
+    QCOMPARE(own.code, std::string_view("hr"));
+    QVERIFY(!other.name.empty());
+    QCOMPARE(other.messages.size(), own.messages.size());
+    for (std::size_t i = 0; i < own.messages.size(); ++i) {
+        const CatalogueData::Message &ours = own.messages[i];
+        const CatalogueData::Message &theirs = other.messages[i];
+        const QString key = QString::fromUtf8(ours.key.data(), qsizetype(ours.key.size()));
+        QVERIFY2(theirs.key == ours.key, qPrintable(key));
+        const bool counted = ours.formCount > 1;
+        QCOMPARE(theirs.formCount, counted ? other.pluralForms : 1);
+        const QSet<QString> wanted = placeholders(ours.key);
+        for (int form = 0; form < theirs.formCount; ++form) {
+            const std::string_view text = other.forms[theirs.firstForm + form];
+            QVERIFY2(!text.empty(), qPrintable(key));
+            QSet<QString> found = placeholders(text);
+            if (counted)
+                found.insert(QStringLiteral("count"));
+            QVERIFY2(found == wanted, qPrintable(key));
+        }
+        // The program's own language says each message as it is written.
+        if (index == 0 && !counted)
+            QVERIFY2(own.forms[ours.firstForm] == ours.key, qPrintable(key));
+    }
+}
+
+void CatalogueTest::everyTextShownIsAMessage()
+{
+    using namespace VornelikLayout;
+    std::vector<std::string_view> shown{diagramName};
+    for (const LabelSpec &entry : labels()) {
+        if (*entry.caption)
+            shown.push_back(entry.caption);
+    }
+    for (const ViewLabelSpec &entry : viewLabels())
+        shown.push_back(entry.caption);
+    for (const ButtonSpec &entry : buttons())
+        shown.push_back(entry.caption);
+    for (const MenuItemSpec &entry : menuItems())
+        shown.push_back(entry.caption);
+    for (const Options::ClassicCase &entry : Options::classicCases())
+        shown.push_back(entry.name);
+    for (std::string_view text : shown)
+        QVERIFY2(Catalogue::isKnown(text), std::string(text).c_str());
+}
+
+void CatalogueTest::pluralsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("sentence");
+    const QString hr = QStringLiteral("Prolaz animacije traje %1 struje.");
+    const QString en = QStringLiteral("A pass of the animation lasts %1 of the current.");
+    QTest::newRow("hr 1") << "hr" << "1" << hr.arg("1 periodu");
+    QTest::newRow("hr 2") << "hr" << "2" << hr.arg("2 periode");
+    QTest::newRow("hr 5") << "hr" << "5" << hr.arg("5 perioda");
+    QTest::newRow("hr 11") << "hr" << "11" << hr.arg("11 perioda");
+    QTest::newRow("hr 21") << "hr" << "21" << hr.arg("21 periodu");
+    QTest::newRow("hr 0") << "hr" << "0" << hr.arg("0 perioda");
+    QTest::newRow("hr 2,5") << "hr" << "2,5" << hr.arg("2,5 perioda");
+    QTest::newRow("hr 1,1") << "hr" << "1,1" << hr.arg("1,1 periodu");
+    QTest::newRow("hr 0,25") << "hr" << "0,25" << hr.arg("0,25 perioda");
+    QTest::newRow("hr 1,2") << "hr" << "1,2" << hr.arg("1,2 periode");
+    QTest::newRow("en 1") << "en" << "1" << en.arg("1 period");
+    QTest::newRow("en 2") << "en" << "2" << en.arg("2 periods");
+    QTest::newRow("en 1.5") << "en" << "1.5" << en.arg("1.5 periods");
+    QTest::newRow("en 0") << "en" << "0" << en.arg("0 periods");
+}
+
+void CatalogueTest::pluralsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, count);
+    QFETCH(QString, sentence);
+    QVERIFY(Catalogue::choose(code.toStdString()));
+    const std::string text = Catalogue::trCounted("Prolaz animacije traje {count} periodu struje.", count.toStdString());
+    Catalogue::choose("hr");
+    QCOMPARE(QString::fromStdString(text), sentence);
+}
+
+void CatalogueTest::placeholdersAreFilledByName()
+{
+    QVERIFY(!Catalogue::choose("xx"));
+    QVERIFY(Catalogue::chosen() == "hr");
+    QCOMPARE(QString::fromStdString(Catalogue::tr("Vrijednost u polju „{caption}“ nije u dopuštenom rasponu.",
+                                                  {{"caption", "Amplituda faze 2"}})),
+             QStringLiteral("Vrijednost u polju „Amplituda faze 2“ nije u dopuštenom rasponu."));
+    QVERIFY(Catalogue::choose("en"));
+    QCOMPARE(QString::fromStdString(Catalogue::tr("Vrijednost u polju „{caption}“ nije u dopuštenom rasponu.",
+                                                  {{"caption", "Phase 2 amplitude"}})),
+             QStringLiteral("The value in the field “Phase 2 amplitude” is out of range."));
+    // A text that is no message stays as it is.
+    QCOMPARE(QString::fromStdString(Catalogue::tr("nije poruka")), QStringLiteral("nije poruka"));
+    Catalogue::choose("hr");
+}
+
+QTEST_GUILESS_MAIN(CatalogueTest)
+#include "tst_Catalogue.moc"

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "NoHandlers.h"
+#include "base/VornelikLayout.h"
+#include "text/Catalogue.h"
+#include "window/DrawingSurface.h"
+#include "window/Vornelik.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// The window in English at zoom 1: every caption fits the box and font of the layout, measured
+// with the fonts the window draws it in; the Croatian window is the specified one.
+class EnglishWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionsFitTheirBoxes_data();
+    void captionsFitTheirBoxes();
+    void croatianIsTheDefault();
+};
+
+namespace {
+
+// Whether a word-wrapped text fits the rectangle: no word wider than it, all lines within it.
+QString overflow(const QFont &font, const QString &text, QSize box)
+{
+    const QFontMetrics metrics(font);
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > box.width())
+            return QStringLiteral("the word \"%1\" is %2 px wide in %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(box.width());
+    }
+    const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 10000)), Qt::TextWordWrap, text);
+    if (needed.height() > box.height())
+        return QStringLiteral("%1 px high in %2").arg(needed.height()).arg(box.height());
+    return {};
+}
+
+} // namespace
+
+void EnglishWindowTest::captionsFitTheirBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const VornelikLayout::LabelSpec &entry : VornelikLayout::labels()) {
+        if (*entry.caption)
+            QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+    }
+    for (const VornelikLayout::ViewLabelSpec &entry : VornelikLayout::viewLabels())
+        QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+    for (const VornelikLayout::ButtonSpec &entry : VornelikLayout::buttons())
+        QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+    // The phase labels, with the captions the animation gives them.
+    const char *phases[] = {"Label7(6)", "Label7(7)", "Label7(8)", "Label7(9)", "Label7(10)", "Label7(11)"};
+    for (const char *name : phases)
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void EnglishWindowTest::captionsFitTheirBoxes()
+{
+    QFETCH(QString, name);
+    struct English
+    {
+        English() { Catalogue::choose("en"); }
+        ~English() { Catalogue::choose("hr"); }
+    } english;
+    NoHandlers handlers;
+    Vornelik window(handlers);
+    const char *phaseCaptions[] = {"Faza A", "Faza B", "Faza C", "Os faze A", "Os faze B", "Os faze C"};
+    for (int i = 0; i < 6; ++i)
+        window.label(Label(i))->setText(QString::fromStdString(Catalogue::tr(phaseCaptions[i])));
+    QWidget *widget = window.surface()->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        text = label->text();
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        text = button->text();
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.isSimpleText(), qPrintable(text));
+    const QString problem = overflow(widget->font(), text, widget->size());
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("\"%1\": %2").arg(text, problem)));
+}
+
+void EnglishWindowTest::croatianIsTheDefault()
+{
+    QVERIFY(Catalogue::chosen() == "hr");
+    NoHandlers handlers;
+    Vornelik window(handlers);
+    for (const VornelikLayout::LabelSpec &entry : VornelikLayout::labels()) {
+        auto *label = window.surface()->findChild<QLabel *>(QString::fromLatin1(entry.name));
+        QCOMPARE(label->text(), QString::fromUtf8(entry.caption));
+    }
+}
+
+QTEST_MAIN(EnglishWindowTest)
+#include "tst_EnglishWindow.moc"
