@@ -534,6 +534,42 @@ class PageInEnglish(PageTest):
         self.assertTrue(self.view_switch("Direktna i inverzna komponenta").is_selected())
         self.assertTrue(self.view_switch("Val protjecanja u zračnom rasporu").is_selected())
 
+    def test_in_english_by_the_address_and_the_link(self):
+        self.open("?zoom=1&duljina=2.5&komponente")
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "hr")
+        link = self.driver.find_element(By.CSS_SELECTOR, "#languages a")
+        self.assertEqual(link.text, "English")
+        link.click()
+        self.assertTrue(wait_for(lambda: self.driver.execute_script(
+            "return document.documentElement.lang === 'en' && !document.getElementById('window').hidden")))
+        self.assertEqual(self.driver.execute_script("return location.search"), "?zoom=1&duljina=2.5&komponente&lang=en")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#languages a").text, "Hrvatski")
+        self.assertEqual(self.field("Graph length in periods (0-5)").get_attribute("value"), "2.5")
+        nodes = self.ax_nodes()
+        described = [node.get("description", {}).get("value", "") for node in nodes
+                     if node.get("name", {}).get("value") == "Diagram of the resultant MMF"]
+        self.assertEqual(described, [
+            "Locus of the resultant MMF: a circle of radius 15, turning counter-clockwise. "
+            "The inverse component is zero: the resultant is the direct component alone, of radius 15."])
+        self.assertTrue(self.view_switch("Direct and inverse components").is_selected())
+        self.type_into("Phase 1 amplitude", "12")
+        self.button("Start").click()
+        warning = wait_for(lambda: self.warning().is_displayed() and self.warning())
+        self.assertEqual(warning.accessible_name, "Invalid value entered!")
+        self.assertIn("Choose an amplitude between 0 and 10!", warning.text)
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual([link.text for link in self.driver.find_elements(By.CSS_SELECTOR, "nav a")][:2],
+                         ["Symmetric three-phase system", "Reversed phase sequence"])
+        self.assertEqual(self.severe_log(), [])
+
+    def test_an_unknown_language_is_refused(self):
+        for query, line in (("lang=de", "lang=de: unknown language (accepted: hr, en)"),
+                            ("lang", "lang: missing value (accepted: hr, en)")):
+            with self.subTest(query=query):
+                self.open("?" + query)
+                self.assertEqual(self.driver.find_element(By.ID, "message").text, line)
+                self.assertFalse(self.driver.find_element(By.TAG_NAME, "main").is_displayed())
+
     def test_thick_lines_at_a_zoom(self):
         self.open("?zoom=2&start")
         time.sleep(1.5)

@@ -19,6 +19,17 @@ EM_JS(char *, vornelik_text_of, (int what, int index), {
     return copy;
 });
 
+EM_JS(void, vornelik_set_page_texts, (const char *language, const char *menu, const char *ended, const char *again,
+                                      const char *cases, const char *views), {
+    Module.page.setPageTexts(UTF8ToString(language), {menu: UTF8ToString(menu), ended: UTF8ToString(ended),
+                                                      again: UTF8ToString(again), cases: UTF8ToString(cases),
+                                                      views: UTF8ToString(views)});
+});
+
+EM_JS(void, vornelik_add_language_link, (const char *code, const char *name), {
+    Module.page.addLanguageLink(UTF8ToString(code), UTF8ToString(name));
+});
+
 EM_JS(void, vornelik_add_field, (const char *name, int index, int left, int top, int width, int height,
                                  const char *text), {
     Module.page.addField(UTF8ToString(name), index, [left, top, width, height], UTF8ToString(text));
@@ -153,6 +164,14 @@ std::string decimalSeparator() { return textOf(decimalText); }
 std::string groupSeparator() { return textOf(groupText); }
 std::string minusSign() { return textOf(minusText); }
 std::string fieldText(int index) { return textOf(fieldTextOf, index); }
+
+void setPageTexts(const char *language, const char *menu, const char *ended, const char *again, const char *cases,
+                  const char *views)
+{
+    vornelik_set_page_texts(language, menu, ended, again, cases, views);
+}
+
+void addLanguageLink(const char *code, const char *name) { vornelik_add_language_link(code, name); }
 
 void addField(const char *name, int index, Rect twips, const std::string &text)
 {

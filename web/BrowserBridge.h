@@ -20,6 +20,12 @@ std::string decimalSeparator();
 std::string groupSeparator();
 std::string minusSign();
 
+// The page's own texts, in the language of the code, which the page's <html lang> takes; and a
+// link to the page in another language, the address's other parameters kept.
+void setPageTexts(const char *language, const char *menu, const char *ended, const char *again, const char *cases,
+                  const char *views);
+void addLanguageLink(const char *code, const char *name);
+
 // The elements of the window, their places in twips.
 void addField(const char *name, int index, Rect twips, const std::string &text);
 void addLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points, bool bold,

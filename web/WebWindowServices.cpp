@@ -12,6 +12,7 @@
 #include "base/VornelikLayout.h"
 #include "base/Zoom.h"
 #include "frame/ViewLayer.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,27 +65,28 @@ void WebWindowServices::buildPage()
     for (const FieldSpec &entry : fields())
         Browser::addField(entry.name, int(entry.field), entry.twips, texts[std::size_t(entry.field)]);
     for (const LabelSpec &entry : labels()) {
-        Browser::addLabel(entry.name, entry.twips, entry.caption, entry.font.family, entry.font.points, entry.font.bold,
+        Browser::addLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), entry.font.family, entry.font.points, entry.font.bold,
                           entry.font.italic, int(entry.alignment),
                           entry.textColour ? std::int32_t(*entry.textColour) : -1, entry.opaque,
                           entry.buddy ? nameOf(*entry.buddy) : "");
     }
     for (std::size_t i = 0; i < buttons().size(); ++i)
-        Browser::addButton(buttons()[i].name, int(i), buttons()[i].twips, buttons()[i].caption);
+        Browser::addButton(buttons()[i].name, int(i), buttons()[i].twips, Catalogue::tr(buttons()[i].caption).c_str());
     for (std::size_t i = 0; i < menuItems().size(); ++i)
-        Browser::addMenuItem(menuItems()[i].name, int(i), menuItems()[i].caption);
+        Browser::addMenuItem(menuItems()[i].name, int(i), Catalogue::tr(menuItems()[i].caption).c_str());
     Browser::styleControls(fieldFont.family, fieldFont.points, buttonFont.points, backgroundColour, buttonFaceColour,
                            buttonBorder.colour, buttonBorder.pixels, buttonBorder.focusColour,
                            buttonBorder.focusPixels);
     for (std::size_t i = 0; i < tabOrder().size(); ++i)
         Browser::setTabOrder(tabOrder()[i], int(i));
-    Browser::setDiagramName(diagramName.data());
+    Browser::setDiagramName(Catalogue::tr(diagramName).c_str());
     for (const ViewLabelSpec &entry : viewLabels())
-        Browser::addViewLabel(entry.name, entry.twips, entry.caption, viewLabelFont.family, viewLabelFont.points,
+        Browser::addViewLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), viewLabelFont.family, viewLabelFont.points,
                               std::int32_t(entry.textColour));
-    Browser::addViewSwitch(0, "Direktna i inverzna komponenta", std::string(Options::components).c_str(),
-                           m_views.components);
-    Browser::addViewSwitch(1, "Val protjecanja u zračnom rasporu", std::string(Options::wave).c_str(), m_views.wave);
+    Browser::addViewSwitch(0, Catalogue::tr("Direktna i inverzna komponenta").c_str(),
+                           std::string(Options::components).c_str(), m_views.components);
+    Browser::addViewSwitch(1, Catalogue::tr("Val protjecanja u zračnom rasporu").c_str(),
+                           std::string(Options::wave).c_str(), m_views.wave);
 }
 
 void WebWindowServices::Show()
@@ -214,7 +216,7 @@ void WebWindowServices::describeDiagram()
     FieldTexts captions;
     for (const LabelSpec &entry : labels()) {
         if (entry.buddy)
-            captions[std::size_t(*entry.buddy)] = entry.caption;
+            captions[std::size_t(*entry.buddy)] = Catalogue::tr(entry.caption);
     }
     std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views);
     if (description == m_description)

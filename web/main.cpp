@@ -7,18 +7,52 @@
 #include "base/NumberRules.h"
 #include "base/OpeningState.h"
 #include "options/Options.h"
+#include "text/Catalogue.h"
+
+#include <string>
+#include <string_view>
 
 // The page's address is its command line: a parameter it cannot take is said on the page, and
 // nothing runs.
+namespace {
+
+std::string text(std::string_view croatian)
+{
+    return Catalogue::tr(croatian);
+}
+
+// The page's own texts and links, in the language chosen.
+void buildPageTexts()
+{
+    const std::string language(Catalogue::chosen());
+    Browser::setPageTexts(language.c_str(), text("Izbornik").c_str(), text("Program je završen.").c_str(),
+                          text("Pokreni ga ponovno").c_str(), text("Klasični slučajevi").c_str(),
+                          text("Prikazi").c_str());
+    for (std::string_view code : Catalogue::languages()) {
+        if (code != language)
+            Browser::addLanguageLink(std::string(code).c_str(), std::string(Catalogue::languageName(code)).c_str());
+    }
+    for (const Options::ClassicCase &classic : Options::classicCases())
+        Browser::addClassicCase(text(classic.name).c_str(), std::string(classic.query).c_str());
+}
+
+} // namespace
+
 int main()
 {
     NumberSeparators::setUser({Browser::decimalSeparator(), Browser::groupSeparator(), Browser::minusSign()});
-    for (const Options::ClassicCase &classic : Options::classicCases())
-        Browser::addClassicCase(std::string(classic.name).c_str(), std::string(classic.query).c_str());
     // The page fills the browser's window unless the address fixes the zoom.
     OpeningState fitted;
     fitted.zoom.fit = true;
-    const Options::QueryReading reading = Options::readQuery(Browser::query(), NumberSeparators::ofUser(), fitted);
+    Options::QueryReading reading = Options::readQuery(Browser::query(), NumberSeparators::ofUser(), fitted);
+    // A language asked for writes the fields' numbers in its own format: the address is read again
+    // in it.
+    if (reading.error.empty() && !reading.opening.language.empty()) {
+        Catalogue::choose(reading.opening.language);
+        NumberSeparators::setUser(Catalogue::numberFormat());
+        reading = Options::readQuery(Browser::query(), NumberSeparators::ofUser(), fitted);
+    }
+    buildPageTexts();
     if (!reading.error.empty()) {
         Browser::showError(reading.error);
         return 0;

@@ -36,6 +36,27 @@ function withParameter(href, name, given) {
     return url.href;
 }
 
+// The address with a parameter set to a value, where it stood, or at the end; the rest as it was.
+function withValue(href, name, value) {
+    const url = new URL(href);
+    const given = `${name}=${encodeURIComponent(value)}`;
+    let placed = false;
+    const parts = [];
+    for (const part of url.search.replace(/^\?/, '').split('&')) {
+        if (part === '')
+            continue;
+        if (part.split('=')[0] !== name)
+            parts.push(part);
+        else if (!placed)
+            parts.push(given);
+        placed = placed || part.split('=')[0] === name;
+    }
+    if (!placed)
+        parts.push(given);
+    url.search = `?${parts.join('&')}`;
+    return url.href;
+}
+
 function idOf(name) {
     return name.replace(/[()]/g, '-');
 }
@@ -204,6 +225,26 @@ class Page {
 
     setDiagramName(name) {
         this.drawing.setAttribute('aria-label', name);
+    }
+
+    // The page's own texts, and the language its <html lang> says.
+    setPageTexts(language, texts) {
+        document.documentElement.lang = language;
+        this.menubar.setAttribute('aria-label', texts.menu);
+        document.getElementById('ended-text').textContent = texts.ended;
+        document.getElementById('again').textContent = texts.again;
+        document.getElementById('cases-title').textContent = texts.cases;
+        document.getElementById('views-title').textContent = texts.views;
+    }
+
+    // The page in another language, the address's other parameters kept.
+    addLanguageLink(code, name) {
+        const link = document.createElement('a');
+        link.href = withValue(location.href, 'lang', code);
+        link.lang = code;
+        link.hreflang = code;
+        link.textContent = name;
+        document.getElementById('languages').append(link);
     }
 
     // A caption of a view: placed like the window's labels, hidden while its view is off.
