@@ -228,9 +228,13 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         return failure(error);
     result.opening.start = parser.isSet(options.start);
     result.opening.views = {parser.isSet(options.components), parser.isSet(options.wave)};
-    if (parser.isSet(options.analyse))
+    // The analysis is the same in every language: the fields as the user's own format writes them.
+    if (parser.isSet(options.analyse)) {
+        OpeningState asTheUserWrites;
+        readFields(parser, separators, asTheUserWrites);
         return {CommandLine::Action::Print, {},
-                qt(locusReport(analyseLocus(diagramReadings(openingTexts(result.opening)))))};
+                qt(locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites)))))};
+    }
     return result;
 }
 

@@ -27,6 +27,8 @@ private slots:
     void argumentsAsTyped();
     void desktopActionsOpenTheirCases_data();
     void desktopActionsOpenTheirCases();
+    void languages_data();
+    void languages();
     void views_data();
     void views();
     void qtTakesTheFormItReads_data();
@@ -322,6 +324,42 @@ void CommandLineTest::desktopActionsOpenTheirCases()
         if (text)
             QCOMPARE(StrictNumber(*text), value->second);
     }
+}
+
+void CommandLineTest::languages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("amplitude"); // as the field of phase 1 opens, empty for its start text
+    QTest::newRow("the program's own") << QStringList() << "" << "" << "";
+    QTest::newRow("English, numbers with a point")
+        << QStringList{"--language", "en", "--amplituda-1", "7.5"} << "" << "en" << "7.5";
+    QTest::newRow("Croatian asked for, numbers with a comma")
+        << QStringList{"--amplituda-1", "7.5", "--language", "hr"} << "" << "hr" << "7,5";
+    QTest::newRow("unknown") << QStringList{"--language", "de"}
+                             << "vornelik: --language de: unknown language (accepted: hr, en)" << "" << "";
+    QTest::newRow("missing") << QStringList{"--language"} << "vornelik: --language: missing value (accepted: hr, en)"
+                             << "" << "";
+}
+
+void CommandLineTest::languages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QString, language);
+    QFETCH(QString, amplitude);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(firstLine(commandLine.text), error);
+    QCOMPARE(commandLine.exitStatus(), error.isEmpty() ? 0 : 2);
+    QCOMPARE(QString::fromStdString(commandLine.opening.language), language);
+    const std::optional<std::string> &text = commandLine.opening.fieldTexts[std::size_t(Field::Amplituda_0)];
+    QCOMPARE(text ? QString::fromStdString(*text) : QString(), amplitude);
+    // What the terminal gets is the same in every language.
+    const QStringList analysed = QStringList{"--analyse", "--amplituda-2", "6.25", "--fazni-pomak-3", "200"};
+    const QStringList languageAlone = arguments.mid(arguments.indexOf(QStringLiteral("--language")), 2);
+    if (error.isEmpty())
+        QCOMPARE(read(languageAlone + analysed).text, read(analysed).text);
 }
 
 void CommandLineTest::views_data()
