@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Module1.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "commandline/CommandLine.h"
 #include "text/Catalogue.h"
 #include "window/QtWindowServices.h"

@@ -5,8 +5,8 @@
 
 #include "LocusAnalysis.h"
 #include "base/FieldRanges.h"
-#include "base/NumberRules.h"
-#include "base/VornelikLayout.h"
+#include "numbers/NumberRules.h"
+#include "layout/VornelikLayout.h"
 #include "frame/FrameGeometry.h"
 
 #include <algorithm>

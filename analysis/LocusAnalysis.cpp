@@ -3,7 +3,7 @@
 
 #include "LocusAnalysis.h"
 
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <cmath>
 #include <numbers>

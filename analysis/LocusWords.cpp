@@ -3,9 +3,9 @@
 
 #include "LocusWords.h"
 
-#include "base/Decimal.h"
+#include "numbers/Decimal.h"
 #include "base/FieldRanges.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "text/Catalogue.h"
 
 #include <cmath>

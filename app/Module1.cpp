@@ -5,7 +5,7 @@
 
 #include "FieldCheck.h"
 #include "frame/crtanje.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "base/WindowServices.h"
 
 #include <cmath>

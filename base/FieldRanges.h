@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Controls.h"
-#include "NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <array>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "CommandLine.h"
 
 #include "analysis/LocusWords.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "options/Options.h"
 #include "base/ShownText.h"
 #include "text/Catalogue.h"

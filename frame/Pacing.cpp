@@ -4,7 +4,7 @@
 #include "Pacing.h"
 
 #include "base/ModuleState.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "base/WindowServices.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "FrameGeometry.h"
 
 #include "base/ModuleState.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "base/WindowServices.h"
 #include "text/Catalogue.h"
 

@@ -5,7 +5,7 @@
 
 #include "FrameGeometry.h"
 #include "analysis/FieldViews.h"
-#include "base/VornelikLayout.h"
+#include "layout/VornelikLayout.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // number of the field's range that the field reads back as the value given; a refusal is status
 // 2 with one error line and the hint; the analysis is its seven documented keys.
 #include "base/FieldRanges.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "options/Options.h"
 #include "commandline/CommandLine.h"
 

@@ -3,7 +3,7 @@
 
 // LeadingNumber reads only what the text begins with: whatever follows a character that cannot
 // continue a number changes nothing, and the result is always a finite double.
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <cmath>
 #include <cstdint>

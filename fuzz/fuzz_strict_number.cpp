@@ -4,7 +4,7 @@
 // StrictNumber against std::from_chars: a text that it reads, with the group separators taken
 // out, the decimal separator made "." and the minus sign U+2212 made "-", is the same double to
 // from_chars.
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,9 +3,9 @@
 
 #include "Options.h"
 
-#include "base/Decimal.h"
+#include "numbers/Decimal.h"
 #include "base/FieldRanges.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "base/ShownText.h"
 #include "text/Catalogue.h"
 #include "base/Zoom.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "base/VornelikLayout.h"
+#include "layout/VornelikLayout.h"
 #include "options/Options.h"
 #include "text/Catalogue.h"
 #include "text/CatalogueData.h"

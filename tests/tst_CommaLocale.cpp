@@ -5,7 +5,7 @@
 #include "app/FieldCheck.h"
 #include "app/Module1.h"
 #include "frame/crtanje.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "commandline/CommandLine.h"
 
 #include <QFile>

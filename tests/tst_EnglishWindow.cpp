@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "NoHandlers.h"
-#include "base/VornelikLayout.h"
+#include "layout/VornelikLayout.h"
 #include "text/Catalogue.h"
 #include "window/DrawingSurface.h"
 #include "window/Vornelik.h"

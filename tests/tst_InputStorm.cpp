@@ -3,7 +3,7 @@
 
 #include "app/Module1.h"
 #include "window/DrawingSurface.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 

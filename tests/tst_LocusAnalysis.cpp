@@ -5,7 +5,7 @@
 #include "analysis/LocusAnalysis.h"
 #include "analysis/LocusWords.h"
 #include "app/Module1.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "frame/crtanje.h"
 
 #include <QRandomGenerator>

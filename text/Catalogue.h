@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <initializer_list>
 #include <string>

@@ -4,7 +4,7 @@
 #include "BrowserBridge.h"
 #include "WebWindowServices.h"
 #include "app/Module1.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "base/OpeningState.h"
 #include "options/Options.h"
 #include "text/Catalogue.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 // The number rules of the user's locale as Qt knows them; they become the program's own as
 // soon as a Qt application object exists, or earlier by this call.

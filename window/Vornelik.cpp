@@ -9,10 +9,10 @@
 #include "base/Contrast.h"
 #include "base/FieldTexts.h"
 #include "base/FormEvents.h"
-#include "base/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "QtColour.h"
 #include "QtGeometry.h"
-#include "base/VornelikLayout.h"
+#include "layout/VornelikLayout.h"
 #include "text/Catalogue.h"
 
 #include <QAccessible>

@@ -8,7 +8,7 @@
 #include "base/FieldTexts.h"
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
-#include "base/VornelikLayout.h"
+#include "layout/VornelikLayout.h"
 
 #include <QMainWindow>
 #include <QPalette>

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "Colour.h"
-#include "ViewSwitches.h"
-#include "Controls.h"
-#include "FormEvents.h"
-#include "Geometry.h"
+#include "base/Colour.h"
+#include "base/ViewSwitches.h"
+#include "base/Controls.h"
+#include "base/FormEvents.h"
+#include "base/Geometry.h"
 
 #include <optional>
 #include <span>
