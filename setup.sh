@@ -25,9 +25,14 @@ install_missing() {
     [ ${#missing[@]} -eq 0 ] && return
     local as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    # Another installation (a new machine's automatic updates, say) may hold the package manager's
+    # lock for minutes: apt waits for it, and says so, instead of failing at once.
+    local wait_for_lock=(-o DPkg::Lock::Timeout=900)
+    echo "setup.sh: installing ${missing[*]} (waiting, if another installation holds the lock, up to 15 minutes)"
     # sudo resets the environment: the variable travels as part of the command it runs.
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update "${wait_for_lock[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install "${wait_for_lock[@]}" -y --no-install-recommends \
+        "${missing[@]}"
 }
 
 build() {
