@@ -570,6 +570,38 @@ class PageInEnglish(PageTest):
                 self.assertEqual(self.driver.find_element(By.ID, "message").text, line)
                 self.assertFalse(self.driver.find_element(By.TAG_NAME, "main").is_displayed())
 
+    def with_script_before_the_page(self, source):
+        """Runs a script in every document before the page's own, until the test ends."""
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": added["identifier"]})
+
+    def test_a_language_tag_intl_refuses_takes_the_default_format(self):
+        for tag in ("C", ""):
+            with self.subTest(tag=tag):
+                self.with_script_before_the_page(
+                    f"Object.defineProperty(Navigator.prototype, 'language', {{ get: () => {tag!r} }});")
+                self.open("?zoom=1&amplituda-1=7.5&start")
+                self.assertEqual(self.driver.execute_script("return navigator.language"), tag)
+                self.assertTrue(self.driver.find_element(By.TAG_NAME, "main").is_displayed())
+                self.assertEqual(self.field("Amplituda faze 1").get_attribute("value"), "7.5")
+                self.assertFalse(self.unchanged_for(0.3))
+                self.assertEqual(self.severe_log(), [])
+                self.doCleanups()
+
+    def test_a_failure_to_start_is_said_on_the_page(self):
+        self.with_script_before_the_page(
+            "WebAssembly.instantiateStreaming = WebAssembly.instantiate = "
+            "() => Promise.reject(new Error('no WebAssembly here'));")
+        self.open()
+        message = wait_for(lambda: self.driver.find_element(By.ID, "message").is_displayed()
+                           and self.driver.find_element(By.ID, "message"))
+        self.assertTrue(message)
+        self.assertEqual(message.get_attribute("role"), "alert")
+        self.assertIn("Vornelik did not start: ", message.text)
+        self.assertIn("no WebAssembly here", message.text)
+        self.assertFalse(self.driver.find_element(By.TAG_NAME, "main").is_displayed())
+
     def test_thick_lines_at_a_zoom(self):
         self.open("?zoom=2&start")
         time.sleep(1.5)

@@ -61,9 +61,16 @@ function idOf(name) {
     return name.replace(/[()]/g, '-');
 }
 
-// The separators of the browser's language, as Intl writes a number.
+// The separators of the browser's language, as Intl writes a number. A tag that Intl refuses
+// ("C", as WebKit reports a plain system locale, or an empty one) takes the browser's default.
 function numberFormat() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(-12345.6);
+    let format;
+    try {
+        format = new Intl.NumberFormat(navigator.language || undefined);
+    } catch (error) {
+        format = new Intl.NumberFormat();
+    }
+    const parts = format.formatToParts(-12345.6);
     const part = (type, otherwise) => (parts.find((p) => p.type === type) || { value: otherwise }).value;
     return [part('decimal', '.'), part('group', ','), part('minusSign', '-')];
 }
@@ -426,4 +433,16 @@ class Page {
     }
 }
 
-createVornelik({ page: new Page() });
+// What stops the program as the page starts is said on it, never a blank page.
+function failedToStart(error) {
+    document.getElementById('window').hidden = true;
+    const message = document.getElementById('message');
+    message.textContent = `Vornelik se nije pokrenuo. Vornelik did not start: ${error && error.message ? error.message : error}`;
+    message.hidden = false;
+}
+
+try {
+    createVornelik({ page: new Page() }).catch(failedToStart);
+} catch (error) {
+    failedToStart(error);
+}
