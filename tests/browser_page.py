@@ -668,6 +668,36 @@ class PageAtPixelRatio2(PageTest):
 
 
 
+class PageOffline(PageTest):
+    """Once opened, the page works with the server gone, and can be installed."""
+
+    def test_installable_and_a_classic_case_opens_offline(self):
+        self.open("?zoom=1")
+        self.assertTrue(self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.serviceWorker.ready.then(() => done(true), () => done(false));"))
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors", []), [])
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+        policy = self.driver.find_element(By.CSS_SELECTOR, "meta[http-equiv=Content-Security-Policy]")
+        self.assertIn("worker-src 'self'; manifest-src 'self'", policy.get_attribute("content"))
+
+        link = self.driver.find_element(By.XPATH, "//nav//a[normalize-space()='Obrnuti redoslijed faza']")
+        self.server.shutdown()
+        self.server.server_close()
+        link.click()
+        self.assertTrue(wait_for(lambda: self.driver.execute_script(
+            "return !document.getElementById('window').hidden")))
+        self.assertIn("fazni-pomak-2=240", self.driver.current_url)
+        self.assertEqual(self.field("Fazni pomak faze 2").get_attribute("value"), "240")
+        self.assertFalse(self.unchanged_for(0.3))
+        self.assertEqual(self.severe_log(), [])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+
 class NeverWiderThanTheViewport:
     """At a fractional pixel ratio a whole number of device pixels is a fraction of a CSS pixel;
     the page stays within its viewport, also when the window narrows at the same zoom."""

@@ -441,6 +441,10 @@ function failedToStart(error) {
     message.hidden = false;
 }
 
+// Kept for use offline, once opened.
+if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('./service-worker.js').catch(() => {});
+
 try {
     createVornelik({ page: new Page() }).catch(failedToStart);
 } catch (error) {
