@@ -111,6 +111,10 @@ inline constexpr Alignment viewLabelAlignment = Alignment::TopLeft;
 inline constexpr int componentsKey = 2;
 inline constexpr int waveKey = 3;
 
+// Where the drawing begins, left of the current graph's axis and its "I": what lies left of it
+// is the column of fields, which a narrow screen shows below the drawing.
+inline constexpr int drawingLeftTwips = 4300;
+
 std::span<const FieldSpec> fields();
 std::span<const LabelSpec> labels();
 std::span<const ButtonSpec> buttons();

@@ -698,6 +698,75 @@ class PageOffline(PageTest):
         cls.driver.quit()
 
 
+class PageOnPhonesAndTablets(PageTest):
+    """Where the layout would need a zoom below 1, the drawing fills the width and the controls
+    stack below it, large enough for a finger; where it fits, the page is the window."""
+
+    language = "hr-HR"
+
+    def device(self, width, height, ratio=3):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+
+    def sizes(self, selector):
+        return self.driver.execute_script(
+            "return Array.from(document.querySelectorAll(arguments[0])).map((e) => "
+            "[e.getBoundingClientRect().height, parseFloat(getComputedStyle(e).fontSize)]);", selector)
+
+    def test_phones_stack_the_controls_below_the_drawing(self):
+        for width, height in ((390, 844), (844, 390)):
+            with self.subTest(width=width, height=height):
+                self.device(width, height)
+                self.open()
+                controls = self.driver.find_element(By.ID, "controls")
+                self.assertTrue(controls.is_displayed())
+                self.assertTrue(self.no_wider_than_the_viewport())
+                fields = self.sizes("#controls input")
+                buttons = self.sizes("#controls button")
+                self.assertEqual((len(fields), len(buttons)), (9, 3))
+                for rect_height, font in fields + buttons:
+                    self.assertGreaterEqual(font, 16)
+                    self.assertGreaterEqual(rect_height, 44)
+                # A tap on a caption gives its field the focus; a negative number goes in.
+                self.driver.find_element(By.XPATH, "//label[normalize-space()='Fazni pomak faze 2']").click()
+                self.assertEqual(self.driver.switch_to.active_element.accessible_name, "Fazni pomak faze 2")
+                self.assertEqual(self.field("Fazni pomak faze 2").get_attribute("inputmode"), "text")
+                self.type_into("Fazni pomak faze 2", "-120")
+                self.assertEqual(self.field("Fazni pomak faze 2").get_attribute("value"), "-120")
+                self.button("Start").click()
+                self.assertFalse(self.unchanged_for(0.3))
+                self.assertFalse(self.warning().is_displayed())
+                self.assertEqual(self.severe_log(), [])
+                self.doCleanups()
+
+    def test_a_phone_draws_the_circle(self):
+        self.device(390, 844)
+        self.open("?start")
+        zoom = self.zoom()
+        self.assertGreaterEqual(zoom, 0.7)
+        time.sleep(6.5)
+        self.button("Stop").click()
+        image = self.pixels()
+        scale = zoom * 3 / 15
+        cx, cy, radius = 6960 * scale, 6500 * scale, 1875 * scale
+        angles = {round(math.degrees(math.atan2(cy - y, x - cx)))
+                  for y in range(int(cy - radius - 6), int(cy + radius + 7))
+                  for x in range(int(cx - radius - 6), int(cx + radius + 7))
+                  if image.getpixel((x, y)) == BLACK and abs(math.hypot(x - cx, y - cy) - radius) < 4}
+        self.assertGreater(len(angles), 300)
+
+    def test_a_tablet_shows_the_window(self):
+        self.device(820, 1180, 2)
+        self.open("?zoom=fit")
+        self.assertFalse(self.driver.find_element(By.ID, "controls").is_displayed())
+        self.assertGreaterEqual(self.zoom(), 1)
+        field = self.field("Amplituda faze 1")
+        self.assertEqual(field.find_element(By.XPATH, "..").get_attribute("id"), "client")
+        self.assertTrue(self.no_wider_than_the_viewport())
+
+
 class NeverWiderThanTheViewport:
     """At a fractional pixel ratio a whole number of device pixels is a fraction of a CSS pixel;
     the page stays within its viewport, also when the window narrows at the same zoom."""

@@ -31,8 +31,8 @@ EM_JS(void, vornelik_add_language_link, (const char *code, const char *name), {
 });
 
 EM_JS(void, vornelik_add_field, (const char *name, int index, int left, int top, int width, int height,
-                                 const char *text), {
-    Module.page.addField(UTF8ToString(name), index, [left, top, width, height], UTF8ToString(text));
+                                 const char *text, int takesNegative), {
+    Module.page.addField(UTF8ToString(name), index, [left, top, width, height], UTF8ToString(text), !!takesNegative);
 });
 
 EM_JS(void, vornelik_add_label, (const char *name, int left, int top, int width, int height, const char *caption,
@@ -97,8 +97,9 @@ EM_JS(double, vornelik_viewport, (int what), {
     return Module.page.viewport()[what];
 });
 
-EM_JS(void, vornelik_place, (double zoom, int width, int height, double clientWidth, double clientHeight), {
-    Module.page.place(zoom, width, height, clientWidth, clientHeight);
+EM_JS(void, vornelik_place, (double zoom, int width, int height, double clientWidth, double clientHeight,
+                             double shift, int compact), {
+    Module.page.place(zoom, width, height, clientWidth, clientHeight, shift, !!compact);
 });
 
 EM_JS(int, vornelik_next_event, (), {
@@ -173,9 +174,9 @@ void setPageTexts(const char *language, const char *menu, const char *ended, con
 
 void addLanguageLink(const char *code, const char *name) { vornelik_add_language_link(code, name); }
 
-void addField(const char *name, int index, Rect twips, const std::string &text)
+void addField(const char *name, int index, Rect twips, const std::string &text, bool takesNegative)
 {
-    vornelik_add_field(name, index, twips.left, twips.top, twips.width, twips.height, text.c_str());
+    vornelik_add_field(name, index, twips.left, twips.top, twips.width, twips.height, text.c_str(), takesNegative);
 }
 
 void addLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points, bool bold,
@@ -233,9 +234,9 @@ Viewport viewport()
             vornelik_viewport(4)};
 }
 
-void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight)
+void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight, double shift, bool compact)
 {
-    vornelik_place(zoom, canvasPixels.width, canvasPixels.height, clientWidth, clientHeight);
+    vornelik_place(zoom, canvasPixels.width, canvasPixels.height, clientWidth, clientHeight, shift, compact);
 }
 int nextEvent() { return vornelik_next_event(); }
 void setCaption(const char *label, const std::string &text) { vornelik_set_caption(label, text.c_str()); }

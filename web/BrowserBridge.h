@@ -27,7 +27,8 @@ void setPageTexts(const char *language, const char *menu, const char *ended, con
 void addLanguageLink(const char *code, const char *name);
 
 // The elements of the window, their places in twips.
-void addField(const char *name, int index, Rect twips, const std::string &text);
+// A field that takes negative numbers asks a phone for a keyboard with a minus sign.
+void addField(const char *name, int index, Rect twips, const std::string &text, bool takesNegative);
 void addLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points, bool bold,
               bool italic, int alignment, std::int32_t textColour, bool opaque, const char *buddy);
 void addButton(const char *name, int index, Rect twips, const char *caption);
@@ -61,8 +62,9 @@ struct Viewport
 Viewport viewport();
 
 // Places every element at the zoom, sizes the canvas in device pixels, and shows the window's
-// client area (CSS pixels) of it.
-void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight);
+// client area (CSS pixels) of it, the first `shift` pixels out of sight; compact, the fields,
+// their captions and the buttons stack below the drawing.
+void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight, double shift, bool compact);
 
 // The next event the page holds, 0 when none: a button or menu item by its number, an edit of
 // a field, a change of the viewport, a view's switch by its number.

@@ -6,6 +6,7 @@
 #include "BrowserBridge.h"
 #include "analysis/DrawingExtent.h"
 #include "analysis/LocusWords.h"
+#include "base/FieldRanges.h"
 #include "base/FormEvents.h"
 #include "numbers/NumberRules.h"
 #include "options/Options.h"
@@ -63,7 +64,8 @@ void WebWindowServices::buildPage()
 {
     const FieldTexts texts = openingTexts(m_opening);
     for (const FieldSpec &entry : fields())
-        Browser::addField(entry.name, int(entry.field), entry.twips, texts[std::size_t(entry.field)]);
+        Browser::addField(entry.name, int(entry.field), entry.twips, texts[std::size_t(entry.field)],
+                          rangeOf(entry.field).lowest < 0);
     for (const LabelSpec &entry : labels()) {
         Browser::addLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), entry.font.family, entry.font.points, entry.font.bold,
                           entry.font.italic, int(entry.alignment),
@@ -128,11 +130,26 @@ void WebWindowServices::fitToViewport()
                                               atOne.toLogical(candidate.height) + viewport.menuBarHeight, 0,
                                               smallestPageZoom));
     }
+    // Where the whole layout would need a zoom below 1 (a phone, a narrow window), the drawing
+    // alone fills the width, and the controls stack below it at sizes a finger can use.
+    const bool compact = m_opening.zoom.fit && zoom < 1;
+    double shift = 0; // CSS pixels of the layout left of the drawing, out of sight
+    Size shown = layoutExtentTwips;
+    if (compact) {
+        const Size withViews = m_views.wave ? Views::withWave(picture, Views::Side::Below) : picture;
+        const double across = atOne.toLogical(withViews.width - drawingLeftTwips);
+        zoom = std::clamp(std::floor(viewport.width * viewport.browserZoom / across * zoomStepsPerUnit + 1e-9)
+                              / zoomStepsPerUnit,
+                          smallestPageZoom, largestZoom);
+        shift = Twips(cssDpi, 1.0, zoom).toLogical(drawingLeftTwips);
+        shown = {layoutExtentTwips.width, withViews.height};
+    }
     const Twips zoomed(cssDpi, 1.0, zoom);
     const double layoutWidth = zoomed.toLogical(layoutExtentTwips.width);
-    const double layoutHeight = zoomed.toLogical(layoutExtentTwips.height);
-    const double clientWidth = std::max(viewport.width, layoutWidth);
-    const double clientHeight = std::max(viewport.height - viewport.menuBarHeight * zoom, layoutHeight);
+    const double layoutHeight = zoomed.toLogical(shown.height);
+    const double clientWidth = std::max(viewport.width + shift, layoutWidth);
+    const double clientHeight =
+        compact ? layoutHeight : std::max(viewport.height - viewport.menuBarHeight * zoom, layoutHeight);
     const auto devicePixels = [&](double viewportLength, double layoutLength) {
         return std::max(int(std::floor(viewportLength * viewport.pixelRatio)),
                         int(std::ceil(layoutLength * viewport.pixelRatio)));
@@ -157,7 +174,7 @@ void WebWindowServices::fitToViewport()
     m_thickness = lineThickness(zoom);
     m_clientWidth = clientWidth;
     m_clientHeight = clientHeight;
-    Browser::place(zoom, m_drawing.size, clientWidth, clientHeight);
+    Browser::place(zoom, m_drawing.size, clientWidth, clientHeight, shift, compact);
     drawFixedLines();
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};

@@ -10,6 +10,7 @@ import createVornelik from './vornelik.js';
 document.getElementById('served').hidden = true;
 
 const twipsPerPixel = 15; // at zoom 1, 96 CSS pixels to the inch
+const drawingLeftTwips = 4300; // the layout's column of fields lies left of the drawing
 const menuBarHeight = 20; // CSS pixels at zoom 1
 const menuPoints = 9;
 
@@ -156,14 +157,15 @@ class Page {
         return element;
     }
 
-    addField(name, index, twips, text) {
+    addField(name, index, twips, text, takesNegative) {
         const input = this.control('input', name, twips, null);
         input.type = 'text';
         input.id = idOf(name);
         input.value = text;
         input.spellcheck = false;
         input.autocomplete = 'off';
-        input.inputMode = 'decimal';
+        // A phone's decimal keypad has no minus sign.
+        input.inputMode = takesNegative ? 'text' : 'decimal';
         input.addEventListener('input', () => this.push(events.fieldEdited));
         this.fields[index] = input;
     }
@@ -319,12 +321,14 @@ class Page {
 
     // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom. The
     // canvas may reach past the client area, which shows what it covers.
-    place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight) {
+    place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight, shift, compact) {
         this.zoom = zoom;
         const menuHeight = Math.round(menuBarHeight * zoom);
         const ratio = window.devicePixelRatio;
         document.documentElement.style.setProperty('--zoom', zoom);
-        this.window.style.width = `${clientWidth}px`;
+        this.stack(compact);
+        this.client.style.left = `${-shift}px`;
+        this.window.style.width = `${clientWidth - shift}px`;
         this.window.style.height = `${menuHeight + clientHeight}px`;
         this.menubar.style.height = `${menuHeight}px`;
         this.menubar.style.fontSize = `${menuPoints * zoom}pt`;
@@ -337,14 +341,70 @@ class Page {
         }
         this.drawing.style.width = `${canvasWidth / ratio}px`;
         this.drawing.style.height = `${canvasHeight / ratio}px`;
-        for (const entry of this.placed)
-            this.placeOne(entry);
+        for (const entry of this.placed) {
+            if (!(compact && this.stacks(entry)))
+                this.placeOne(entry);
+        }
         const borders = this.borders;
         this.window.style.setProperty('--button-border', `${borders.borderPixels}px solid ${cssColour(borders.border)}`);
         this.window.style.setProperty('--button-focus', `${borders.focusPixels}px solid ${cssColour(borders.focus)}`);
         if (this.focusFirst) {
             this.focusFirst = false;
             this.tabOrder[0].focus();
+        }
+    }
+
+    // The column of fields and captions, and the buttons, which a narrow screen stacks below the
+    // drawing.
+    stacks({ element, twips }) {
+        return twips[0] + twips[2] <= drawingLeftTwips || element.tagName === 'BUTTON';
+    }
+
+    // Compact, each field follows its caption, in the order of Tab, then the buttons in a row; a
+    // caption then takes a tap for its field. Otherwise every element is back in the window.
+    stack(compact) {
+        if (compact === this.compact)
+            return;
+        this.compact = compact;
+        const controls = document.getElementById('controls');
+        controls.hidden = !compact;
+        const stacked = this.placed.filter((entry) => this.stacks(entry));
+        for (const { element } of stacked) {
+            element.classList.toggle('stacked', compact);
+            for (const property of ['left', 'top', 'width', 'height', 'fontSize'])
+                element.style[property] = '';
+        }
+        if (!compact) {
+            for (const { element } of stacked)
+                this.client.append(element);
+            for (const element of this.tabOrder)
+                this.client.append(element);
+            return;
+        }
+        const captionOf = (field) => stacked.find(({ element }) => element.htmlFor === field.id);
+        const buttons = document.createElement('div');
+        buttons.className = 'stacked-buttons';
+        // The heading above the fields, the rest of the column's texts below the buttons.
+        const texts = stacked.filter(({ element }) => !['LABEL', 'INPUT', 'BUTTON'].includes(element.tagName));
+        for (const { element, twips } of texts) {
+            if (twips[1] < drawingLeftTwips)
+                controls.append(element);
+        }
+        for (const element of this.tabOrder) {
+            if (element.tagName === 'BUTTON') {
+                buttons.append(element);
+                continue;
+            }
+            const caption = captionOf(element);
+            if (caption)
+                controls.append(caption.element);
+            controls.append(element);
+        }
+        controls.querySelector('.stacked-buttons')?.remove();
+        controls.append(buttons);
+        for (const { element, twips } of texts) {
+            if (twips[1] >= drawingLeftTwips)
+                controls.append(element);
         }
     }
 
