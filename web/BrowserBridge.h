@@ -49,8 +49,8 @@ void showViewLabel(const char *name, bool shown, Rect twips);
 void addViewSwitch(int index, const char *caption, const char *parameter, bool on);
 bool viewSwitchOn(int index);
 
-// The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, and the
-// browser's own zoom (2 at 200 %) since the page was opened.
+// The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, the
+// browser's own zoom (2 at 200 %) since the page was opened, and whether it is used by touch.
 struct Viewport
 {
     double width = 0;
@@ -58,6 +58,7 @@ struct Viewport
     double pixelRatio = 1;
     double menuBarHeight = 0;
     double browserZoom = 1;
+    bool touch = false;
 };
 Viewport viewport();
 

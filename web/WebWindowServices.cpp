@@ -130,9 +130,11 @@ void WebWindowServices::fitToViewport()
                                               atOne.toLogical(candidate.height) + viewport.menuBarHeight, 0,
                                               smallestPageZoom));
     }
-    // Where the whole layout would need a zoom below 1 (a phone, a narrow window), the drawing
-    // alone fills the width, and the controls stack below it at sizes a finger can use.
-    const bool compact = m_opening.zoom.fit && zoom < 1;
+    // Where the whole layout would need a zoom below 1 on a narrow or a touch screen (a phone),
+    // the drawing alone fills the width, and the controls stack below it at sizes a finger can
+    // use. A desktop window that is only short keeps the window, smaller.
+    const bool narrow = viewport.width * viewport.browserZoom < atOne.toLogical(layoutExtentTwips.width);
+    const bool compact = m_opening.zoom.fit && zoom < 1 && (narrow || viewport.touch);
     double shift = 0; // CSS pixels of the layout left of the drawing, out of sight
     Size shown = layoutExtentTwips;
     if (compact) {

@@ -310,13 +310,17 @@ class Page {
     showWindow() {
         this.window.hidden = false;
         this.focusFirst = true;
+        // Kept for use offline, once opened: registered when the window stands, so that caching
+        // the page's files does not slow its start.
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('./service-worker.js').catch(() => {});
     }
 
     // The width as laid out, to a fraction of a pixel: at a pixel ratio of 1.5 a whole number of
     // CSS pixels can be wider than the viewport.
     viewport() {
         return [document.documentElement.getBoundingClientRect().width, window.innerHeight, window.devicePixelRatio,
-                menuBarHeight, this.browserZoom];
+                menuBarHeight, this.browserZoom, matchMedia('(pointer: coarse)').matches ? 1 : 0];
     }
 
     // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom. The
@@ -500,10 +504,6 @@ function failedToStart(error) {
     message.textContent = `Vornelik se nije pokrenuo. Vornelik did not start: ${error && error.message ? error.message : error}`;
     message.hidden = false;
 }
-
-// Kept for use offline, once opened.
-if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('./service-worker.js').catch(() => {});
 
 try {
     createVornelik({ page: new Page() }).catch(failedToStart);

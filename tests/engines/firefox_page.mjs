@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in Firefox, as a person uses it, on the cases that matter in every engine: Debian's
+// Firefox ESR, headless, driven over WebDriver BiDi by puppeteer-core. Firefox's language is set
+// to Croatian. Usage: node firefox_page.mjs SITE_DIR MODULES_DIR, the second the folder where
+// setup.sh installed the lockfile's packages. Prints 'N passed, N failed'.
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { extname, join, normalize, resolve } from 'node:path';
+
+const puppeteer = createRequire(resolve(process.argv[3] || 'build-engines', 'package.json'))('puppeteer-core');
+
+const site = process.argv[2] || 'build-web/site';
+const types = {
+    '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
+    '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.json': 'application/json', '.png': 'image/png',
+    '.otf': 'font/otf', '.ttf': 'font/ttf', '.txt': 'text/plain',
+};
+
+const server = createServer(async (request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname)).replace(/^(\.\.[/\\])+/, '');
+    try {
+        const body = await readFile(join(site, path.endsWith('/') ? join(path, 'index.html') : path));
+        response.writeHead(200, { 'Content-Type': types[extname(path) || '.html'] || 'application/octet-stream' });
+        response.end(body);
+    } catch {
+        response.writeHead(404);
+        response.end();
+    }
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const base = `http://127.0.0.1:${server.address().port}/`;
+
+const results = { passed: 0, failed: 0 };
+function check(what, condition, detail = '') {
+    results[condition ? 'passed' : 'failed'] += 1;
+    console.log(`${condition ? 'PASS' : 'FAIL'}  ${what}${!condition && detail ? `: ${detail}` : ''}`);
+}
+
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+async function waitFor(condition, seconds = 10) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+        if (await condition())
+            return true;
+        await sleep(50);
+    }
+    return condition();
+}
+
+const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: true,
+    extraPrefsFirefox: { 'intl.accept_languages': 'hr-HR, hr', 'intl.locale.requested': 'hr-HR' },
+});
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 1000 });
+const errors = [];
+page.on('pageerror', (error) => errors.push(String(error)));
+page.on('console', (message) => {
+    if (message.type() === 'error')
+        errors.push(message.text());
+});
+
+async function open(query = '') {
+    errors.length = 0;
+    await page.goto(base + query);
+    return waitFor(() => page.evaluate(() => !document.getElementById('window').hidden
+                                        || !document.getElementById('message').hidden));
+}
+
+const field = (caption) => page.$(`::-p-aria([name="${caption}"][role="textbox"])`);
+const button = (caption) => page.$(`::-p-aria([name="${caption}"][role="button"])`);
+
+try {
+    check('the page starts with no error', await open('?zoom=1') && errors.length === 0, errors.join('; '));
+    const drawing = await page.$('::-p-aria([name="Dijagram rezultantnog protjecanja"][role="image"])');
+    check('the drawing is found by its name', drawing !== null);
+    const description = await page.evaluate(() => document.querySelector('canvas').getAttribute('aria-description'));
+    check('its description tells the locus', description
+          === 'Hodograf rezultantnog protjecanja: kružnica polumjera 15, vrti se suprotno od kazaljke na satu.',
+          description);
+    check('the fields are found by their captions',
+          (await field('Amplituda faze 1')) !== null && (await field('Prostorni pomak faze 3')) !== null);
+
+    // The symmetric set's circle, and nothing else in the diagram but the last vectors.
+    await open('?zoom=1&start');
+    await sleep(6500);
+    await (await button('Stop')).click();
+    // Read where the pixels are: every black pixel near the circle as an angle, and the first
+    // other one that is on no line from the centre.
+    const { angleCount, stray, width, height } = await page.evaluate(() => {
+        const canvas = document.querySelector('canvas');
+        const { width, height } = canvas;
+        const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+        const at = (x, y) => `${pixels[4 * (y * width + x)]},${pixels[4 * (y * width + x) + 1]},`
+            + `${pixels[4 * (y * width + x) + 2]}`;
+        const [cx, cy, radius, inside] = [6960 / 15, 6500 / 15, 125, 1990 / 15];
+        const background = '255,224,192';
+        const angles = new Set();
+        let stray = '';
+        for (let y = Math.floor(cy - inside); y < cy + inside; ++y) {
+            for (let x = Math.floor(cx - inside); x < cx + inside; ++x) {
+                const colour = at(x, y);
+                const r = Math.hypot(x - cx, y - cy);
+                if (colour === background || r > inside)
+                    continue;
+                if (colour === '0,0,0' && Math.abs(r - radius) < 1.5) {
+                    angles.add(Math.round(Math.atan2(cy - y, x - cx) * 180 / Math.PI));
+                    continue;
+                }
+                const steps = Math.floor(r);
+                for (let k = 1; k < steps && !stray; ++k) {
+                    const px = Math.round(cx + (x - cx) * k / steps);
+                    const py = Math.round(cy + (y - cy) * k / steps);
+                    let near = false;
+                    for (let dy = -1; dy <= 1 && !near; ++dy)
+                        for (let dx = -1; dx <= 1 && !near; ++dx)
+                            near = at(px + dx, py + dy) !== background;
+                    if (!near)
+                        stray = `(${x}, ${y})`;
+                }
+            }
+        }
+        return { angleCount: angles.size, stray, width, height };
+    });
+    check('a revolution draws the circle', angleCount > 300, `${angleCount} angles`);
+    check('with no stray pixel', stray === '', stray);
+    check('the canvas has the window\'s size', width >= 753 && height >= 561, `${width} × ${height}`);
+
+    // The warning for a length out of range, dismissed by Enter, the focus back in the field.
+    await open('?zoom=1&start');
+    const length = await field('Duljina grafa u periodama (0-5)');
+    await length.click({ count: 3 });
+    await page.keyboard.type('7');
+    const shown = await waitFor(() => page.evaluate(() => document.getElementById('warning').open));
+    const warningText = await page.evaluate(() => document.getElementById('warning').textContent);
+    check('a length of 7 warns', shown && warningText.includes('Izaberite vrijednost broja perioda između 0 i 5!'),
+          warningText);
+    check('the warning is named by its title',
+          (await page.$('::-p-aria([name="Kriva vrijednost unešena!"])')) !== null);
+    await page.keyboard.press('Enter');
+    const closed = await waitFor(() => page.evaluate(() => !document.getElementById('warning').open));
+    const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+    check('Enter dismisses it and the focus is back', closed && focused === 'Duljina', focused);
+
+    // Croatian numbers: 7,5 is seven and a half, 10,5 out of range.
+    await open('?zoom=1&amplituda-1=7.5&start');
+    const seven = await page.evaluate(() => document.getElementById('Amplituda-0-').value);
+    await sleep(500);
+    const quiet = await page.evaluate(() => !document.getElementById('warning').open);
+    check('hr-HR reads 7,5 as seven and a half', seven === '7,5' && quiet, seven);
+
+    // Exit leaves the ended line.
+    await (await button('Exit')).click();
+    const ended = await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden));
+    const endedText = await page.evaluate(() => document.getElementById('ended').textContent);
+    check('Exit ends the program', ended && endedText.includes('Program je završen.'), endedText);
+
+    // A bad address: one line, nothing runs.
+    await open('?duljina=abc');
+    const line = await page.evaluate(() => document.getElementById('message').textContent);
+    const hidden = await page.evaluate(() => document.getElementById('window').hidden);
+    check('a bad address is said in one line', line === 'duljina=abc: not a number (accepted: 0 to 5)' && hidden,
+          line);
+    check('and no error besides', errors.length === 0, errors.join('; '));
+} catch (error) {
+    check('the test ran to its end', false, String(error && error.stack || error));
+} finally {
+    await browser.close();
+    server.close();
+}
+console.log(`${results.passed} passed, ${results.failed} failed`);
+process.exit(results.failed ? 1 : 0);
