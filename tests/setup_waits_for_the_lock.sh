@@ -40,7 +40,7 @@ for _ in $(seq 50); do [ -s "$fakes/held" ] && break; sleep 0.1; done
     touch "$fakes/release"
 ) &
 releaser=$!
-trap 'kill "$releaser" "$holder" 2>/dev/null; rm -rf "$fakes"' EXIT
+trap 'kill "$releaser" "$holder" 2>/dev/null || true; rm -rf "$fakes"' EXIT
 
 started=$(date +%s)
 if PATH=$fakes:$PATH bash -c 'source "$1" && install_missing bash' sourcing "$setup" >"$fakes/out" 2>&1; then
