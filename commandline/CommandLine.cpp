@@ -58,6 +58,8 @@ bool among(std::span<const std::string_view> names, const QString &name)
     return std::any_of(names.begin(), names.end(), [&](std::string_view known) { return qt(known) == name; });
 }
 
+} // namespace
+
 QStringList withoutQtOptions(const QStringList &arguments)
 {
     QStringList ours;
@@ -85,6 +87,8 @@ QStringList withoutQtOptions(const QStringList &arguments)
     }
     return ours;
 }
+
+namespace {
 
 struct ParserOptions
 {

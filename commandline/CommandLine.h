@@ -40,6 +40,10 @@ QString argumentText(QByteArrayView bytes);
 CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators &separators);
 CommandLine readCommandLine(const QStringList &arguments);
 
+// The arguments the program reads itself: the standard Qt options, in any form, and their values
+// left out for QApplication.
+QStringList withoutQtOptions(const QStringList &arguments);
+
 // The arguments as QApplication is to be given them: a standard Qt option with its value after
 // "=" ("-platform=offscreen", "--platform=offscreen"), which Qt would pass over, is split into
 // the two arguments Qt reads. "-style=Fusion" reads the same either way.

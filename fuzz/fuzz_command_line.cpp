@@ -25,9 +25,10 @@ const NumberSeparators point{".", ","};
     std::abort();
 }
 
-// The last value given to an option, as the program has it.
-QString lastValue(const QStringList &arguments, const QString &name)
+// The last value given to an option, as the program has it once Qt's own options are taken out.
+QString lastValue(const QStringList &allArguments, const QString &name)
 {
+    const QStringList arguments = withoutQtOptions(allArguments);
     QString value;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--"))

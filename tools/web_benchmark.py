@@ -5,7 +5,9 @@
 
 Usage: tools/web_benchmark.py [seconds] [--views]  (after ./setup.sh test, so that both are built)
 
-With --views, the page and the desktop program animate with both views on.
+With --views, the page and the desktop program animate with both views on. With --throttle N,
+Chromium's processor is slowed N times (DevTools' CPU throttling) and only the frame rate is
+measured against requestAnimationFrame's.
 
 - frames per second at Brzina 1 against requestAnimationFrame's own rate, counted by a script
   the benchmark adds to the page (putImageData calls on the drawing, rAF callbacks);
@@ -32,7 +34,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SITE = os.path.join(ROOT, "build-web", "site")
 FLOOR = os.path.join(ROOT, "tools", "web-floor")
 VIEWS = "--views" in sys.argv[1:]
-ARGUMENTS = [argument for argument in sys.argv[1:] if argument != "--views"]
+THROTTLE = float(sys.argv[sys.argv.index("--throttle") + 1]) if "--throttle" in sys.argv else 0
+ARGUMENTS = [argument for i, argument in enumerate(sys.argv[1:], 1)
+             if argument not in ("--views", "--throttle") and sys.argv[i - 1] != "--throttle"]
 SECONDS = float(ARGUMENTS[0]) if ARGUMENTS else 10.0
 QUERY = "?start&komponente&val" if VIEWS else "?start"
 DESKTOP_OPTIONS = ["--start", "--komponente", "--val"] if VIEWS else ["--start"]
@@ -117,8 +121,29 @@ def browser():
     return driver
 
 
+def throttled(site):
+    """The frame rate at Brzina 1 on a processor slowed THROTTLE times."""
+    driver = browser()
+    try:
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": THROTTLE})
+        driver.get(site + QUERY)
+        time.sleep(3)
+        frames0 = driver.execute_script("return window.__frames.length")
+        driver.execute_script(START_COUNTING)
+        time.sleep(SECONDS)
+        frames1, refreshes = driver.execute_script(STOP_COUNTING)
+    finally:
+        driver.quit()
+    fps, raf = (frames1 - frames0) / SECONDS, refreshes / SECONDS
+    print(f"processor slowed {THROTTLE:g} times: {fps:.2f} frames per second at Brzina 1 "
+          f"(requestAnimationFrame: {raf:.2f}; {100 * (fps - raf) / raf:+.2f} %)")
+
+
 def main():
     site, floor = serve(SITE), serve(FLOOR)
+    if THROTTLE:
+        throttled(site)
+        return
     driver = browser()
     root = driver.service.process.pid
     try:

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's processor use in Firefox beside Firefox's own floor (tools/web-floor: one small
+// region of a canvas put each frame), in turns, each the median of three rounds; all of
+// Firefox's processes counted. Usage (after ./setup.sh test):
+//   node tools/firefox_benchmark.mjs [seconds]
+import { readFileSync, readdirSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { extname, join, normalize, resolve } from 'node:path';
+
+const root = resolve(new URL('..', import.meta.url).pathname);
+const puppeteer = createRequire(join(root, 'build-engines', 'package.json'))('puppeteer-core');
+const seconds = Number(process.argv[2] || 10);
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
+                '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.json': 'application/json',
+                '.png': 'image/png', '.otf': 'font/otf', '.ttf': 'font/ttf' };
+
+function serve(folder) {
+    const server = createServer((request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
+        try {
+            const body = readFileSync(join(folder, path.endsWith('/') ? join(path, 'index.html') : path));
+            response.writeHead(200, { 'Content-Type': types[extname(path) || '.html'] || 'application/octet-stream' });
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    return new Promise((done) => server.listen(0, '127.0.0.1', () => done([server, `http://127.0.0.1:${server.address().port}/`])));
+}
+
+function descendants(pid) {
+    const children = new Map();
+    for (const entry of readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry))
+            continue;
+        try {
+            const parent = Number(readFileSync(`/proc/${entry}/stat`, 'utf8').split(')').pop().trim().split(' ')[1]);
+            children.set(parent, [...(children.get(parent) || []), Number(entry)]);
+        } catch { /* gone */ }
+    }
+    const found = [];
+    for (const queue = [pid]; queue.length;) {
+        const next = queue.pop();
+        found.push(next);
+        queue.push(...(children.get(next) || []));
+    }
+    return found;
+}
+
+function cpuSeconds(pids) {
+    let ticks = 0;
+    for (const pid of pids) {
+        try {
+            const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(')').pop().trim().split(' ');
+            ticks += Number(fields[11]) + Number(fields[12]);
+        } catch { /* gone */ }
+    }
+    return ticks / 100;
+}
+
+async function cpuPercent(pid) {
+    const pids = descendants(pid);
+    const before = cpuSeconds(pids);
+    const start = Date.now();
+    await new Promise((done) => setTimeout(done, seconds * 1000));
+    return 100 * (cpuSeconds(pids) - before) / ((Date.now() - start) / 1000);
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const [siteServer, site] = await serve(join(root, 'build-web', 'site'));
+const [floorServer, floor] = await serve(join(root, 'tools', 'web-floor'));
+const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 1000 });
+const pid = browser.process().pid;
+const pageRounds = [];
+const floorRounds = [];
+for (let round = 0; round < 3; ++round) {
+    await page.goto(`${site}?start`);
+    await new Promise((done) => setTimeout(done, 2000));
+    pageRounds.push(await cpuPercent(pid));
+    await page.goto(floor);
+    await new Promise((done) => setTimeout(done, 2000));
+    floorRounds.push(await cpuPercent(pid));
+}
+await browser.close();
+siteServer.close();
+floorServer.close();
+const [animating, floorUse] = [median(pageRounds), median(floorRounds)];
+console.log(`Firefox, animating: ${animating.toFixed(1)} % of a core (rounds: ${pageRounds.map((v) => v.toFixed(1)).join(', ')})`);
+console.log(`Firefox's floor: ${floorUse.toFixed(1)} % of a core (rounds: ${floorRounds.map((v) => v.toFixed(1)).join(', ')}; `
+            + `page / floor: ${(animating / floorUse).toFixed(2)})`);
