@@ -10,6 +10,7 @@ import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { extname, join, normalize, resolve } from 'node:path';
 
+const circlePixels = await readFile(new URL('circle_pixels.js', import.meta.url), 'utf8');
 const puppeteer = createRequire(resolve(process.argv[3] || 'build-engines', 'package.json'))('puppeteer-core');
 
 const site = process.argv[2] || 'build-web/site';
@@ -90,43 +91,10 @@ try {
     await open('?zoom=1&start');
     await sleep(6500);
     await (await button('Stop')).click();
-    // Read where the pixels are: every black pixel near the circle as an angle, and the first
-    // other one that is on no line from the centre.
-    const { angleCount, stray, width, height } = await page.evaluate(() => {
-        const canvas = document.querySelector('canvas');
-        const { width, height } = canvas;
-        const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-        const at = (x, y) => `${pixels[4 * (y * width + x)]},${pixels[4 * (y * width + x) + 1]},`
-            + `${pixels[4 * (y * width + x) + 2]}`;
-        const [cx, cy, radius, inside] = [6960 / 15, 6500 / 15, 125, 1990 / 15];
-        const background = '255,224,192';
-        const angles = new Set();
-        let stray = '';
-        for (let y = Math.floor(cy - inside); y < cy + inside; ++y) {
-            for (let x = Math.floor(cx - inside); x < cx + inside; ++x) {
-                const colour = at(x, y);
-                const r = Math.hypot(x - cx, y - cy);
-                if (colour === background || r > inside)
-                    continue;
-                if (colour === '0,0,0' && Math.abs(r - radius) < 1.5) {
-                    angles.add(Math.round(Math.atan2(cy - y, x - cx) * 180 / Math.PI));
-                    continue;
-                }
-                const steps = Math.floor(r);
-                for (let k = 1; k < steps && !stray; ++k) {
-                    const px = Math.round(cx + (x - cx) * k / steps);
-                    const py = Math.round(cy + (y - cy) * k / steps);
-                    let near = false;
-                    for (let dy = -1; dy <= 1 && !near; ++dy)
-                        for (let dx = -1; dx <= 1 && !near; ++dx)
-                            near = at(px + dx, py + dy) !== background;
-                    if (!near)
-                        stray = `(${x}, ${y})`;
-                }
-            }
-        }
-        return { angleCount: angles.size, stray, width, height };
-    });
+    // The revolution's pixels, read in the page by the script the engine tests share.
+    const [angleCount, stray] = await page.evaluate(`(() => {${circlePixels}})()`);
+    const [width, height] = await page.evaluate(() => [document.querySelector('canvas').width,
+                                                       document.querySelector('canvas').height]);
     check('a revolution draws the circle', angleCount > 300, `${angleCount} angles`);
     check('with no stray pixel', stray === '', stray);
     check('the canvas has the window\'s size', width >= 753 && height >= 561, `${width} × ${height}`);
