@@ -741,6 +741,18 @@ class PageOnPhonesAndTablets(PageTest):
                 self.assertEqual(self.severe_log(), [])
                 self.doCleanups()
 
+    def test_a_phone_shows_the_wave_below_and_the_buttons_as_buttons(self):
+        self.device(390, 844)
+        self.open("?val&start")
+        caption = self.driver.find_element(By.XPATH, "//*[normalize-space()='Val protjecanja u zračnom rasporu']")
+        self.assertTrue(wait_for(caption.is_displayed))
+        drawing = self.driver.find_element(By.ID, "window").rect
+        self.assertLessEqual(caption.rect["x"] + caption.rect["width"], drawing["x"] + drawing["width"] + 1)
+        self.assertLessEqual(caption.rect["y"] + caption.rect["height"], drawing["y"] + drawing["height"])
+        faces = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#controls button'), (b) => getComputedStyle(b).backgroundColor)")
+        self.assertEqual(faces, ["rgb(255, 192, 128)"] * 3)
+
     def test_a_phone_draws_the_circle(self):
         self.device(390, 844)
         self.open("?start")

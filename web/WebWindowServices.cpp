@@ -176,6 +176,7 @@ void WebWindowServices::fitToViewport()
     m_thickness = lineThickness(zoom);
     m_clientWidth = clientWidth;
     m_clientHeight = clientHeight;
+    m_compact = compact;
     Browser::place(zoom, m_drawing.size, clientWidth, clientHeight, shift, compact);
     drawFixedLines();
     if (m_viewLayer.size != m_drawing.size || rescaled) {
@@ -293,9 +294,12 @@ Size WebWindowServices::pictureTwips() const
     return drawingExtent(fieldTexts());
 }
 
-// Beside what the fields draw, where the client area has room for it.
+// Beside what the fields draw, where the client area has room for it; below the drawing on a
+// narrow screen, whose drawing is fitted to hold it there.
 Rect WebWindowServices::waveBox() const
 {
+    if (m_compact)
+        return Views::waveBox(pictureTwips(), Views::Side::Below);
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
     return Views::waveBox(pictureTwips(), Size{int(m_clientWidth * twipsPerCssPixel),
                                                int(m_clientHeight * twipsPerCssPixel)});

@@ -77,6 +77,7 @@ private:
     Twips m_twips{96};
     double m_clientWidth = 0; // CSS pixels
     double m_clientHeight = 0;
+    bool m_compact = false; // the drawing alone across a narrow screen, the controls below it
     int m_thickness = 1;
     Image m_drawing;
     // The fixed lines, over the drawing wherever they are not transparent, and what the canvas

@@ -222,7 +222,8 @@ class Page {
         this.buttonPoints = style.buttonPoints;
         const root = document.documentElement.style;
         root.setProperty('--background', cssColour(style.background));
-        this.window.style.setProperty('--button-face', cssColour(style.buttonFace));
+        // On the root: the buttons keep their face when a narrow screen stacks them outside the window.
+        root.setProperty('--button-face', cssColour(style.buttonFace));
         this.borders = style;
     }
 
@@ -350,8 +351,9 @@ class Page {
                 this.placeOne(entry);
         }
         const borders = this.borders;
-        this.window.style.setProperty('--button-border', `${borders.borderPixels}px solid ${cssColour(borders.border)}`);
-        this.window.style.setProperty('--button-focus', `${borders.focusPixels}px solid ${cssColour(borders.focus)}`);
+        const root = document.documentElement.style;
+        root.setProperty('--button-border', `${borders.borderPixels}px solid ${cssColour(borders.border)}`);
+        root.setProperty('--button-focus', `${borders.focusPixels}px solid ${cssColour(borders.focus)}`);
         if (this.focusFirst) {
             this.focusFirst = false;
             this.tabOrder[0].focus();
