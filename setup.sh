@@ -13,7 +13,7 @@ build_packages=(cmake g++ make python3 qt6-base-dev libgl-dev fonts-comic-neue f
 fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream bc gettext
                dbus-daemon at-spi2-core python3-pyatspi reuse mandoc qt6-gtk-platformtheme
-               chromium chromium-driver python3-selenium python3-pil firefox-esr webkit2gtk-driver locales)
+               chromium chromium-driver python3-selenium python3-pil firefox-esr webkit2gtk-driver locales nodejs)
 package_packages=(dpkg-dev lintian man-db)
 web_packages=(emscripten fonts-comic-neue fonts-liberation2 python3)
 
@@ -57,6 +57,8 @@ run)
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
     # puppeteer-core, pinned by the lockfile, drives Firefox; it downloads no browser of its own.
+    # npm comes with Node.js from some sources and as Debian's own package from Debian's.
+    command -v npm >/dev/null || install_missing npm
     mkdir -p build-engines
     cp tests/engines/package.json tests/engines/package-lock.json build-engines/
     npm ci --prefix build-engines --no-audit --no-fund --ignore-scripts
