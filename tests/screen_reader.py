@@ -78,11 +78,16 @@ def on_description(event):
     announced.append((event.source.name, event.source.description))
 
 
-def main(program):
+def start_program(program, *arguments):
+    """The AT-SPI bus, and the program on it with accessibility on."""
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(1)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    vornelik = subprocess.Popen([program], env=environment)
+    return bus, subprocess.Popen([program, *arguments], env=environment)
+
+
+def main(program):
+    bus, vornelik = start_program(program)
     try:
         pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
         wait_for(lambda: vornelik_application() is not None)

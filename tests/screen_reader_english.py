@@ -7,14 +7,11 @@ Run as screen_reader.py is: starts the program with --language en, finds the dra
 by their English names, puts a value out of range into the field, presses Start, and reads the
 warning box. Prints 'N passed, N failed'.
 """
-import os
-import subprocess
 import sys
-import time
 
 import pyatspi
 
-from screen_reader import check, find, results, vornelik_application, wait_for
+from screen_reader import check, find, results, start_program, vornelik_application, wait_for
 
 DRAWING = "Diagram of the resultant MMF"
 CIRCLE = "Locus of the resultant MMF: a circle of radius 15, turning counter-clockwise."
@@ -45,10 +42,7 @@ def warning_box(application):
 
 
 def main(program):
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    time.sleep(1)
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    vornelik = subprocess.Popen([program, "--language", "en"], env=environment)
+    bus, vornelik = start_program(program, "--language", "en")
     try:
         wait_for(lambda: vornelik_application() is not None)
         application = vornelik_application()

@@ -121,20 +121,25 @@ def browser():
     return driver
 
 
+def frame_rates(driver, site, settle):
+    """The page's frames and requestAnimationFrame's callbacks a second, once it has run a while."""
+    driver.get(site + QUERY)
+    time.sleep(settle)
+    frames0 = driver.execute_script("return window.__frames.length")
+    driver.execute_script(START_COUNTING)
+    time.sleep(SECONDS)
+    frames1, refreshes = driver.execute_script(STOP_COUNTING)
+    return (frames1 - frames0) / SECONDS, refreshes / SECONDS
+
+
 def throttled(site):
     """The frame rate at Brzina 1 on a processor slowed THROTTLE times."""
     driver = browser()
     try:
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": THROTTLE})
-        driver.get(site + QUERY)
-        time.sleep(3)
-        frames0 = driver.execute_script("return window.__frames.length")
-        driver.execute_script(START_COUNTING)
-        time.sleep(SECONDS)
-        frames1, refreshes = driver.execute_script(STOP_COUNTING)
+        fps, raf = frame_rates(driver, site, 3)
     finally:
         driver.quit()
-    fps, raf = (frames1 - frames0) / SECONDS, refreshes / SECONDS
     print(f"processor slowed {THROTTLE:g} times: {fps:.2f} frames per second at Brzina 1 "
           f"(requestAnimationFrame: {raf:.2f}; {100 * (fps - raf) / raf:+.2f} %)")
 
@@ -160,14 +165,7 @@ def main():
         animating = statistics.median(page_rounds)
         floor_cpu = statistics.median(floor_rounds)
 
-        driver.get(site + QUERY)
-        time.sleep(2)
-        frames0 = driver.execute_script("return window.__frames.length")
-        driver.execute_script(START_COUNTING)
-        time.sleep(SECONDS)
-        frames1, refreshes = driver.execute_script(STOP_COUNTING)
-        fps = (frames1 - frames0) / SECONDS
-        raf = refreshes / SECONDS
+        fps, raf = frame_rates(driver, site, 2)
         driver.find_element("css selector", "#Stop").click()
         time.sleep(1)
         stopped = cpu_percent(root, SECONDS)

@@ -289,25 +289,23 @@ void WebWindowServices::Cls()
     m_changed.assign(1, m_drawing.whole());
 }
 
-Size WebWindowServices::pictureTwips() const
-{
-    return drawingExtent(fieldTexts());
-}
-
 // Beside what the fields draw, where the client area has room for it; below the drawing on a
 // narrow screen, whose drawing is fitted to hold it there.
-Rect WebWindowServices::waveBox() const
+Rect WebWindowServices::waveBox(const FieldTexts &texts) const
 {
+    const Size picture = drawingExtent(texts);
     if (m_compact)
-        return Views::waveBox(pictureTwips(), Views::Side::Below);
+        return Views::waveBox(picture, Views::Side::Below);
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
-    return Views::waveBox(pictureTwips(), Size{int(m_clientWidth * twipsPerCssPixel),
+    return Views::waveBox(picture, Size{int(m_clientWidth * twipsPerCssPixel),
                                                int(m_clientHeight * twipsPerCssPixel)});
 }
 
 void WebWindowServices::drawViews()
 {
-    const Rect box = m_views.wave ? waveBox() : Rect{};
+    // The fields are read from the page once a frame.
+    const FieldTexts texts = fieldTexts();
+    const Rect box = m_views.wave ? waveBox(texts) : Rect{};
     for (const ViewLabelSpec &entry : viewLabels()) {
         const bool shown = entry.view == ViewOf::Components ? m_views.components : m_views.wave;
         const Rect place = entry.view == ViewOf::Wave ? Rect{box.left + entry.twips.left, box.top + entry.twips.top,
@@ -316,7 +314,7 @@ void WebWindowServices::drawViews()
         Browser::showViewLabel(entry.name, shown, place);
     }
     const std::vector<Rect> changed =
-        m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, m_views, box, fieldTexts(),
+        m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, m_views, box, texts,
                                               m_viewFrame->angle, m_viewFrame->tip)
                     : m_viewStrokes.erase(m_viewLayer.buffer());
     m_viewsOnLayer = m_viewFrame && m_views.any();

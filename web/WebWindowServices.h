@@ -61,8 +61,7 @@ private:
     void drawFixedLines();
     FieldTexts fieldTexts() const;
     void describeDiagram();
-    Size pictureTwips() const;
-    Rect waveBox() const;
+    Rect waveBox(const FieldTexts &texts) const;
     void drawViews();
     void toggleView(int index);
     void draw(Rect changed);
