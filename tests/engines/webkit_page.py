@@ -127,9 +127,12 @@ def plain_locale(base):
               driver.find_element(By.CSS_SELECTOR, "canvas").get_attribute("aria-label")
               == "Dijagram rezultantnog protjecanja")
 
-        # A revolution takes longer here: WebKit under Xvfb gives some 25 frames a second.
+        # A revolution takes longer here: WebKit under Xvfb gives some 25 frames a second, fewer on
+        # a busy machine. Stopped once the locus has gone round, or after a minute.
         open_page(driver, base, "?zoom=1&start")
-        time.sleep(16)
+        end = time.monotonic() + 60
+        while time.monotonic() < end and driver.execute_script(CIRCLE_PIXELS)[0] <= 300:
+            time.sleep(2)
         by_name(driver, "button", "Stop").click()
         angles, stray = driver.execute_script(CIRCLE_PIXELS)
         check("a revolution draws the circle", angles > 300, f"{angles} angles")
