@@ -85,6 +85,26 @@ private:
     int m_cell;
 };
 
+// The same walk for a thin line that lies wholly on the image, stepping the pixel's address; the
+// steps of the major axis are certain, the minor's taken by the same error term.
+void walkThinLine(PixelBuffer image, Point a, Point b, std::uint32_t colour)
+{
+    const int dx = b.x > a.x ? b.x - a.x : a.x - b.x;
+    const int dy = -(b.y > a.y ? b.y - a.y : a.y - b.y);
+    const std::ptrdiff_t sx = a.x < b.x ? 1 : -1;
+    const std::ptrdiff_t sy = a.y < b.y ? image.stride : -image.stride;
+    std::uint32_t *pixel = image.pixels + a.y * image.stride + a.x;
+    int error = dx + dy;
+    for (int n = std::max(dx, -dy); n > 0; --n) {
+        *pixel = colour;
+        const int twice = 2 * error;
+        const bool stepX = twice >= dy;
+        const bool stepY = twice <= dx;
+        error += (stepX ? dy : 0) + (stepY ? dx : 0);
+        pixel += (stepX ? sx : 0) + (stepY ? sy : 0);
+    }
+}
+
 // The pixels of a rectangle of cells that lie on the image.
 Rect pixelsOf(const Rect &cells, int cell, const PixelBuffer &image)
 {
@@ -130,8 +150,11 @@ Rect rasterizeLine(PixelBuffer image, PointF fromPixels, PointF toPixels, std::u
 
     if (a == b)
         return {};
-    walkLine(a, b, PixelWriter(image, colour, thickness));
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
+    if (thickness == 1 && left >= 0 && top >= 0 && std::max(a.x, b.x) < image.width && std::max(a.y, b.y) < image.height)
+        walkThinLine(image, a, b, colour);
+    else
+        walkLine(a, b, PixelWriter(image, colour, thickness));
     return pixelsOf(Rect{left, top, std::max(a.x, b.x) - left + 1, std::max(a.y, b.y) - top + 1}, thickness, image);
 }

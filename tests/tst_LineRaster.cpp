@@ -21,6 +21,7 @@ private slots:
     void erasingLineLeavesTheDotAtItsEnd();
     void randomLinesKeepTheRules();
     void chordsJoinWithoutOverlap();
+    void linesSetTheWalksPixels();
     void farAndNonFiniteCoordinatesAreClipped_data();
     void farAndNonFiniteCoordinatesAreClipped();
     void pointGoesToTheNearestPixel_data();
@@ -152,6 +153,35 @@ void LineRasterTest::chordsJoinWithoutOverlap()
         previous = next;
     }
     QCOMPARE(inkedPixels(image), expected);
+}
+
+// Whether a line lies on the image or leaves it, it sets the pixels of the walk between its end
+// pixels that lie on the image, in every direction.
+void LineRasterTest::linesSetTheWalksPixels()
+{
+    QRandomGenerator random(20261213);
+    const QImage empty = blank(120, 90);
+    for (int trial = 0; trial < 6000; ++trial) {
+        // Mostly on the image, some reaching past its edges (not so far that they are clipped);
+        // a third with whole coordinates, where ties between two pixels are most frequent.
+        const auto coordinate = [&](double extent) {
+            const double c = random.bounded(extent + 20) - 1.5;
+            return trial % 3 == 0 ? std::round(c) : c;
+        };
+        const QPointF from(coordinate(120), coordinate(90));
+        const QPointF to(coordinate(120), coordinate(90));
+        QImage drawn = empty;
+        rasterizeLine(drawn, from, to, ink);
+        QImage walked = empty;
+        walkLine(Point{nearestPixel(from).x(), nearestPixel(from).y()}, Point{nearestPixel(to).x(), nearestPixel(to).y()},
+                 [&walked](int x, int y) {
+                     if (walked.valid(x, y))
+                         walked.setPixel(x, y, ink);
+                 });
+        if (drawn != walked)
+            QFAIL(qPrintable(QStringLiteral("trial %1: (%2, %3) to (%4, %5)")
+                                 .arg(trial).arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())));
+    }
 }
 
 void LineRasterTest::farAndNonFiniteCoordinatesAreClipped_data()
