@@ -8,6 +8,7 @@
 #include "window/QtWindowServices.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +53,11 @@ int main(int argc, char *argv[])
     module.startUp();
 
     std::printf("median processor time per frame: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
+    // As a teacher shows the views: the window enlarged to a full-HD screen, which holds the wave
+    // beside the picture (at its first size the wave would be drawn off the window).
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->resize(1920, 1080);
     services.setViews({true, true});
-    std::printf("with both views on: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
+    std::printf("with both views on, the window 1920x1080: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
     return 0;
 }

@@ -230,9 +230,12 @@ void Vornelik::showViews(ViewSwitches views, Rect waveBoxTwips)
         if (shown && entry.view == ViewOf::Wave) {
             const Rect place{waveBoxTwips.left + entry.twips.left, waveBoxTwips.top + entry.twips.top,
                              entry.twips.width, entry.twips.height};
-            m_viewLabels[i]->setGeometry(toQRect(twips.toLogical(place)));
+            const QRect geometry = toQRect(twips.toLogical(place));
+            if (m_viewLabels[i]->geometry() != geometry)
+                m_viewLabels[i]->setGeometry(geometry);
         }
-        m_viewLabels[i]->setVisible(shown);
+        if (m_viewLabels[i]->isHidden() == shown)
+            m_viewLabels[i]->setVisible(shown);
     }
     if (views != m_views) {
         m_views = views;
