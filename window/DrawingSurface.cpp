@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int paintBandRows = 32;
-
 // A view's pixel on the layer: opaque, as QImage's premultiplied ARGB has it.
 std::uint32_t layerPixel(Colour colour)
 {
@@ -77,7 +75,7 @@ void DrawingSurface::clear()
     if (!m_views.isNull())
         m_views.fill(Qt::transparent);
     m_viewStrokes.forget();
-    m_changed = QRegion();
+    m_changed.clear();
     update();
 }
 
@@ -126,15 +124,16 @@ void DrawingSurface::markChanged(const std::vector<Rect> &deviceRects)
 void DrawingSurface::markChanged(QRect deviceRect)
 {
     if (!deviceRect.isEmpty())
-        m_changed += toLogical(deviceRect, devicePixelRatioF());
+        m_changed.add(fromQRect(toLogical(deviceRect, devicePixelRatioF())));
 }
 
 void DrawingSurface::present()
 {
     if (m_changed.isEmpty())
         return;
-    const QRegion changed = m_changed;
-    m_changed = QRegion();
+    QRegion changed;
+    for (const Rect &rect : m_changed.take())
+        changed += toQRect(rect);
     repaint(changed);
 }
 
@@ -156,7 +155,7 @@ void DrawingSurface::followDeviceRatio(double ratio)
     m_image = QImage();
     m_views = QImage();
     m_viewStrokes.forget();
-    m_changed = QRegion();
+    m_changed.clear();
     coverDeviceSize(size() * ratio);
     update();
 }
@@ -188,6 +187,7 @@ void DrawingSurface::rasterizeFixedLines()
         walkLine(a, b, plot);
         plot(b.x, b.y);
     }
+    m_fixedLinesBounds = m_fixedLinePixels.boundingRect();
     m_fixedLinesRatio = scale.devicePixelRatio();
 }
 
@@ -202,18 +202,18 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     const QColor lineColour = palette().color(QPalette::WindowText);
-    for (const QRect &whole : event->region()) {
-        // In bands a few rows high: Qt hands the blending of a tall rectangle to its thread pool,
-        // and waking the pool for the views' rectangles, every frame, costs more than the work.
-        for (int top = whole.top(); top <= whole.bottom(); top += paintBandRows) {
-            const QRect logical(whole.left(), top, whole.width(), std::min(paintBandRows, whole.bottom() + 1 - top));
-            const QRect device = toDevice(logical, ratio);
-            const QRectF target(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
-            painter.drawImage(target, m_image, device);
+    for (const QRect &logical : event->region()) {
+        const QRect device = toDevice(logical, ratio);
+        const QRectF target(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
+        // Within a clip of one rectangle Qt copies the image's rows as they are; under the paint
+        // event's clip of many, it blends them span by span, at three times the cost.
+        painter.setClipRect(target);
+        painter.drawImage(target, m_image, device);
+        if (device.intersects(m_fixedLinesBounds)) {
             for (const QRect &run : m_fixedLinePixels.intersected(device))
                 painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
-            if (!m_views.isNull())
-                painter.drawImage(target, m_views, device);
         }
+        if (!m_views.isNull())
+            painter.drawImage(target, m_views, device);
     }
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "base/ChangedArea.h"
 #include "base/Colour.h"
 #include "base/FieldTexts.h"
 #include "base/Twips.h"
@@ -63,9 +64,10 @@ private:
     int m_thickness;
     QImage m_image;
     double m_imageRatio = 0.0; // the device pixel ratio the image is drawn at
-    QRegion m_changed;
+    ChangedArea m_changed; // in logical pixels
     QList<QLine> m_fixedLinesInTwips;
     QRegion m_fixedLinePixels;
+    QRect m_fixedLinesBounds; // of the region, to pass over it quickly
     double m_fixedLinesRatio = 0.0;
     // The views' layer, as large as the drawing; made when a view is first drawn.
     QImage m_views;

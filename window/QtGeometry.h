@@ -35,6 +35,11 @@ inline QRect toQRect(const Rect &r)
     return r.isEmpty() ? QRect() : QRect(r.left, r.top, r.width, r.height);
 }
 
+inline Rect fromQRect(const QRect &r)
+{
+    return r.isEmpty() ? Rect{} : Rect{r.x(), r.y(), r.width(), r.height()};
+}
+
 inline QLine toQLine(const Segment &s)
 {
     return QLine(toQPoint(s.from), toQPoint(s.to));

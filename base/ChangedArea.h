@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Geometry.h"
+
+#include <vector>
+
+// The rectangles a frame changed, gathered for one repaint. Each rectangle handed to a repaint
+// costs a fixed amount besides its pixels (a region to merge, a blit to start), and a frame's
+// strokes give many small overlapping ones; neighbours are joined where the pixels added cost
+// less than a rectangle more.
+class ChangedArea
+{
+public:
+    // What one more rectangle costs, in pixels: about what copying 8192 pixels takes on a desktop
+    // (the clip set up, the blit started, for each of two layers).
+    static constexpr long rectangleCost = 8192;
+
+    void add(Rect rect)
+    {
+        if (!rect.isEmpty())
+            m_rects.push_back(rect);
+    }
+    bool isEmpty() const { return m_rects.empty(); }
+    void clear() { m_rects.clear(); }
+
+    // The rectangles to repaint: together they cover every rectangle added. Emptied.
+    std::vector<Rect> take();
+
+private:
+    std::vector<Rect> m_rects;
+};
