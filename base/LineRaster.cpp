@@ -58,24 +58,63 @@ bool clipToBox(PointF from, PointF to, const ClipBox &box, double &t0, double &t
     return true;
 }
 
-// Writes straight into the buffer, a square cell for each point of the grid.
+// Stores a pixel, or keeps what it held first, to be put back. Told first how many pixels a line
+// may store at most, and when it is done.
+struct PlainStore
+{
+    void reserve(std::size_t, PixelBuffer) {}
+    void operator()(std::uint32_t *pixel, std::uint32_t colour) const { *pixel = colour; }
+    void finish() {}
+};
+
+class UndoableStore
+{
+public:
+    UndoableStore(PixelUndo &undo, std::uint32_t *origin) : m_undo(undo), m_origin(origin) {}
+
+    // Room made at once, so that each pixel is kept without a check of the room left.
+    void reserve(std::size_t most, PixelBuffer image)
+    {
+        m_first = m_undo.makeRoom(most, image);
+        m_next = m_first;
+    }
+    void operator()(std::uint32_t *pixel, std::uint32_t colour)
+    {
+        *m_next++ = {pixel - m_origin, *pixel};
+        *pixel = colour;
+    }
+    void finish() { m_undo.keep(std::size_t(m_next - m_first)); }
+
+private:
+    PixelUndo &m_undo;
+    std::uint32_t *m_origin;
+    PixelUndo::Overwritten *m_first = nullptr;
+    PixelUndo::Overwritten *m_next = nullptr;
+};
+
+// Writes into the buffer, a square cell for each point of the grid.
+template <typename Store>
 class PixelWriter
 {
 public:
-    PixelWriter(PixelBuffer image, std::uint32_t colour, int cell) : m_image(image), m_colour(colour), m_cell(cell) {}
+    PixelWriter(PixelBuffer image, std::uint32_t colour, int cell, Store &store)
+        : m_image(image), m_colour(colour), m_cell(cell), m_store(store)
+    {
+    }
 
     void operator()(int x, int y) const
     {
         if (m_cell == 1) {
             if (x >= 0 && y >= 0 && x < m_image.width && y < m_image.height)
-                m_image.pixels[y * m_image.stride + x] = m_colour;
+                m_store(m_image.pixels + y * m_image.stride + x, m_colour);
             return;
         }
         const int left = std::max(x * m_cell, 0);
         const int right = std::min(x * m_cell + m_cell, m_image.width);
         for (int row = std::max(y * m_cell, 0); row < std::min(y * m_cell + m_cell, m_image.height); ++row) {
             std::uint32_t *pixels = m_image.pixels + row * m_image.stride;
-            std::fill(pixels + left, pixels + std::max(left, right), m_colour);
+            for (int column = left; column < right; ++column)
+                m_store(pixels + column, m_colour);
         }
     }
 
@@ -83,11 +122,13 @@ private:
     PixelBuffer m_image;
     std::uint32_t m_colour;
     int m_cell;
+    Store &m_store;
 };
 
-// The same walk for a thin line that lies wholly on the image, stepping the pixel's address; the
-// steps of the major axis are certain, the minor's taken by the same error term.
-void walkThinLine(PixelBuffer image, Point a, Point b, std::uint32_t colour)
+// The same walk for a thin line that lies wholly on the image, stepping the pixel's address. Along
+// the major axis every step is taken; along the minor one, as the same error term says.
+template <typename Store>
+void walkThinLine(PixelBuffer image, Point a, Point b, std::uint32_t colour, Store &store)
 {
     const int dx = b.x > a.x ? b.x - a.x : a.x - b.x;
     const int dy = -(b.y > a.y ? b.y - a.y : a.y - b.y);
@@ -95,13 +136,20 @@ void walkThinLine(PixelBuffer image, Point a, Point b, std::uint32_t colour)
     const std::ptrdiff_t sy = a.y < b.y ? image.stride : -image.stride;
     std::uint32_t *pixel = image.pixels + a.y * image.stride + a.x;
     int error = dx + dy;
-    for (int n = std::max(dx, -dy); n > 0; --n) {
-        *pixel = colour;
-        const int twice = 2 * error;
-        const bool stepX = twice >= dy;
-        const bool stepY = twice <= dx;
-        error += (stepX ? dy : 0) + (stepY ? dx : 0);
-        pixel += (stepX ? sx : 0) + (stepY ? sy : 0);
+    if (dx >= -dy) {
+        for (int n = dx; n > 0; --n) {
+            store(pixel, colour);
+            const bool stepY = 2 * error <= dx;
+            error += dy + (stepY ? dx : 0);
+            pixel += sx + (stepY ? sy : 0);
+        }
+    } else {
+        for (int n = -dy; n > 0; --n) {
+            store(pixel, colour);
+            const bool stepX = 2 * error >= dy;
+            error += dx + (stepX ? dy : 0);
+            pixel += sy + (stepX ? sx : 0);
+        }
     }
 }
 
@@ -119,17 +167,38 @@ Point nearestPixel(PointF at)
     return {int(std::floor(at.x + 0.5)), int(std::floor(at.y + 0.5))};
 }
 
+namespace {
+
+// The same for a point inside the clip box, whose coordinates are well within an int: the
+// conversion truncates towards zero, a step back makes it the floor, without a call to floor.
+int floorInBox(double c)
+{
+    const int truncated = int(c);
+    return truncated - (double(truncated) > c);
+}
+
+Point nearestPixelInBox(PointF at)
+{
+    return {floorInBox(at.x + 0.5), floorInBox(at.y + 0.5)};
+}
+
+} // namespace
+
 Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness)
 {
     const PointF cellAt = toCells(at, thickness);
     if (image.isNull() || !isFinite(cellAt) || !clipBox.contains(cellAt))
         return {};
-    const Point p = nearestPixel(cellAt);
-    PixelWriter(image, colour, thickness)(p.x, p.y);
+    const Point p = nearestPixelInBox(cellAt);
+    PlainStore store;
+    PixelWriter(image, colour, thickness, store)(p.x, p.y);
     return pixelsOf(Rect{p.x, p.y, 1, 1}, thickness, image);
 }
 
-Rect rasterizeLine(PixelBuffer image, PointF fromPixels, PointF toPixels, std::uint32_t colour, int thickness)
+namespace {
+
+template <typename Store>
+Rect drawLine(PixelBuffer image, PointF fromPixels, PointF toPixels, std::uint32_t colour, int thickness, Store &&store)
 {
     // One-pixel cells are the pixels themselves; the division would give the same numbers.
     const PointF from = thickness == 1 ? fromPixels : toCells(fromPixels, thickness);
@@ -145,16 +214,58 @@ Rect rasterizeLine(PixelBuffer image, PointF fromPixels, PointF toPixels, std::u
     // clipped end is held inside the box: with ends very far apart, rounding may stray from it.
     const PointF delta{to.x - from.x, to.y - from.y};
     const auto along = [&](double t) { return clipBox.clamped({from.x + t * delta.x, from.y + t * delta.y}); };
-    const Point a = nearestPixel(t0 > 0.0 ? along(t0) : from);
-    const Point b = nearestPixel(t1 < 1.0 ? along(t1) : to);
+    const Point a = nearestPixelInBox(t0 > 0.0 ? along(t0) : from);
+    const Point b = nearestPixelInBox(t1 < 1.0 ? along(t1) : to);
 
     if (a == b)
         return {};
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
-    if (thickness == 1 && left >= 0 && top >= 0 && std::max(a.x, b.x) < image.width && std::max(a.y, b.y) < image.height)
-        walkThinLine(image, a, b, colour);
+    const int right = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    store.reserve(std::size_t(std::max(right - left, bottom - top)) * std::size_t(thickness) * std::size_t(thickness),
+                  image);
+    if (thickness == 1 && left >= 0 && top >= 0 && right < image.width && bottom < image.height)
+        walkThinLine(image, a, b, colour, store);
     else
-        walkLine(a, b, PixelWriter(image, colour, thickness));
-    return pixelsOf(Rect{left, top, std::max(a.x, b.x) - left + 1, std::max(a.y, b.y) - top + 1}, thickness, image);
+        walkLine(a, b, PixelWriter(image, colour, thickness, store));
+    store.finish();
+    return pixelsOf(Rect{left, top, right - left + 1, bottom - top + 1}, thickness, image);
+}
+
+} // namespace
+
+Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness)
+{
+    return drawLine(image, from, to, colour, thickness, PlainStore{});
+}
+
+Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo)
+{
+    return drawLine(image, from, to, colour, thickness, UndoableStore{undo, image.pixels});
+}
+
+PixelUndo::Overwritten *PixelUndo::makeRoom(std::size_t most, PixelBuffer image)
+{
+    if (m_size == 0) {
+        m_width = image.width;
+        m_height = image.height;
+    }
+    if (m_capacity - m_size < most) {
+        const std::size_t capacity = std::max(2 * m_capacity, m_size + most);
+        std::unique_ptr<Overwritten[]> grown(new Overwritten[capacity]);
+        std::copy(m_entries.get(), m_entries.get() + m_size, grown.get());
+        m_entries = std::move(grown);
+        m_capacity = capacity;
+    }
+    return m_entries.get() + m_size;
+}
+
+void PixelUndo::restore(PixelBuffer image)
+{
+    if (image.width == m_width && image.height == m_height && !image.isNull()) {
+        for (std::size_t i = m_size; i > 0; --i)
+            image.pixels[m_entries[i - 1].offset] = m_entries[i - 1].value;
+    }
+    m_size = 0;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // The pixels of an image of 32-bit pixels, rows `stride` pixels apart. The rasterizer writes the
 // colour value it is given as it is, whatever the pixel format.
@@ -30,6 +31,38 @@ struct PixelBuffer
 // A thickness above 1 draws on a grid of square cells that many pixels wide, coordinates still
 // in pixels: the same rules then hold for cells, and the picture is the thin one enlarged.
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness = 1);
+
+// What lines drawn on an image overwrote, to be put back: each pixel's place and former value.
+class PixelUndo
+{
+public:
+    // Puts every pixel back as it was, the last written first, and forgets them; on an image of
+    // another size than the one drawn on (a buffer replaced) it only forgets.
+    void restore(PixelBuffer image);
+    void forget() { m_size = 0; }
+    bool isEmpty() const { return m_size == 0; }
+
+    struct Overwritten
+    {
+        std::ptrdiff_t offset; // from the image's first pixel
+        std::uint32_t value;
+    };
+
+    // Room for `most` more pixels, from the first one not yet kept; then how many of them were.
+    Overwritten *makeRoom(std::size_t most, PixelBuffer image);
+    void keep(std::size_t count) { m_size += count; }
+
+private:
+    // Not a vector: growing one would clear every entry first, and each is written once anyway.
+    std::unique_ptr<Overwritten[]> m_entries;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// The same line, its overwritten pixels kept in `undo`.
+Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo);
 Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness = 1);
 
 // A point in pixels on the grid of cells of the given thickness: a cell's centre stands on its

@@ -113,15 +113,20 @@ void addComponents(Layer::Strokes &strokes, const DiagramReadings &readings, dou
 {
     const PointF centre{double(FrameGeometry::diagramX), double(FrameGeometry::diagramY)};
     const ComponentVectors vectors = componentVectors(readings, angle, tip);
-    if (vectors.directRadius > 0) {
-        PointF previous{centre.x + vectors.directRadius, centre.y};
-        for (int i = 1; i <= circleSegments; ++i) {
+    static const auto circle = [] {
+        std::array<PointF, circleSegments + 1> table{};
+        for (int i = 0; i <= circleSegments; ++i) {
             const double turn = 2 * std::numbers::pi * i / circleSegments;
-            const PointF next{centre.x + vectors.directRadius * std::cos(turn),
-                              centre.y - vectors.directRadius * std::sin(turn)};
-            strokes.still(previous, next, directPathColour);
-            previous = next;
+            table[std::size_t(i)] = {std::cos(turn), std::sin(turn)};
         }
+        return table;
+    }();
+    if (vectors.directRadius > 0) {
+        const auto at = [&](std::size_t i) {
+            return PointF{centre.x + vectors.directRadius * circle[i].x, centre.y - vectors.directRadius * circle[i].y};
+        };
+        for (std::size_t i = 1; i < circle.size(); ++i)
+            strokes.still(at(i - 1), at(i), directPathColour);
     }
     strokes.moving(componentsGroup, centre, vectors.directTip, directColour);
     if (vectors.inverseShown)
@@ -181,22 +186,20 @@ void unite(std::vector<Rect> &changed, int group, Rect rect)
     changed[std::size_t(group)] = changed[std::size_t(group)].united(rect);
 }
 
+// Where pixels were put back: the rectangles change, and no longer hold anything drawn.
+void takeOver(std::vector<Rect> &changed, std::vector<Rect> &restored)
+{
+    for (std::size_t group = 0; group < restored.size(); ++group) {
+        changed[group] = changed[group].united(restored[group]);
+        restored[group] = {};
+    }
+}
+
 std::vector<Rect> nonEmpty(const std::vector<Rect> &rects)
 {
     std::vector<Rect> result;
     std::copy_if(rects.begin(), rects.end(), std::back_inserter(result), [](Rect r) { return !r.isEmpty(); });
     return result;
-}
-
-// A box round every pixel a stroke may set, whatever the rounding.
-Rect strokeBox(const Layer::Stroke &stroke, int thickness)
-{
-    const double margin = 2.0 * thickness;
-    const int left = int(std::floor(std::min(stroke.from.x, stroke.to.x) - margin));
-    const int top = int(std::floor(std::min(stroke.from.y, stroke.to.y) - margin));
-    const int right = int(std::ceil(std::max(stroke.from.x, stroke.to.x) + margin));
-    const int bottom = int(std::ceil(std::max(stroke.from.y, stroke.to.y) + margin));
-    return {left, top, right - left, bottom - top};
 }
 
 bool sameStrokes(const std::vector<Layer::Stroke> &a, const std::vector<Layer::Stroke> &b)
@@ -209,83 +212,67 @@ bool sameStrokes(const std::vector<Layer::Stroke> &a, const std::vector<Layer::S
 
 } // namespace
 
-// The moving strokes of the last frame are erased; the still ones are drawn again, since an
-// erased stroke may have crossed them, but repainted only when they changed; this frame's moving
-// strokes go over them.
+// The last frame's moving strokes come off, which brings back the still ones beneath; the still
+// ones are drawn again only when they changed; this frame's moving strokes go over them.
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                    Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip)
 {
     std::vector<Rect> changed(groups);
-    if (thickness != m_thickness)
-        erase(layer, changed, m_stills);
-    // Where the still strokes may have lost pixels: each erased vector of the components, which
-    // cross their path circle in one place, and the groups of the wave's curves.
-    std::vector<Rect> erased;
-    for (const Stroke &stroke : m_movings) {
-        const Rect set = rasterizeLine(layer, stroke.from, stroke.to, 0, m_thickness);
-        unite(changed, stroke.group, set);
-        if (stroke.group == componentsGroup && !set.isEmpty())
-            erased.push_back(set);
-    }
-    m_movings.clear();
-    for (int group = stillGroup; group < groups; ++group) {
-        if (!changed[std::size_t(group)].isEmpty())
-            erased.push_back(changed[std::size_t(group)]);
-    }
-    m_thickness = thickness;
+    m_stillsChanged.resize(groups);
+    m_movingsChanged.resize(groups);
+    m_movingsUndo.restore(layer);
+    takeOver(changed, m_movingsChanged);
 
     if (texts != m_texts) {
         m_texts = texts;
         m_readings = diagramReadings(texts);
         m_locus = analyseLocus(m_readings);
     }
-    // Collected into the vectors of two frames ago, whose room is kept.
-    Strokes strokes(twips, m_pixelOf, m_spareStills, m_spareMovings);
+    Strokes strokes(twips, m_pixelOf, m_spareStills, m_movings);
     if (views.components)
         addComponents(strokes, m_readings, angle, resultantTip);
     if (views.wave)
         addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
 
-    const bool stillsChanged = !sameStrokes(strokes.stills, m_stills);
-    if (stillsChanged)
-        erase(layer, changed, m_stills);
-    for (const Stroke &stroke : strokes.stills) {
-        if (stillsChanged) {
-            unite(changed, stroke.group, rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness));
-            continue;
+    if (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills)) {
+        m_stillsUndo.restore(layer);
+        takeOver(changed, m_stillsChanged);
+        for (const Stroke &stroke : strokes.stills) {
+            const Rect set = rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness, m_stillsUndo);
+            unite(changed, stroke.group, set);
+            unite(m_stillsChanged, stroke.group, set);
         }
-        // Drawn again only where an erased stroke may have crossed it.
-        const Rect around = strokeBox(stroke, thickness);
-        if (std::any_of(erased.begin(), erased.end(), [&](Rect rect) { return !rect.intersected(around).isEmpty(); }))
-            rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness);
+        std::swap(m_stills, m_spareStills);
+        m_thickness = thickness;
     }
-    for (const Stroke &stroke : strokes.movings)
-        unite(changed, stroke.group, rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness));
-    std::swap(m_movings, m_spareMovings);
-    std::swap(m_stills, m_spareStills);
+    for (const Stroke &stroke : strokes.movings) {
+        const Rect set = rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness, m_movingsUndo);
+        unite(changed, stroke.group, set);
+        unite(m_movingsChanged, stroke.group, set);
+    }
     return nonEmpty(changed);
 }
 
 std::vector<Rect> Layer::erase(PixelBuffer layer)
 {
     std::vector<Rect> changed(groups);
-    erase(layer, changed, m_stills);
-    erase(layer, changed, m_movings);
+    m_stillsChanged.resize(groups);
+    m_movingsChanged.resize(groups);
+    m_movingsUndo.restore(layer);
+    m_stillsUndo.restore(layer);
+    takeOver(changed, m_movingsChanged);
+    takeOver(changed, m_stillsChanged);
+    m_stills.clear();
     return nonEmpty(changed);
 }
 
 void Layer::forget()
 {
+    m_stillsUndo.forget();
+    m_movingsUndo.forget();
+    m_stillsChanged.clear();
+    m_movingsChanged.clear();
     m_stills.clear();
-    m_movings.clear();
-}
-
-// The same strokes drawn transparent set the same pixels, and only those.
-void Layer::erase(PixelBuffer layer, std::vector<Rect> &changed, std::vector<Stroke> &strokes)
-{
-    for (const Stroke &stroke : strokes)
-        unite(changed, stroke.group, rasterizeLine(layer, stroke.from, stroke.to, 0, m_thickness));
-    strokes.clear();
 }
 
 } // namespace Views

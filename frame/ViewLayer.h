@@ -14,8 +14,8 @@
 #include <vector>
 
 // The views over the specified drawing, on a layer of their own: 0 is transparent, any other
-// pixel stands over the drawing. A frame erases what the previous one drew (by drawing the same
-// strokes transparent) and draws anew, so the drawing beneath is never touched.
+// pixel stands over the drawing. A frame puts back the pixels the previous one overwrote and
+// draws anew, so the drawing beneath is never touched.
 namespace Views {
 
 // Where the wave view stands, in twips on the client area: beside what the picture reaches,
@@ -54,15 +54,14 @@ public:
     class Strokes;
 
 private:
-    void erase(PixelBuffer layer, std::vector<Rect> &changed, std::vector<Stroke> &strokes);
-
     PixelOf m_pixelOf;
     int m_thickness = 1;
-    // What the layer holds, to be erased: what stands still while the fields do not change, and
-    // what moves with every frame.
+    // What stands still while the fields do not change, drawn first and kept from frame to frame;
+    // what moves with every frame, drawn over it. Each with what it overwrote, and where.
     std::vector<Stroke> m_stills;
-    std::vector<Stroke> m_movings;
-    std::vector<Stroke> m_spareStills, m_spareMovings;
+    PixelUndo m_stillsUndo, m_movingsUndo;
+    std::vector<Rect> m_stillsChanged, m_movingsChanged; // by group, device pixels
+    std::vector<Stroke> m_spareStills, m_movings; // room kept for collecting a frame's strokes
     // The fields as last read, and what they give.
     FieldTexts m_texts;
     DiagramReadings m_readings;

@@ -228,8 +228,10 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw_data()
 {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("amplitude2"); // changed halfway, so that the still parts move
-    QTest::newRow("zoom 1") << 1.0 << "10";
-    QTest::newRow("zoom 2, a field changed on the way") << 2.0 << "4";
+    QTest::addColumn<bool>("waveTurnedOff"); // at three quarters of the way
+    QTest::newRow("zoom 1") << 1.0 << "10" << false;
+    QTest::newRow("zoom 2, a field changed on the way") << 2.0 << "4" << false;
+    QTest::newRow("zoom 1, the wave turned off on the way") << 1.0 << "4" << true;
 }
 
 // Frame after frame, erasing the last frame's strokes and drawing the next leaves the layer as
@@ -238,6 +240,7 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw()
 {
     QFETCH(double, zoom);
     QFETCH(QString, amplitude2);
+    QFETCH(bool, waveTurnedOff);
     const int thickness = std::max(1, int(std::lround(zoom)));
     const Twips twips(96, 1.0, zoom);
     const int width = int(std::ceil(19000 * 96 / 1440.0 * zoom));
@@ -250,18 +253,20 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw()
     texts[std::size_t(Field::Amplituda_0)] = "7";
     const Rect box = Views::waveBox(Size{11295, 8415}, Views::Side::Right);
     const double xs = FrameGeometry::diagramX, ys = FrameGeometry::diagramY;
+    ViewSwitches views{true, true};
     for (int angle = 0; angle < 200; ++angle) {
         if (angle == 100)
             texts[std::size_t(Field::Amplituda_1)] = amplitude2.toStdString();
+        if (angle == 150 && waveTurnedOff)
+            views.wave = false;
         const Vector r = resultant(diagramReadings(texts), angle);
         const PointF tip{float(xs + FrameGeometry::diagramScale * r.x), float(ys - FrameGeometry::diagramScale * r.y)};
-        incremental.drawFrame({kept.data(), width, height, width}, twips, thickness, {true, true}, box, texts, angle,
-                              tip);
+        incremental.drawFrame({kept.data(), width, height, width}, twips, thickness, views, box, texts, angle, tip);
         if (angle % 25 != 24)
             continue;
         std::fill(fresh.begin(), fresh.end(), 0);
-        Views::Layer(pixelOf).drawFrame({fresh.data(), width, height, width}, twips, thickness, {true, true}, box, texts,
-                                        angle, tip);
+        Views::Layer(pixelOf).drawFrame({fresh.data(), width, height, width}, twips, thickness, views, box, texts, angle,
+                                        tip);
         QVERIFY2(kept == fresh, qPrintable(QStringLiteral("frame %1").arg(angle)));
     }
 }

@@ -22,6 +22,7 @@ private slots:
     void randomLinesKeepTheRules();
     void chordsJoinWithoutOverlap();
     void linesSetTheWalksPixels();
+    void undoPutsBackWhatLinesOverwrote();
     void farAndNonFiniteCoordinatesAreClipped_data();
     void farAndNonFiniteCoordinatesAreClipped();
     void pointGoesToTheNearestPixel_data();
@@ -182,6 +183,45 @@ void LineRasterTest::linesSetTheWalksPixels()
             QFAIL(qPrintable(QStringLiteral("trial %1: (%2, %3) to (%4, %5)")
                                  .arg(trial).arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())));
     }
+}
+
+// Lines drawn one over another, thin and thick, on the image and past its edges, set the pixels
+// plain drawing sets; put back, the image is as before, however the lines crossed.
+void LineRasterTest::undoPutsBackWhatLinesOverwrote()
+{
+    QRandomGenerator random(1213);
+    QImage before = blank(120, 90);
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            before.setPixel(x, y, 0xFF000000u | random.bounded(0x1000000u));
+    }
+    for (int thickness : {1, 2, 3}) {
+        QImage plain = before;
+        QImage undone = before;
+        PixelUndo undo;
+        for (int line = 0; line < 200; ++line) {
+            const PointF from{random.bounded(160.0) - 20, random.bounded(130.0) - 20};
+            const PointF to{random.bounded(160.0) - 20, random.bounded(130.0) - 20};
+            const std::uint32_t colour = 0xFF000000u | std::uint32_t(line);
+            const Rect plainSet = rasterizeLine(pixelsOf(plain), from, to, colour, thickness);
+            QCOMPARE(rasterizeLine(pixelsOf(undone), from, to, colour, thickness, undo), plainSet);
+        }
+        QCOMPARE(undone, plain);
+        QVERIFY(!undo.isEmpty());
+        undo.restore(pixelsOf(undone));
+        QCOMPARE(undone, before);
+        QVERIFY(undo.isEmpty());
+    }
+
+    // On a buffer of another size, what was kept belongs to no pixel of it: nothing is written.
+    QImage drawnOn = before;
+    PixelUndo undo;
+    rasterizeLine(pixelsOf(drawnOn), {5, 5}, {100, 80}, ink, 1, undo);
+    QImage other = blank(60, 45);
+    const QImage otherBefore = other;
+    undo.restore(pixelsOf(other));
+    QCOMPARE(other, otherBefore);
+    QVERIFY(undo.isEmpty());
 }
 
 void LineRasterTest::farAndNonFiniteCoordinatesAreClipped_data()
