@@ -50,6 +50,15 @@ Rect waveBox(Size picture, Size client)
     return below;
 }
 
+Rect wavePanel(Rect box, const Twips &twips, int thickness)
+{
+    const PointF from = twips.toDevice(box.left, box.top);
+    const PointF to = twips.toDevice(box.right(), box.bottom());
+    const int left = int(std::floor(from.x / thickness)) * thickness;
+    const int top = int(std::floor(from.y / thickness)) * thickness;
+    return {left, top, int(std::ceil(to.x)) - left, int(std::ceil(to.y)) - top};
+}
+
 Size withWave(Size picture, Side side)
 {
     const Rect box = waveBox(picture, side);
@@ -78,8 +87,9 @@ int curveGroup(double gap)
 class Layer::Strokes
 {
 public:
-    Strokes(const Twips &twips, Layer::PixelOf pixelOf, std::vector<Stroke> &stills, std::vector<Stroke> &movings)
-        : stills(stills), movings(movings), m_twips(twips), m_pixelOf(pixelOf)
+    Strokes(const Twips &twips, Point origin, Layer::PixelOf pixelOf, std::vector<Stroke> &stills,
+            std::vector<Stroke> &movings)
+        : stills(stills), movings(movings), m_twips(twips), m_origin(origin), m_pixelOf(pixelOf)
     {
         stills.clear();
         movings.clear();
@@ -100,10 +110,12 @@ private:
         // As the diagram hands its coordinates to the drawing: in single precision.
         const PointF from = m_twips.toDevice(float(fromTwips.x), float(fromTwips.y));
         const PointF to = m_twips.toDevice(float(toTwips.x), float(toTwips.y));
-        list.push_back({group, from, to, m_pixelOf(colour)});
+        list.push_back({group, {from.x - m_origin.x, from.y - m_origin.y}, {to.x - m_origin.x, to.y - m_origin.y},
+                        m_pixelOf(colour)});
     }
 
     const Twips &m_twips;
+    Point m_origin;
     Layer::PixelOf m_pixelOf;
 };
 
@@ -215,7 +227,8 @@ bool sameStrokes(const std::vector<Layer::Stroke> &a, const std::vector<Layer::S
 // The last frame's moving strokes come off, which brings back the still ones beneath; the still
 // ones are drawn again only when they changed; this frame's moving strokes go over them.
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
-                                   Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip)
+                                   Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
+                                   Point origin)
 {
     std::vector<Rect> changed(groups);
     m_stillsChanged.resize(groups);
@@ -228,7 +241,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         m_readings = diagramReadings(texts);
         m_locus = analyseLocus(m_readings);
     }
-    Strokes strokes(twips, m_pixelOf, m_spareStills, m_movings);
+    Strokes strokes(twips, origin, m_pixelOf, m_spareStills, m_movings);
     if (views.components)
         addComponents(strokes, m_readings, angle, resultantTip);
     if (views.wave)

@@ -27,6 +27,10 @@ Rect waveBox(Size pictureTwips, Size clientTwips);
 Size withWave(Size pictureTwips, Side side);
 // The strip at the top of the wave box that holds its caption.
 inline constexpr int waveCaptionHeight = 300;
+// The wave box in device pixels, its corner on the grid of cells of the given thickness: the
+// rectangle of a panel of its own that the wave is drawn on, opaque, as it stands beside the
+// picture and over nothing of it.
+Rect wavePanel(Rect waveBoxTwips, const Twips &twips, int thickness);
 
 class Layer
 {
@@ -36,10 +40,11 @@ public:
     explicit Layer(PixelOf pixelOf) : m_pixelOf(pixelOf) {}
 
     // One frame at `angle` (degrees), whose resultant tip the diagram drew at `resultantTip`
-    // (twips), from the field texts as the frame read them. Returns the rectangles of the layer
-    // that changed, in device pixels.
+    // (twips), from the field texts as the frame read them, on a buffer whose first pixel stands
+    // at `origin` (device pixels). Returns the rectangles of the buffer that changed.
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
-                                Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip);
+                                Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
+                                Point origin = {});
     // Takes the views off the layer.
     std::vector<Rect> erase(PixelBuffer layer);
     // The layer was cleared or replaced as a whole: nothing of it is left to erase.

@@ -24,6 +24,7 @@ private slots:
     void theDrawingIsTheSameWithViewsOnAndOff();
     void functionKeysTurnTheViewsOnAndOff();
     void theCommandLineOpensWithTheViews();
+    void theWaveShowsOnItsPanel();
 };
 
 namespace {
@@ -60,15 +61,21 @@ std::vector<std::size_t> pass(OpenedWindow &opened, int frames)
     return hashes;
 }
 
+// What the views drew: the layer's pixels that are not transparent, and the wave panel's that
+// are not its background (its corner, in the margin).
 int viewPixels(const OpenedWindow &opened)
 {
-    const QImage &layer = opened.services.window()->surface()->viewLayer();
-    int count = 0;
-    for (int y = 0; y < layer.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        count += int(std::count_if(row, row + layer.width(), [](QRgb pixel) { return pixel != 0; }));
-    }
-    return count;
+    const auto count = [](const QImage &image, QRgb empty) {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            pixels += int(std::count_if(row, row + image.width(), [empty](QRgb pixel) { return pixel != empty; }));
+        }
+        return pixels;
+    };
+    const DrawingSurface *surface = opened.services.window()->surface();
+    const QImage &panel = surface->wavePanel();
+    return count(surface->viewLayer(), 0) + (panel.isNull() ? 0 : count(panel, panel.pixel(0, 0)));
 }
 
 bool labelShown(const OpenedWindow &opened, const char *name)
@@ -144,6 +151,32 @@ void ViewsTest::theCommandLineOpensWithTheViews()
     QVERIFY(labelShown(opened, "Legenda(1)"));
     pass(opened, 10);
     QVERIFY(viewPixels(opened) > 0);
+}
+
+// What the window shows where the wave stands is its panel, pixel for pixel, and the drawing
+// elsewhere; turned off, the drawing shows there again.
+void ViewsTest::theWaveShowsOnItsPanel()
+{
+    OpenedWindow opened({"--val", "--amplituda-2", "4"});
+    pass(opened, 30);
+    DrawingSurface *surface = opened.services.window()->surface();
+    const QImage &panel = surface->wavePanel();
+    QVERIFY(!panel.isNull());
+    QVERIFY(QRect(QPoint(), surface->drawing().size()).contains(surface->wavePanelRect()));
+    // Below its caption, a label over it.
+    const int captionBottom = opened.services.window()->findChild<QLabel *>("Naslov_vala")->geometry().bottom();
+    const QRect place = surface->wavePanelRect().adjusted(0, captionBottom + 1 - surface->wavePanelRect().top(), 0, 0);
+    const QRect onPanel = place.translated(-surface->wavePanelRect().topLeft());
+    const auto shown = [surface] { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QImage screen = shown();
+    QCOMPARE(screen.copy(place), panel.copy(onPanel));
+    QVERIFY(panel.copy(onPanel) != surface->drawing().copy(place));
+
+    opened.services.setViews({});
+    pass(opened, 1);
+    QVERIFY(surface->wavePanel().isNull());
+    screen = shown();
+    QCOMPARE(screen.copy(place), surface->drawing().copy(place));
 }
 
 QTEST_MAIN(ViewsTest)

@@ -46,7 +46,7 @@ QRect toLogical(const QRect &device, double ratio)
 
 DrawingSurface::DrawingSurface(QColor background, double zoom, QWidget *parent)
     : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(lineThickness(zoom)),
-      m_viewStrokes(layerPixel)
+      m_viewStrokes(layerPixel), m_waveStrokes(layerPixel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
@@ -75,6 +75,7 @@ void DrawingSurface::clear()
     if (!m_views.isNull())
         m_views.fill(Qt::transparent);
     m_viewStrokes.forget();
+    dropWavePanel();
     m_changed.clear();
     update();
 }
@@ -105,20 +106,46 @@ void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, const Fiel
         m_views.fill(Qt::transparent);
         m_viewStrokes.forget();
     }
-    markChanged(
-        m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, views, waveBoxTwips, texts, angle, tipTwips));
+    markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, {views.components, false}, {}, texts,
+                                        angle, tipTwips));
+    if (!views.wave) {
+        dropWavePanel();
+        return;
+    }
+    const QRect panel = toQRect(Views::wavePanel(waveBoxTwips, scale, m_thickness));
+    if (panel != wavePanelRect()) {
+        dropWavePanel();
+        m_wave = QImage(panel.size(), QImage::Format_RGB32);
+        m_wave.fill(m_background);
+        m_waveOrigin = panel.topLeft();
+        markChanged(panel);
+    }
+    markChanged(m_waveStrokes.drawFrame(pixelsOf(m_wave), scale, m_thickness, {false, true}, waveBoxTwips, texts, angle,
+                                        tipTwips, {m_waveOrigin.x(), m_waveOrigin.y()}),
+                m_waveOrigin);
 }
 
 void DrawingSurface::eraseViews()
 {
     if (!m_views.isNull())
         markChanged(m_viewStrokes.erase(pixelsOf(m_views)));
+    dropWavePanel();
 }
 
-void DrawingSurface::markChanged(const std::vector<Rect> &deviceRects)
+// What the panel covered shows the drawing again.
+void DrawingSurface::dropWavePanel()
+{
+    if (m_wave.isNull())
+        return;
+    markChanged(wavePanelRect());
+    m_wave = QImage();
+    m_waveStrokes.forget();
+}
+
+void DrawingSurface::markChanged(const std::vector<Rect> &deviceRects, QPoint origin)
 {
     for (const Rect &rect : deviceRects)
-        markChanged(toQRect(rect));
+        markChanged(toQRect(rect).translated(origin));
 }
 
 void DrawingSurface::markChanged(QRect deviceRect)
@@ -155,6 +182,8 @@ void DrawingSurface::followDeviceRatio(double ratio)
     m_image = QImage();
     m_views = QImage();
     m_viewStrokes.forget();
+    m_wave = QImage();
+    m_waveStrokes.forget();
     m_changed.clear();
     coverDeviceSize(size() * ratio);
     update();
@@ -202,18 +231,26 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     const QColor lineColour = palette().color(QPalette::WindowText);
+    const QRect wave = wavePanelRect();
     for (const QRect &logical : event->region()) {
         const QRect device = toDevice(logical, ratio);
         const QRectF target(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
         // Within a clip of one rectangle Qt copies the image's rows as they are; under the paint
         // event's clip of many, it blends them span by span, at three times the cost.
         painter.setClipRect(target);
-        painter.drawImage(target, m_image, device);
-        if (device.intersects(m_fixedLinesBounds)) {
-            for (const QRect &run : m_fixedLinePixels.intersected(device))
-                painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
+        if (!wave.contains(device)) {
+            painter.drawImage(target, m_image, device);
+            if (device.intersects(m_fixedLinesBounds)) {
+                for (const QRect &run : m_fixedLinePixels.intersected(device))
+                    painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
+            }
+            if (!m_views.isNull())
+                painter.drawImage(target, m_views, device);
         }
-        if (!m_views.isNull())
-            painter.drawImage(target, m_views, device);
+        const QRect onWave = device.intersected(wave);
+        if (!onWave.isEmpty()) {
+            painter.drawImage(QRectF(QPointF(onWave.topLeft()) / ratio, QSizeF(onWave.size()) / ratio), m_wave,
+                              onWave.translated(-m_waveOrigin));
+        }
     }
 }

@@ -45,6 +45,9 @@ public:
     const QImage &drawing() const { return m_image; }
     // The views' layer, transparent where no view is.
     const QImage &viewLayer() const { return m_views; }
+    // The wave view's panel, opaque, and where it stands in device pixels; null while the wave is off.
+    const QImage &wavePanel() const { return m_wave; }
+    QRect wavePanelRect() const { return QRect(m_waveOrigin, m_wave.size()); }
     Twips twips() const;
 
 protected:
@@ -57,7 +60,8 @@ private:
     void markChanged(QRect deviceRect);
     void rasterizeFixedLines();
 
-    void markChanged(const std::vector<Rect> &deviceRects);
+    void markChanged(const std::vector<Rect> &deviceRects, QPoint origin = {});
+    void dropWavePanel();
 
     QColor m_background;
     double m_zoom;
@@ -72,4 +76,8 @@ private:
     // The views' layer, as large as the drawing; made when a view is first drawn.
     QImage m_views;
     Views::Layer m_viewStrokes;
+    // The wave's panel beside the picture: repainted, where it changed, by a plain copy.
+    QImage m_wave;
+    QPoint m_waveOrigin;
+    Views::Layer m_waveStrokes;
 };
