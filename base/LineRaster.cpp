@@ -4,7 +4,9 @@
 #include "LineRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -243,6 +245,44 @@ Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colo
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo)
 {
     return drawLine(image, from, to, colour, thickness, UndoableStore{undo, image.pixels});
+}
+
+// A short polyline wholly on the image, as a wave's curve is, set up once: its points' pixels
+// found and checked together, room made for all its pixels at once.
+Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
+                       PixelUndo &undo)
+{
+    constexpr std::size_t mostPoints = 64;
+    const auto oneByOne = [&] {
+        Rect set;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            set = set.united(rasterizeLine(image, points[i - 1], points[i], colour, thickness, undo));
+        return set;
+    };
+    if (thickness != 1 || points.size() > mostPoints || image.isNull())
+        return oneByOne();
+    std::array<Point, mostPoints> pixels;
+    int left = image.width, top = image.height, right = -1, bottom = -1;
+    std::size_t steps = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!isFinite(points[i]) || !clipBox.contains(points[i]))
+            return oneByOne();
+        pixels[i] = nearestPixelInBox(points[i]);
+        left = std::min(left, pixels[i].x);
+        top = std::min(top, pixels[i].y);
+        right = std::max(right, pixels[i].x);
+        bottom = std::max(bottom, pixels[i].y);
+        if (i > 0)
+            steps += std::size_t(std::max(std::abs(pixels[i].x - pixels[i - 1].x), std::abs(pixels[i].y - pixels[i - 1].y)));
+    }
+    if (left < 0 || top < 0 || right >= image.width || bottom >= image.height)
+        return oneByOne();
+    UndoableStore store{undo, image.pixels};
+    store.reserve(steps, image);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        walkThinLine(image, pixels[i - 1], pixels[i], colour, store);
+    store.finish();
+    return steps == 0 ? Rect{} : Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 PixelUndo::Overwritten *PixelUndo::makeRoom(std::size_t most, PixelBuffer image)

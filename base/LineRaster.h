@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 // The pixels of an image of 32-bit pixels, rows `stride` pixels apart. The rasterizer writes the
 // colour value it is given as it is, whatever the pixel format.
@@ -63,6 +64,10 @@ private:
 
 // The same line, its overwritten pixels kept in `undo`.
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo);
+// The lines from each point to the next, as those lines one by one; returns a rectangle round
+// the pixels they set.
+Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
+                       PixelUndo &undo);
 Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness = 1);
 
 // A point in pixels on the grid of cells of the given thickness: a cell's centre stands on its

@@ -88,11 +88,14 @@ class Layer::Strokes
 {
 public:
     Strokes(const Twips &twips, Point origin, Layer::PixelOf pixelOf, std::vector<Stroke> &stills,
-            std::vector<Stroke> &movings)
-        : stills(stills), movings(movings), m_twips(twips), m_origin(origin), m_pixelOf(pixelOf)
+            std::vector<Stroke> &movings, std::vector<Path> &paths, std::vector<PointF> &pathPoints)
+        : stills(stills), movings(movings), paths(paths), pathPoints(pathPoints), m_twips(twips), m_origin(origin),
+          m_pixelOf(pixelOf)
     {
         stills.clear();
         movings.clear();
+        paths.clear();
+        pathPoints.clear();
     }
 
     void still(PointF fromTwips, PointF toTwips, Colour colour) { add(stills, stillGroup, fromTwips, toTwips, colour); }
@@ -101,17 +104,29 @@ public:
         add(movings, group, fromTwips, toTwips, colour);
     }
 
+    // A path's points, in twips, one by one; then the path they make.
+    void pathPoint(PointF twips) { pathPoints.push_back(toBuffer(twips)); }
+    void movingPath(int group, std::size_t first, Colour colour)
+    {
+        paths.push_back({group, first, pathPoints.size() - first, m_pixelOf(colour)});
+    }
+
     std::vector<Stroke> &stills;
     std::vector<Stroke> &movings;
+    std::vector<Path> &paths;
+    std::vector<PointF> &pathPoints;
 
 private:
-    void add(std::vector<Stroke> &list, int group, PointF fromTwips, PointF toTwips, Colour colour)
+    PointF toBuffer(PointF twips) const
     {
         // As the diagram hands its coordinates to the drawing: in single precision.
-        const PointF from = m_twips.toDevice(float(fromTwips.x), float(fromTwips.y));
-        const PointF to = m_twips.toDevice(float(toTwips.x), float(toTwips.y));
-        list.push_back({group, {from.x - m_origin.x, from.y - m_origin.y}, {to.x - m_origin.x, to.y - m_origin.y},
-                        m_pixelOf(colour)});
+        const PointF device = m_twips.toDevice(float(twips.x), float(twips.y));
+        return {device.x - m_origin.x, device.y - m_origin.y};
+    }
+
+    void add(std::vector<Stroke> &list, int group, PointF fromTwips, PointF toTwips, Colour colour)
+    {
+        list.push_back({group, toBuffer(fromTwips), toBuffer(toTwips), m_pixelOf(colour)});
     }
 
     const Twips &m_twips;
@@ -176,12 +191,14 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
             table[i] = {std::cos(double(i) * waveStep * degree), std::sin(double(i) * waveStep * degree)};
         return table;
     }();
+    // A path for each group of the gap, its first point the last of the one before.
     const auto curve = [&](Colour colour, double alongCos, double alongSin) {
-        PointF previous = at(0, alongCos);
-        for (std::size_t i = 1; i < samples.size(); ++i) {
-            const PointF next = at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y);
-            strokes.moving(curveGroup(double(i - 1) * waveStep), previous, next, colour);
-            previous = next;
+        constexpr std::size_t chordsInGroup = curveGroupDegrees / waveStep;
+        for (std::size_t first = 0; first + 1 < samples.size(); first += chordsInGroup) {
+            const std::size_t firstPoint = strokes.pathPoints.size();
+            for (std::size_t i = first; i <= std::min(first + chordsInGroup, samples.size() - 1); ++i)
+                strokes.pathPoint(at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y));
+            strokes.movingPath(curveGroup(double(first) * waveStep), firstPoint, colour);
         }
     };
     for (std::size_t k = 0; k < 3; ++k) {
@@ -241,7 +258,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         m_readings = diagramReadings(texts);
         m_locus = analyseLocus(m_readings);
     }
-    Strokes strokes(twips, origin, m_pixelOf, m_spareStills, m_movings);
+    Strokes strokes(twips, origin, m_pixelOf, m_spareStills, m_movings, m_paths, m_pathPoints);
     if (views.components)
         addComponents(strokes, m_readings, angle, resultantTip);
     if (views.wave)
@@ -257,6 +274,12 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         }
         std::swap(m_stills, m_spareStills);
         m_thickness = thickness;
+    }
+    for (const Path &path : strokes.paths) {
+        const Rect set = rasterizePolyline(layer, std::span<const PointF>(m_pathPoints).subspan(path.first, path.count),
+                                           path.pixel, thickness, m_movingsUndo);
+        unite(changed, path.group, set);
+        unite(m_movingsChanged, path.group, set);
     }
     for (const Stroke &stroke : strokes.movings) {
         const Rect set = rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness, m_movingsUndo);

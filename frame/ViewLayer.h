@@ -56,6 +56,14 @@ public:
         PointF from, to; // device pixels
         std::uint32_t pixel;
     };
+    // Strokes that move joined end to end, as a curve's chords: points [first, first + count) of
+    // a frame's path points.
+    struct Path
+    {
+        int group;
+        std::size_t first, count;
+        std::uint32_t pixel;
+    };
     class Strokes;
 
 private:
@@ -67,6 +75,8 @@ private:
     PixelUndo m_stillsUndo, m_movingsUndo;
     std::vector<Rect> m_stillsChanged, m_movingsChanged; // by group, device pixels
     std::vector<Stroke> m_spareStills, m_movings; // room kept for collecting a frame's strokes
+    std::vector<Path> m_paths;
+    std::vector<PointF> m_pathPoints;
     // The fields as last read, and what they give.
     FieldTexts m_texts;
     DiagramReadings m_readings;

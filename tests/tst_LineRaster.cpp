@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 class LineRasterTest : public QObject
 {
@@ -23,6 +24,7 @@ private slots:
     void chordsJoinWithoutOverlap();
     void linesSetTheWalksPixels();
     void undoPutsBackWhatLinesOverwrote();
+    void polylineIsItsLinesOneByOne();
     void farAndNonFiniteCoordinatesAreClipped_data();
     void farAndNonFiniteCoordinatesAreClipped();
     void pointGoesToTheNearestPixel_data();
@@ -222,6 +224,39 @@ void LineRasterTest::undoPutsBackWhatLinesOverwrote()
     undo.restore(pixelsOf(other));
     QCOMPARE(other, otherBefore);
     QVERIFY(undo.isEmpty());
+}
+
+// Short and long, thin and thick, on the image and past its edges, with repeated points: a
+// polyline sets the pixels of its lines drawn one by one, within the rectangle it returns, and
+// puts them back as they did.
+void LineRasterTest::polylineIsItsLinesOneByOne()
+{
+    QRandomGenerator random(20261214);
+    const QImage before = blank(120, 90);
+    for (int trial = 0; trial < 600; ++trial) {
+        const int thickness = trial % 5 == 4 ? 2 : 1;
+        const double reach = trial % 3 == 0 ? 150 : 110; // some past the right and bottom edges
+        std::vector<PointF> points(std::size_t(2 + random.bounded(trial % 7 == 0 ? 80 : 8)));
+        for (std::size_t i = 0; i < points.size(); ++i)
+            points[i] = i > 0 && random.bounded(6) == 0 ? points[i - 1]
+                                                        : PointF{random.bounded(reach), random.bounded(reach * 0.75)};
+        QImage lines = before;
+        PixelUndo linesUndo;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            rasterizeLine(pixelsOf(lines), points[i - 1], points[i], ink, thickness, linesUndo);
+        QImage polyline = before;
+        PixelUndo polylineUndo;
+        const Rect set = rasterizePolyline(pixelsOf(polyline), points, ink, thickness, polylineUndo);
+        QCOMPARE(polyline, lines);
+        for (int y = 0; y < polyline.height(); ++y) {
+            for (int x = 0; x < polyline.width(); ++x) {
+                if (polyline.pixel(x, y) != before.pixel(x, y))
+                    QVERIFY(x >= set.left && x < set.right() && y >= set.top && y < set.bottom());
+            }
+        }
+        polylineUndo.restore(pixelsOf(polyline));
+        QCOMPARE(polyline, before);
+    }
 }
 
 void LineRasterTest::farAndNonFiniteCoordinatesAreClipped_data()

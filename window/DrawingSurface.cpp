@@ -60,6 +60,15 @@ Twips DrawingSurface::twips() const
     return Twips(logicalDpiX(), devicePixelRatioF(), m_zoom);
 }
 
+// Asking the widget for its dots per inch and pixel ratio costs more than drawing a line: asked
+// once a frame, until the frame is presented.
+const Twips &DrawingSurface::frameTwips()
+{
+    if (!m_frameTwips)
+        m_frameTwips = twips();
+    return *m_frameTwips;
+}
+
 void DrawingSurface::setFixedLines(const QList<QLine> &linesInTwips)
 {
     m_fixedLinesInTwips = linesInTwips;
@@ -82,7 +91,7 @@ void DrawingSurface::clear()
 
 void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
 {
-    const Twips scale = twips();
+    const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
     markChanged(toQRect(rasterizeLine(pixelsOf(m_image), scale.toDevice(fromTwips.x(), fromTwips.y()),
                                       scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb(), m_thickness)));
@@ -90,7 +99,7 @@ void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
 
 void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 {
-    const Twips scale = twips();
+    const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
     markChanged(toQRect(
         rasterizePoint(pixelsOf(m_image), scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness)));
@@ -99,7 +108,7 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, const FieldTexts &texts, double angle,
                                PointF tipTwips)
 {
-    const Twips scale = twips();
+    const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
     if (m_views.size() != m_image.size()) {
         m_views = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -151,11 +160,12 @@ void DrawingSurface::markChanged(const std::vector<Rect> &deviceRects, QPoint or
 void DrawingSurface::markChanged(QRect deviceRect)
 {
     if (!deviceRect.isEmpty())
-        m_changed.add(fromQRect(toLogical(deviceRect, devicePixelRatioF())));
+        m_changed.add(fromQRect(toLogical(deviceRect, m_imageRatio)));
 }
 
 void DrawingSurface::present()
 {
+    m_frameTwips.reset();
     if (m_changed.isEmpty())
         return;
     QRegion changed;
@@ -179,6 +189,7 @@ void DrawingSurface::followDeviceRatio(double ratio)
     if (ratio == m_imageRatio)
         return;
     m_imageRatio = ratio;
+    m_frameTwips.reset();
     m_image = QImage();
     m_views = QImage();
     m_viewStrokes.forget();
@@ -222,6 +233,7 @@ void DrawingSurface::rasterizeFixedLines()
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
+    m_frameTwips.reset(); // a paint comes between frames, or after a move to another screen
     const double ratio = devicePixelRatioF();
     followDeviceRatio(ratio);
     if (m_image.size() != size() * ratio)

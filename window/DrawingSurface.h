@@ -16,6 +16,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <optional>
+
 // The window's client area: what the program draws is kept in an image in device pixels, so a
 // covered and uncovered window shows it again. Moved to a screen of another device pixel ratio,
 // it clears the drawing: nothing drawn at the old scale remains. The fixed lines of the layout are painted over
@@ -55,6 +57,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    const Twips &frameTwips();
     void followDeviceRatio(double ratio);
     void coverDeviceSize(QSize size);
     void markChanged(QRect deviceRect);
@@ -66,6 +69,7 @@ private:
     QColor m_background;
     double m_zoom;
     int m_thickness;
+    std::optional<Twips> m_frameTwips;
     QImage m_image;
     double m_imageRatio = 0.0; // the device pixel ratio the image is drawn at
     ChangedArea m_changed; // in logical pixels
