@@ -5,6 +5,8 @@
 
 #include "Decimal.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -130,7 +132,9 @@ void NumberSeparators::setUser(NumberSeparators separators)
     userSeparators() = std::move(separators);
 }
 
-std::optional<double> StrictNumber(std::string_view text, const NumberSeparators &separators)
+namespace {
+
+std::optional<double> readStrictNumber(std::string_view text, const NumberSeparators &separators)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -169,6 +173,48 @@ std::optional<double> StrictNumber(std::string_view text, const NumberSeparators
     if (i != body.size())
         return std::nullopt;
     return number.value();
+}
+
+// The texts read last and what they read as, under the separators they were read with. A frame
+// reads the same few fields again and again (the display speed alone ten times), and reading a
+// number costs more than a hundred looks into this.
+struct ReadTexts
+{
+    static constexpr std::size_t size = 16;
+    struct Entry
+    {
+        std::string text;
+        std::optional<double> value;
+    };
+    NumberSeparators separators;
+    std::array<Entry, size> entries;
+    std::size_t used = 0;
+    std::size_t next = 0;
+};
+
+bool sameSeparators(const NumberSeparators &a, const NumberSeparators &b)
+{
+    return a.decimal == b.decimal && a.group == b.group && a.minus == b.minus;
+}
+
+} // namespace
+
+std::optional<double> StrictNumber(std::string_view text, const NumberSeparators &separators)
+{
+    thread_local ReadTexts read;
+    if (!sameSeparators(read.separators, separators)) {
+        read.separators = separators;
+        read.used = 0;
+    }
+    for (std::size_t i = 0; i < read.used; ++i) {
+        if (read.entries[i].text == text)
+            return read.entries[i].value;
+    }
+    const std::optional<double> value = readStrictNumber(text, separators);
+    read.entries[read.next] = {std::string(text), value};
+    read.next = (read.next + 1) % ReadTexts::size;
+    read.used = std::min(read.used + 1, ReadTexts::size);
+    return value;
 }
 
 std::optional<double> StrictNumber(std::string_view text)

@@ -25,6 +25,7 @@ private slots:
     void toInteger16_data();
     void toInteger16();
     void textInASum();
+    void aTextReadsByTheSeparatorsOfEachReading();
 };
 
 namespace {
@@ -196,6 +197,23 @@ void NumberRulesTest::textInASum()
 {
     QCOMPARE(TextPlusNumber("120", 5.0), 125.0);
     QCOMPARE(TextPlusNumber(" -90 ", 1.0), -89.0);
+}
+
+// Texts read before are not read again, but never under other separators than their own: the
+// same texts, read in turn by both rules and more texts than are kept, read as each rule says.
+void NumberRulesTest::aTextReadsByTheSeparatorsOfEachReading()
+{
+    const NumberSeparators swiss{".", "'"};
+    for (int round = 0; round < 3; ++round) {
+        for (int n = 0; n < 40; ++n) {
+            const std::string text = std::to_string(n) + ",5";
+            QCOMPARE(StrictNumber(text, croatian), std::optional<double>(n + 0.5));
+            QCOMPARE(StrictNumber(text, english), std::optional<double>(n * 10 + 5));
+        }
+        QCOMPARE(StrictNumber("1'000.5", english), unreadable());
+        QCOMPARE(StrictNumber("1'000.5", swiss), std::optional<double>(1000.5));
+        QCOMPARE(StrictNumber("1'000.5", english), unreadable());
+    }
 }
 
 QTEST_GUILESS_MAIN(NumberRulesTest)
