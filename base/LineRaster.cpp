@@ -252,7 +252,7 @@ Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colo
 Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
                        PixelUndo &undo)
 {
-    constexpr std::size_t mostPoints = 64;
+    constexpr std::size_t mostPoints = 40;
     const auto oneByOne = [&] {
         Rect set;
         for (std::size_t i = 1; i < points.size(); ++i)
@@ -261,7 +261,7 @@ Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::u
     };
     if (thickness != 1 || points.size() > mostPoints || image.isNull())
         return oneByOne();
-    std::array<Point, mostPoints> pixels;
+    Point pixels[mostPoints]; // each set before it is read
     int left = image.width, top = image.height, right = -1, bottom = -1;
     std::size_t steps = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {

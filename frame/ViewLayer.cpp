@@ -67,18 +67,13 @@ Size withWave(Size picture, Side side)
 
 namespace {
 
-// What a frame's strokes change is repainted in a few rectangles apart, so that the wave's curves
-// do not repaint their whole box: the components; the still parts; the curves by 30° of the gap.
+// What a frame's strokes change is repainted in a few rectangles apart: the components; the
+// still parts; the wave's curves. The curves move over most of their box at every frame, and one
+// rectangle round them costs less to repaint than rectangles along them.
 constexpr int componentsGroup = 0;
 constexpr int stillGroup = 1;
-constexpr int firstCurveGroup = 2;
-constexpr int curveGroupDegrees = 30;
-constexpr int groups = firstCurveGroup + 360 / curveGroupDegrees + 1;
-
-int curveGroup(double gap)
-{
-    return firstCurveGroup + int(gap) / curveGroupDegrees;
-}
+constexpr int waveGroup = 2;
+constexpr int groups = 3;
 
 } // namespace
 
@@ -87,10 +82,11 @@ int curveGroup(double gap)
 class Layer::Strokes
 {
 public:
-    Strokes(const Twips &twips, Point origin, Layer::PixelOf pixelOf, std::vector<Stroke> &stills,
+    // Without the still strokes where they cannot have changed.
+    Strokes(const Twips &twips, Point origin, Layer::PixelOf pixelOf, bool withStills, std::vector<Stroke> &stills,
             std::vector<Stroke> &movings, std::vector<Path> &paths, std::vector<PointF> &pathPoints)
         : stills(stills), movings(movings), paths(paths), pathPoints(pathPoints), m_twips(twips), m_origin(origin),
-          m_pixelOf(pixelOf)
+          m_pixelOf(pixelOf), m_withStills(withStills)
     {
         stills.clear();
         movings.clear();
@@ -98,7 +94,11 @@ public:
         pathPoints.clear();
     }
 
-    void still(PointF fromTwips, PointF toTwips, Colour colour) { add(stills, stillGroup, fromTwips, toTwips, colour); }
+    void still(PointF fromTwips, PointF toTwips, Colour colour)
+    {
+        if (m_withStills)
+            add(stills, stillGroup, fromTwips, toTwips, colour);
+    }
     void moving(int group, PointF fromTwips, PointF toTwips, Colour colour)
     {
         add(movings, group, fromTwips, toTwips, colour);
@@ -132,6 +132,7 @@ private:
     const Twips &m_twips;
     Point m_origin;
     Layer::PixelOf m_pixelOf;
+    bool m_withStills;
 };
 
 namespace {
@@ -174,8 +175,7 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
     const double scale = largest > 0 ? half / largest : 0;
     const auto at = [&](double gap, double mmf) { return PointF{left + width * gap / 360, middle - scale * mmf}; };
 
-    for (int gap = 0; gap < 360; gap += curveGroupDegrees)
-        strokes.still(at(gap, 0), at(gap + curveGroupDegrees, 0), black);
+    strokes.still(at(0, 0), at(360, 0), black);
     for (int gap = 0; gap <= 360; gap += 90) {
         const PointF tick = at(gap, 0);
         strokes.still({tick.x, tick.y - 40}, {tick.x, tick.y + 41}, black);
@@ -191,15 +191,11 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
             table[i] = {std::cos(double(i) * waveStep * degree), std::sin(double(i) * waveStep * degree)};
         return table;
     }();
-    // A path for each group of the gap, its first point the last of the one before.
     const auto curve = [&](Colour colour, double alongCos, double alongSin) {
-        constexpr std::size_t chordsInGroup = curveGroupDegrees / waveStep;
-        for (std::size_t first = 0; first + 1 < samples.size(); first += chordsInGroup) {
-            const std::size_t firstPoint = strokes.pathPoints.size();
-            for (std::size_t i = first; i <= std::min(first + chordsInGroup, samples.size() - 1); ++i)
-                strokes.pathPoint(at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y));
-            strokes.movingPath(curveGroup(double(first) * waveStep), firstPoint, colour);
-        }
+        const std::size_t firstPoint = strokes.pathPoints.size();
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            strokes.pathPoint(at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y));
+        strokes.movingPath(waveGroup, firstPoint, colour);
     };
     for (std::size_t k = 0; k < 3; ++k) {
         curve(phaseColours[k], wave.currents[k] * std::cos(wave.axes[k] * degree),
@@ -207,7 +203,7 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
     }
     curve(black, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));
     // The crest, where the resultant vector points.
-    strokes.moving(curveGroup(wave.crest), at(wave.crest, 0), at(wave.crest, wave.height), black);
+    strokes.moving(waveGroup, at(wave.crest, 0), at(wave.crest, wave.height), black);
 }
 
 void unite(std::vector<Rect> &changed, int group, Rect rect)
@@ -253,18 +249,22 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     m_movingsUndo.restore(layer);
     takeOver(changed, m_movingsChanged);
 
+    const StillsMadeFrom madeFrom{views, waveBoxTwips, twips.toDevice(1440, 0).x, origin, thickness};
+    bool stillsMayChange = madeFrom != m_stillsMadeFrom;
     if (texts != m_texts) {
         m_texts = texts;
         m_readings = diagramReadings(texts);
         m_locus = analyseLocus(m_readings);
+        stillsMayChange = true;
     }
-    Strokes strokes(twips, origin, m_pixelOf, m_spareStills, m_movings, m_paths, m_pathPoints);
+    m_stillsMadeFrom = madeFrom;
+    Strokes strokes(twips, origin, m_pixelOf, stillsMayChange, m_spareStills, m_movings, m_paths, m_pathPoints);
     if (views.components)
         addComponents(strokes, m_readings, angle, resultantTip);
     if (views.wave)
         addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
 
-    if (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills)) {
+    if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
         m_stillsUndo.restore(layer);
         takeOver(changed, m_stillsChanged);
         for (const Stroke &stroke : strokes.stills) {
@@ -299,6 +299,7 @@ std::vector<Rect> Layer::erase(PixelBuffer layer)
     takeOver(changed, m_movingsChanged);
     takeOver(changed, m_stillsChanged);
     m_stills.clear();
+    m_stillsMadeFrom.reset();
     return nonEmpty(changed);
 }
 
@@ -309,6 +310,7 @@ void Layer::forget()
     m_stillsChanged.clear();
     m_movingsChanged.clear();
     m_stills.clear();
+    m_stillsMadeFrom.reset();
 }
 
 } // namespace Views

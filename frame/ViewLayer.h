@@ -11,6 +11,7 @@
 #include "base/ViewSwitches.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The views over the specified drawing, on a layer of their own: 0 is transparent, any other
@@ -72,6 +73,17 @@ private:
     // What stands still while the fields do not change, drawn first and kept from frame to frame;
     // what moves with every frame, drawn over it. Each with what it overwrote, and where.
     std::vector<Stroke> m_stills;
+    // What the still strokes were made from besides the fields; made again only when it changes.
+    struct StillsMadeFrom
+    {
+        ViewSwitches views;
+        Rect waveBox;
+        double scale;
+        Point origin;
+        int thickness;
+        friend bool operator==(const StillsMadeFrom &, const StillsMadeFrom &) = default;
+    };
+    std::optional<StillsMadeFrom> m_stillsMadeFrom;
     PixelUndo m_stillsUndo, m_movingsUndo;
     std::vector<Rect> m_stillsChanged, m_movingsChanged; // by group, device pixels
     std::vector<Stroke> m_spareStills, m_movings; // room kept for collecting a frame's strokes
