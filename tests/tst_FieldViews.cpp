@@ -229,9 +229,11 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("amplitude2"); // changed halfway, so that the still parts move
     QTest::addColumn<bool>("waveTurnedOff"); // at three quarters of the way
-    QTest::newRow("zoom 1") << 1.0 << "10" << false;
-    QTest::newRow("zoom 2, a field changed on the way") << 2.0 << "4" << false;
-    QTest::newRow("zoom 1, the wave turned off on the way") << 1.0 << "4" << true;
+    QTest::addColumn<bool>("waveMoved");     // below the picture, at a quarter of the way
+    QTest::newRow("zoom 1") << 1.0 << "10" << false << false;
+    QTest::newRow("zoom 2, a field changed on the way") << 2.0 << "4" << false << false;
+    QTest::newRow("zoom 1, the wave turned off on the way") << 1.0 << "4" << true << false;
+    QTest::newRow("zoom 1, the wave moved below") << 1.0 << "10" << false << true;
 }
 
 // Frame after frame, erasing the last frame's strokes and drawing the next leaves the layer as
@@ -241,17 +243,18 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw()
     QFETCH(double, zoom);
     QFETCH(QString, amplitude2);
     QFETCH(bool, waveTurnedOff);
+    QFETCH(bool, waveMoved);
     const int thickness = std::max(1, int(std::lround(zoom)));
     const Twips twips(96, 1.0, zoom);
     const int width = int(std::ceil(19000 * 96 / 1440.0 * zoom));
-    const int height = int(std::ceil(10000 * 96 / 1440.0 * zoom));
+    const int height = int(std::ceil(12500 * 96 / 1440.0 * zoom));
     const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
     std::vector<std::uint32_t> kept(std::size_t(width) * std::size_t(height), 0);
     std::vector<std::uint32_t> fresh(kept.size(), 0);
     Views::Layer incremental(pixelOf);
     FieldTexts texts = fieldStartTexts();
     texts[std::size_t(Field::Amplituda_0)] = "7";
-    const Rect box = Views::waveBox(Size{11295, 8415}, Views::Side::Right);
+    Rect box = Views::waveBox(Size{11295, 8415}, Views::Side::Right);
     const double xs = FrameGeometry::diagramX, ys = FrameGeometry::diagramY;
     ViewSwitches views{true, true};
     for (int angle = 0; angle < 200; ++angle) {
@@ -259,6 +262,8 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw()
             texts[std::size_t(Field::Amplituda_1)] = amplitude2.toStdString();
         if (angle == 150 && waveTurnedOff)
             views.wave = false;
+        if (angle == 50 && waveMoved)
+            box = Views::waveBox(Size{11295, 8415}, Views::Side::Below);
         const Vector r = resultant(diagramReadings(texts), angle);
         const PointF tip{float(xs + FrameGeometry::diagramScale * r.x), float(ys - FrameGeometry::diagramScale * r.y)};
         incremental.drawFrame({kept.data(), width, height, width}, twips, thickness, views, box, texts, angle, tip);
