@@ -332,7 +332,13 @@ void QtWindowServices::Refresh(Label label)
 
 std::string QtWindowServices::Text(Field field) const
 {
-    return m_window->field(field)->text().toStdString();
+    const QString text = m_window->field(field)->text();
+    ReadText &read = m_readTexts[std::size_t(field)];
+    if (text != read.text) {
+        read.text = text;
+        read.utf8 = text.toStdString();
+    }
+    return read.utf8;
 }
 
 std::int16_t QtWindowServices::MsgBox(const std::string &prompt, std::int16_t style, const std::string &title)

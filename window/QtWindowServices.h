@@ -7,6 +7,9 @@
 #include "base/OpeningState.h"
 #include "base/WindowServices.h"
 
+#include <QString>
+
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -82,4 +85,12 @@ private:
         Rect box;
     };
     std::optional<WaveBox> m_waveBox;
+    // Each field's text as last read, in Qt's form and in UTF-8: the frame reads the fields many
+    // times, and comparing a text costs little beside converting it.
+    struct ReadText
+    {
+        QString text;
+        std::string utf8;
+    };
+    mutable std::array<ReadText, fieldCount> m_readTexts;
 };
