@@ -496,12 +496,15 @@ class PageInEnglish(PageTest):
                 return element
         self.fail(f"no checkbox named {caption!r}")
 
-    def count_of(self, colour):
+    def count_of(self, colour, right_of=0):
         image = self.pixels()
+        image = image.crop((right_of, 0, image.width, image.height))
         return sum(1 for pixel in image.getdata() if pixel == colour)
 
     def test_view_checkboxes_toggle_live_and_the_address_follows(self):
         purple = (0x80, 0x00, 0xA0)  # the direct component
+        green = (0x00, 0x80, 0x00)  # phase 1, right of the picture only in the wave
+        beside = 800  # CSS pixels, right of the picture at zoom 1
         self.open("?zoom=1&start")
         components = self.view_switch("Direktna i inverzna komponenta")
         wave = self.view_switch("Val protjecanja u zračnom rasporu")
@@ -517,6 +520,7 @@ class PageInEnglish(PageTest):
         wave.click()
         self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.search")
                                  == "?zoom=1&start&komponente&val"))
+        self.assertTrue(wait_for(lambda: self.count_of(green, beside) > 100))
         description = self.canvas().get_attribute("aria-description")
         self.assertIn("Inverzna komponenta jednaka je nuli", description)
         self.assertIn("Val protjecanja u zračnom rasporu putuje", description)
@@ -526,6 +530,7 @@ class PageInEnglish(PageTest):
         wave.click()
         self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.search") == "?zoom=1&start"))
         self.assertTrue(wait_for(lambda: self.count_of(purple) == 0))
+        self.assertEqual(self.count_of(green, beside), 0)
         self.assertFalse(legend.is_displayed())
         self.assertEqual(self.severe_log(), [])
 

@@ -56,7 +56,7 @@ const char *nameOf(Field field)
 } // namespace
 
 WebWindowServices::WebWindowServices(const OpeningState &opening)
-    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel)
+    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_waveStrokes(canvasPixel)
 {
 }
 
@@ -182,6 +182,8 @@ void WebWindowServices::fitToViewport()
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
         m_viewStrokes.forget();
+        m_wavePanel = Image{};
+        m_waveStrokes.forget();
         if (m_viewFrame)
             drawViews();
     }
@@ -212,15 +214,40 @@ void WebWindowServices::drawFixedLines()
 void WebWindowServices::put(Rect changed)
 {
     const int width = m_drawing.size.width;
-    for (int row = changed.top; row < changed.bottom(); ++row) {
-        const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
-        for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
-            const std::uint32_t view = m_viewLayer.pixels[i];
-            const std::uint32_t fixed = m_fixedLines.pixels[i];
-            m_shown.pixels[i] = view ? view : fixed ? fixed : m_drawing.pixels[i];
+    const Rect onPanel = changed.intersected(wavePanelRect());
+    // Where the wave's panel stands it is all that shows; elsewhere the views over the fixed
+    // lines over the drawing.
+    if (onPanel != changed) {
+        for (int row = changed.top; row < changed.bottom(); ++row) {
+            const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
+            for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
+                const std::uint32_t view = m_viewLayer.pixels[i];
+                const std::uint32_t fixed = m_fixedLines.pixels[i];
+                m_shown.pixels[i] = view ? view : fixed ? fixed : m_drawing.pixels[i];
+            }
         }
     }
+    for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
+        const auto panelRow = m_wavePanel.pixels.begin()
+            + std::ptrdiff_t(row - m_waveOrigin.y) * m_wavePanel.size.width + (onPanel.left - m_waveOrigin.x);
+        std::copy_n(panelRow, onPanel.width, m_shown.pixels.begin() + std::ptrdiff_t(row) * width + onPanel.left);
+    }
     Browser::putDrawing(m_shown.buffer(), changed);
+}
+
+Rect WebWindowServices::wavePanelRect() const
+{
+    return {m_waveOrigin.x, m_waveOrigin.y, m_wavePanel.size.width, m_wavePanel.size.height};
+}
+
+// What the panel covered shows the drawing again.
+void WebWindowServices::dropWavePanel()
+{
+    if (m_wavePanel.pixels.empty())
+        return;
+    draw(wavePanelRect().intersected(m_drawing.whole()));
+    m_wavePanel = Image{};
+    m_waveStrokes.forget();
 }
 
 FieldTexts WebWindowServices::fieldTexts() const
@@ -284,6 +311,8 @@ void WebWindowServices::Cls()
     std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(backgroundColour));
     std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
     m_viewStrokes.forget();
+    m_wavePanel = Image{};
+    m_waveStrokes.forget();
     m_viewFrame.reset();
     m_viewsOnLayer = false;
     m_changed.assign(1, m_drawing.whole());
@@ -313,13 +342,30 @@ void WebWindowServices::drawViews()
                                                       : entry.twips;
         Browser::showViewLabel(entry.name, shown, place);
     }
-    const std::vector<Rect> changed =
-        m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, m_views, box, texts,
-                                              m_viewFrame->angle, m_viewFrame->tip)
-                    : m_viewStrokes.erase(m_viewLayer.buffer());
-    m_viewsOnLayer = m_viewFrame && m_views.any();
-    for (const Rect &rect : changed)
+    const ViewSwitches components{m_views.components, false};
+    for (const Rect &rect : m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,
+                                                                  {}, texts, m_viewFrame->angle, m_viewFrame->tip)
+                                        : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
+    m_viewsOnLayer = m_viewFrame && m_views.any();
+    if (!m_viewFrame || !m_views.wave) {
+        dropWavePanel();
+        return;
+    }
+    const Rect panel = Views::wavePanel(box, m_twips, m_thickness);
+    if (panel != wavePanelRect()) {
+        dropWavePanel();
+        m_wavePanel = Image{std::vector<std::uint32_t>(std::size_t(panel.width) * std::size_t(panel.height),
+                                                       canvasPixel(backgroundColour)),
+                            {panel.width, panel.height}};
+        m_waveOrigin = {panel.left, panel.top};
+        draw(panel.intersected(m_drawing.whole()));
+    }
+    for (const Rect &rect : m_waveStrokes.drawFrame(m_wavePanel.buffer(), m_twips, m_thickness, {false, true}, box,
+                                                    texts, m_viewFrame->angle, m_viewFrame->tip, m_waveOrigin)) {
+        draw(Rect{rect.left + m_waveOrigin.x, rect.top + m_waveOrigin.y, rect.width, rect.height}.intersected(
+            m_drawing.whole()));
+    }
 }
 
 void WebWindowServices::DrawViews(double angle, float x, float y)

@@ -66,6 +66,8 @@ private:
     void toggleView(int index);
     void draw(Rect changed);
     void put(Rect changed);
+    Rect wavePanelRect() const;
+    void dropWavePanel();
 
     OpeningState m_opening;
     FormEvents *m_handlers = nullptr;
@@ -91,6 +93,11 @@ private:
     ViewSwitches m_views;
     Image m_viewLayer;
     Views::Layer m_viewStrokes;
+    // The wave's panel beside the picture, opaque, and where it stands on the canvas: put by
+    // copying its rows.
+    Image m_wavePanel;
+    Point m_waveOrigin;
+    Views::Layer m_waveStrokes;
     struct ViewFrame
     {
         double angle;
