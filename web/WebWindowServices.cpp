@@ -56,7 +56,8 @@ const char *nameOf(Field field)
 } // namespace
 
 WebWindowServices::WebWindowServices(const OpeningState &opening)
-    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_waveStrokes(canvasPixel)
+    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_waveStrokes(canvasPixel),
+      m_shownLabels(viewLabels().size())
 {
 }
 
@@ -335,12 +336,19 @@ void WebWindowServices::drawViews()
     // The fields are read from the page once a frame.
     const FieldTexts texts = fieldTexts();
     const Rect box = m_views.wave ? waveBox(texts) : Rect{};
-    for (const ViewLabelSpec &entry : viewLabels()) {
+    // Told the page only when it changes: each change of an element's style makes the browser
+    // work out the page's style again.
+    for (std::size_t i = 0; i < viewLabels().size(); ++i) {
+        const ViewLabelSpec &entry = viewLabels()[i];
         const bool shown = entry.view == ViewOf::Components ? m_views.components : m_views.wave;
         const Rect place = entry.view == ViewOf::Wave ? Rect{box.left + entry.twips.left, box.top + entry.twips.top,
                                                              entry.twips.width, entry.twips.height}
                                                       : entry.twips;
-        Browser::showViewLabel(entry.name, shown, place);
+        const ShownLabel now{shown, place};
+        if (m_shownLabels[i] != now) {
+            m_shownLabels[i] = now;
+            Browser::showViewLabel(entry.name, shown, place);
+        }
     }
     const ViewSwitches components{m_views.components, false};
     for (const Rect &rect : m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,

@@ -10,6 +10,7 @@
 #include "base/WindowServices.h"
 #include "frame/ViewLayer.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -104,5 +105,13 @@ private:
         PointF tip;
     };
     std::optional<ViewFrame> m_viewFrame;
+    // What the page was last told of each view's label.
+    struct ShownLabel
+    {
+        bool shown;
+        Rect place;
+        friend bool operator==(const ShownLabel &, const ShownLabel &) = default;
+    };
+    std::vector<std::optional<ShownLabel>> m_shownLabels;
     bool m_viewsOnLayer = false;
 };
