@@ -108,6 +108,9 @@ class PageTest(unittest.TestCase):
     def open(self, query=""):
         self.driver.get(self.base + query)
         self.driver.get_log("browser")  # only what this page says from now on
+        return self.shown()
+
+    def shown(self):
         return wait_for(lambda: self.driver.execute_script(
             "const w = document.getElementById('window');"
             "const m = document.getElementById('message');"
@@ -631,8 +634,12 @@ class PageInEnglish(PageTest):
                          ["Simetrični trofazni sustav", "Obrnuti redoslijed faza", "Nejednake amplitude",
                           "Samo jedna faza (pulsirajuće protjecanje)", "Dvofazni namot"])
         self.assertTrue(links[1].get_attribute("href").endswith("?zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"))
+        unequal = links[2].get_attribute("href")
         links[2].click()
-        self.assertTrue(wait_for(lambda: self.field("Amplituda faze 2").get_attribute("value") == "6"))
+        # The case's page, once it has built its window.
+        self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.href") == unequal))
+        self.assertTrue(self.shown())
+        self.assertEqual(self.field("Amplituda faze 2").get_attribute("value"), "6")
         self.assertEqual(self.severe_log(), [])
 
     def test_english_numbers(self):
