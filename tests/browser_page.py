@@ -297,8 +297,7 @@ class PageInEnglish(PageTest):
         time.sleep(0.5)
         self.assertFalse(self.unchanged_for(0.3))
         self.button("Stop").click()
-        # The frame drawn before the click may still be put at the next refresh.
-        self.assertTrue(wait_for(lambda: self.unchanged_for(0.5)))
+        self.assertTrue(self.unchanged_for(0.5))
         self.button("Exit").click()
         ended = wait_for(lambda: self.driver.find_element(By.ID, "ended").is_displayed()
                          and self.driver.find_element(By.ID, "ended"))
@@ -316,7 +315,7 @@ class PageInEnglish(PageTest):
         time.sleep(0.3)
         self.assertFalse(self.unchanged_for(0.3))
         items["Stop"].click()
-        self.assertTrue(wait_for(lambda: self.unchanged_for(0.5)))
+        self.assertTrue(self.unchanged_for(0.5))
 
     def rotation(self, query):
         self.open("?zoom=1&start&" + query)

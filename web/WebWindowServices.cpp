@@ -435,13 +435,15 @@ void WebWindowServices::PSet(float x, float y)
     draw(rasterizePoint(m_drawing.buffer(), m_twips.toDevice(x, y), foreground, m_thickness));
 }
 
-// One frame per refresh of the display: the frame waits for it, then only what changed is put.
+// One frame per refresh of the display: only what changed is put, then the frame waits for the
+// next refresh. Put before the wait, a frame is shown before any event that came during the wait
+// is handled: nothing drawn before a Stop is shown after it.
 void WebWindowServices::Present()
 {
-    Browser::nextRefresh();
     for (const Rect &changed : m_changed)
         put(changed);
     m_changed.clear();
+    Browser::nextRefresh();
 }
 
 // A pause the browser could not time is no pause: timers are not finer than a millisecond.
