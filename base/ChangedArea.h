@@ -15,7 +15,7 @@ class ChangedArea
 {
 public:
     // What one more rectangle costs, in pixels: about what copying 8192 pixels takes on a desktop
-    // (the clip set up, the blit started, for each of two layers).
+    // (the clip set up, a blit started for each image it shows).
     static constexpr long rectangleCost = 8192;
 
     void add(Rect rect)

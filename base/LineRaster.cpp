@@ -4,7 +4,6 @@
 #include "LineRaster.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>

@@ -32,6 +32,7 @@ struct PixelBuffer
 // A thickness above 1 draws on a grid of square cells that many pixels wide, coordinates still
 // in pixels: the same rules then hold for cells, and the picture is the thin one enlarged.
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness = 1);
+Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness = 1);
 
 // What lines drawn on an image overwrote, to be put back: each pixel's place and former value.
 class PixelUndo
@@ -68,7 +69,6 @@ Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colo
 // the pixels they set.
 Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
                        PixelUndo &undo);
-Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness = 1);
 
 // A point in pixels on the grid of cells of the given thickness: a cell's centre stands on its
 // whole coordinate, as a pixel's does, so a thick dot is centred where a thin one would be.

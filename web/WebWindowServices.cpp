@@ -118,7 +118,7 @@ void WebWindowServices::fitToViewport()
     const Browser::Viewport viewport = Browser::viewport();
     const Twips atOne(cssDpi);
     // With the wave view, the picture it fits best: the wave beside the rest or below it.
-    const Size picture = drawingExtent(fieldTexts());
+    const Size picture = pictureTwips(fieldTexts());
     std::vector<Size> pictures{picture};
     if (m_views.wave)
         pictures = {Views::withWave(picture, Views::Side::Right), Views::withWave(picture, Views::Side::Below)};
@@ -319,11 +319,20 @@ void WebWindowServices::Cls()
     m_changed.assign(1, m_drawing.whole());
 }
 
+// What the fields draw reaches, worked out again only when a field changed: the wave's box asks
+// for it at every frame.
+Size WebWindowServices::pictureTwips(const FieldTexts &texts) const
+{
+    if (!m_picture || m_picture->texts != texts)
+        m_picture = Picture{texts, drawingExtent(texts)};
+    return m_picture->twips;
+}
+
 // Beside what the fields draw, where the client area has room for it; below the drawing on a
 // narrow screen, whose drawing is fitted to hold it there.
 Rect WebWindowServices::waveBox(const FieldTexts &texts) const
 {
-    const Size picture = drawingExtent(texts);
+    const Size picture = pictureTwips(texts);
     if (m_compact)
         return Views::waveBox(picture, Views::Side::Below);
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;

@@ -10,7 +10,6 @@
 #include "base/WindowServices.h"
 #include "frame/ViewLayer.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -62,6 +61,7 @@ private:
     void drawFixedLines();
     FieldTexts fieldTexts() const;
     void describeDiagram();
+    Size pictureTwips(const FieldTexts &texts) const;
     Rect waveBox(const FieldTexts &texts) const;
     void drawViews();
     void toggleView(int index);
@@ -79,6 +79,12 @@ private:
     Twips m_twips{96};
     double m_clientWidth = 0; // CSS pixels
     double m_clientHeight = 0;
+    struct Picture
+    {
+        FieldTexts texts;
+        Size twips;
+    };
+    mutable std::optional<Picture> m_picture;
     bool m_compact = false; // the drawing alone across a narrow screen, the controls below it
     int m_thickness = 1;
     Image m_drawing;

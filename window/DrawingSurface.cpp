@@ -110,13 +110,17 @@ void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, const Fiel
 {
     const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
-    if (m_views.size() != m_image.size()) {
-        m_views = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
-        m_views.fill(Qt::transparent);
-        m_viewStrokes.forget();
+    if (!views.components) {
+        dropViewLayer();
+    } else {
+        if (m_views.size() != m_image.size()) {
+            m_views = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+            m_views.fill(Qt::transparent);
+            m_viewStrokes.forget();
+        }
+        markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, {true, false}, {}, texts, angle,
+                                            tipTwips));
     }
-    markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, {views.components, false}, {}, texts,
-                                        angle, tipTwips));
     if (!views.wave) {
         dropWavePanel();
         return;
@@ -136,9 +140,17 @@ void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, const Fiel
 
 void DrawingSurface::eraseViews()
 {
-    if (!m_views.isNull())
-        markChanged(m_viewStrokes.erase(pixelsOf(m_views)));
+    dropViewLayer();
     dropWavePanel();
+}
+
+// Taken off, the layer is not blended over every repaint while nothing stands on it.
+void DrawingSurface::dropViewLayer()
+{
+    if (m_views.isNull())
+        return;
+    markChanged(m_viewStrokes.erase(pixelsOf(m_views)));
+    m_views = QImage();
 }
 
 // What the panel covered shows the drawing again.

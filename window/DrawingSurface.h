@@ -45,7 +45,7 @@ public:
 
     // The drawing alone, in device pixels.
     const QImage &drawing() const { return m_image; }
-    // The views' layer, transparent where no view is.
+    // The components' layer, transparent where they are not; null while they are off.
     const QImage &viewLayer() const { return m_views; }
     // The wave view's panel, opaque, and where it stands in device pixels; null while the wave is off.
     const QImage &wavePanel() const { return m_wave; }
@@ -64,6 +64,7 @@ private:
     void rasterizeFixedLines();
 
     void markChanged(const std::vector<Rect> &deviceRects, QPoint origin = {});
+    void dropViewLayer();
     void dropWavePanel();
 
     QColor m_background;
@@ -77,7 +78,7 @@ private:
     QRegion m_fixedLinePixels;
     QRect m_fixedLinesBounds; // of the region, to pass over it quickly
     double m_fixedLinesRatio = 0.0;
-    // The views' layer, as large as the drawing; made when a view is first drawn.
+    // The components' layer, as large as the drawing; there while they are shown.
     QImage m_views;
     Views::Layer m_viewStrokes;
     // The wave's panel beside the picture: repainted, where it changed, by a plain copy.
