@@ -53,10 +53,12 @@ EM_JS(void, vornelik_add_menu_item, (const char *name, int index, const char *ca
 });
 
 EM_JS(void, vornelik_style_controls, (const char *family, double fieldPoints, double buttonPoints, int background,
-                                      int buttonFace, int border, int borderPixels, int focus, int focusPixels), {
+                                      int buttonFace, int border, int borderPixels, int focus, int focusPixels,
+                                      int columnRight), {
     Module.page.styleControls({family: UTF8ToString(family), fieldPoints: fieldPoints, buttonPoints: buttonPoints,
                                background: background, buttonFace: buttonFace, border: border,
-                               borderPixels: borderPixels, focus: focus, focusPixels: focusPixels});
+                               borderPixels: borderPixels, focus: focus, focusPixels: focusPixels,
+                               columnRight: columnRight});
 });
 
 EM_JS(void, vornelik_set_tab_order, (const char *name, int position), {
@@ -198,10 +200,10 @@ void addMenuItem(const char *name, int index, const char *caption)
 
 void styleControls(const char *fontFamily, double fieldPoints, double buttonPoints, std::uint32_t background,
                    std::uint32_t buttonFace, std::uint32_t border, int borderPixels, std::uint32_t focus,
-                   int focusPixels)
+                   int focusPixels, int columnRightTwips)
 {
     vornelik_style_controls(fontFamily, fieldPoints, buttonPoints, int(background), int(buttonFace), int(border),
-                            borderPixels, int(focus), focusPixels);
+                            borderPixels, int(focus), focusPixels, columnRightTwips);
 }
 
 void setTabOrder(const char *name, int position) { vornelik_set_tab_order(name, position); }

@@ -33,9 +33,10 @@ void addLabel(const char *name, Rect twips, const char *caption, const char *fon
               bool italic, int alignment, std::int32_t textColour, bool opaque, const char *buddy);
 void addButton(const char *name, int index, Rect twips, const char *caption);
 void addMenuItem(const char *name, int index, const char *caption);
+// The controls left of `columnRightTwips` are the column a narrow screen stacks below the drawing.
 void styleControls(const char *fontFamily, double fieldPoints, double buttonPoints, std::uint32_t background,
                    std::uint32_t buttonFace, std::uint32_t border, int borderPixels, std::uint32_t focus,
-                   int focusPixels);
+                   int focusPixels, int columnRightTwips);
 void setTabOrder(const char *name, int position);
 void addClassicCase(const char *name, const char *query);
 void setDiagramName(const char *name);

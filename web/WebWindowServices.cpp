@@ -79,7 +79,7 @@ void WebWindowServices::buildPage()
         Browser::addMenuItem(menuItems()[i].name, int(i), Catalogue::tr(menuItems()[i].caption).c_str());
     Browser::styleControls(fieldFont.family, fieldFont.points, buttonFont.points, backgroundColour, buttonFaceColour,
                            buttonBorder.colour, buttonBorder.pixels, buttonBorder.focusColour,
-                           buttonBorder.focusPixels);
+                           buttonBorder.focusPixels, drawingLeftTwips);
     for (std::size_t i = 0; i < tabOrder().size(); ++i)
         Browser::setTabOrder(tabOrder()[i], int(i));
     Browser::setDiagramName(Catalogue::tr(diagramName).c_str());

@@ -10,7 +10,6 @@ import createVornelik from './vornelik.js';
 document.getElementById('served').hidden = true;
 
 const twipsPerPixel = 15; // at zoom 1, 96 CSS pixels to the inch
-const drawingLeftTwips = 4300; // the layout's column of fields lies left of the drawing
 const menuBarHeight = 20; // CSS pixels at zoom 1
 const menuPoints = 9;
 
@@ -220,6 +219,7 @@ class Page {
         this.controlFont = fontFamilies[style.family] || style.family;
         this.fieldPoints = style.fieldPoints;
         this.buttonPoints = style.buttonPoints;
+        this.columnRight = style.columnRight;
         const root = document.documentElement.style;
         root.setProperty('--background', cssColour(style.background));
         // On the root: the buttons keep their face when a narrow screen stacks them outside the window.
@@ -363,7 +363,7 @@ class Page {
     // The column of fields and captions, and the buttons, which a narrow screen stacks below the
     // drawing.
     stacks({ element, twips }) {
-        return twips[0] + twips[2] <= drawingLeftTwips || element.tagName === 'BUTTON';
+        return twips[0] + twips[2] <= this.columnRight || element.tagName === 'BUTTON';
     }
 
     // Compact, each field follows its caption, in the order of Tab, then the buttons in a row; a
@@ -392,8 +392,10 @@ class Page {
         buttons.className = 'stacked-buttons';
         // The heading above the fields, the rest of the column's texts below the buttons.
         const texts = stacked.filter(({ element }) => !['LABEL', 'INPUT', 'BUTTON'].includes(element.tagName));
+        const fieldsTop = Math.min(...stacked.filter(({ element }) => element.tagName === 'INPUT')
+            .map(({ twips }) => twips[1]));
         for (const { element, twips } of texts) {
-            if (twips[1] < drawingLeftTwips)
+            if (twips[1] < fieldsTop)
                 controls.append(element);
         }
         for (const element of this.tabOrder) {
@@ -409,7 +411,7 @@ class Page {
         controls.querySelector('.stacked-buttons')?.remove();
         controls.append(buttons);
         for (const { element, twips } of texts) {
-            if (twips[1] >= drawingLeftTwips)
+            if (twips[1] >= fieldsTop)
                 controls.append(element);
         }
     }
