@@ -6,31 +6,14 @@
 // Firefox's processes counted. Usage (after ./setup.sh test):
 //   node tools/firefox_benchmark.mjs [seconds]
 import { readFileSync, readdirSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
-import { extname, join, normalize, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
+
+import { serve } from '../tests/engines/site_server.mjs';
 
 const root = resolve(new URL('..', import.meta.url).pathname);
 const puppeteer = createRequire(join(root, 'build-engines', 'package.json'))('puppeteer-core');
 const seconds = Number(process.argv[2] || 10);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.json': 'application/json',
-                '.png': 'image/png', '.otf': 'font/otf', '.ttf': 'font/ttf' };
-
-function serve(folder) {
-    const server = createServer((request, response) => {
-        const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
-        try {
-            const body = readFileSync(join(folder, path.endsWith('/') ? join(path, 'index.html') : path));
-            response.writeHead(200, { 'Content-Type': types[extname(path) || '.html'] || 'application/octet-stream' });
-            response.end(body);
-        } catch {
-            response.writeHead(404);
-            response.end();
-        }
-    });
-    return new Promise((done) => server.listen(0, '127.0.0.1', () => done([server, `http://127.0.0.1:${server.address().port}/`])));
-}
 
 function descendants(pid) {
     const children = new Map();

@@ -6,33 +6,16 @@
 // to Croatian. Usage: node firefox_page.mjs SITE_DIR MODULES_DIR, the second the folder where
 // setup.sh installed the lockfile's packages. Prints 'N passed, N failed'.
 import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
-import { extname, join, normalize, resolve } from 'node:path';
+import { resolve } from 'node:path';
+
+import { serve } from './site_server.mjs';
 
 const circlePixels = await readFile(new URL('circle_pixels.js', import.meta.url), 'utf8');
 const puppeteer = createRequire(resolve(process.argv[3] || 'build-engines', 'package.json'))('puppeteer-core');
 
 const site = process.argv[2] || 'build-web/site';
-const types = {
-    '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.json': 'application/json', '.png': 'image/png',
-    '.otf': 'font/otf', '.ttf': 'font/ttf', '.txt': 'text/plain',
-};
-
-const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname)).replace(/^(\.\.[/\\])+/, '');
-    try {
-        const body = await readFile(join(site, path.endsWith('/') ? join(path, 'index.html') : path));
-        response.writeHead(200, { 'Content-Type': types[extname(path) || '.html'] || 'application/octet-stream' });
-        response.end(body);
-    } catch {
-        response.writeHead(404);
-        response.end();
-    }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}/`;
+const [server, base] = await serve(site);
 
 const results = { passed: 0, failed: 0 };
 function check(what, condition, detail = '') {
