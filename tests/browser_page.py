@@ -148,10 +148,13 @@ class PageTest(unittest.TestCase):
     def warning(self):
         return self.driver.find_element(By.CSS_SELECTOR, "dialog[role=alertdialog]")
 
-    def unchanged_for(self, seconds):
-        before = self.pixels().tobytes()
+    def unchanged_for(self, seconds, right_of=0):
+        def region():
+            image = self.pixels()
+            return image.crop((right_of, 0, image.width, image.height)).tobytes()
+        before = region()
         time.sleep(seconds)
-        return self.pixels().tobytes() == before
+        return region() == before
 
     def severe_log(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
@@ -527,7 +530,7 @@ class PageInEnglish(PageTest):
         description = self.canvas().get_attribute("aria-description")
         self.assertIn("Inverzna komponenta jednaka je nuli", description)
         self.assertIn("Val protjecanja u zračnom rasporu putuje", description)
-        self.assertFalse(self.unchanged_for(0.3))
+        self.assertFalse(self.unchanged_for(0.3, beside))  # the wave travels on its panel
 
         components.click()
         wave.click()

@@ -116,9 +116,9 @@ EM_JS(void, vornelik_set_description, (const char *text), {
     Module.page.setDescription(UTF8ToString(text));
 });
 
-EM_JS(void, vornelik_put_pixels, (const std::uint32_t *pixels, int height, int stride, int left, int top,
-                                  int changedWidth, int changedHeight), {
-    Module.page.putPixels(HEAPU8.subarray(pixels, pixels + stride * height * 4), height, stride, left, top,
+EM_JS(void, vornelik_put_pixels, (const std::uint32_t *pixels, int height, int stride, int atX, int atY, int left,
+                                  int top, int changedWidth, int changedHeight), {
+    Module.page.putPixels(HEAPU8.subarray(pixels, pixels + stride * height * 4), height, stride, [atX, atY], left, top,
                           changedWidth, changedHeight);
 });
 
@@ -244,10 +244,10 @@ int nextEvent() { return vornelik_next_event(); }
 void setCaption(const char *label, const std::string &text) { vornelik_set_caption(label, text.c_str()); }
 void setDescription(const std::string &text) { vornelik_set_description(text.c_str()); }
 
-void putDrawing(const PixelBuffer &pixels, Rect changed)
+void putDrawing(const PixelBuffer &pixels, Rect changed, Point at)
 {
-    vornelik_put_pixels(pixels.pixels, pixels.height, int(pixels.stride), changed.left, changed.top, changed.width,
-                        changed.height);
+    vornelik_put_pixels(pixels.pixels, pixels.height, int(pixels.stride), at.x, at.y, changed.left, changed.top,
+                        changed.width, changed.height);
 }
 
 void nextRefresh() { vornelik_next_refresh(); }

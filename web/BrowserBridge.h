@@ -84,8 +84,8 @@ std::string fieldText(int index);
 void setCaption(const char *label, const std::string &text);
 void setDescription(const std::string &text);
 
-// Puts a rectangle of the picture on the canvas.
-void putDrawing(const PixelBuffer &pixels, Rect changed);
+// Puts a rectangle of an image on the canvas, the image's top left at `at` on the canvas.
+void putDrawing(const PixelBuffer &pixels, Rect changed, Point at = {});
 
 // Waits: for the display's next refresh; for a time; for the next event; for the warning to
 // be dismissed; and, at the end, for ever.

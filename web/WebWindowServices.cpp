@@ -214,18 +214,22 @@ void WebWindowServices::drawFixedLines()
 
 void WebWindowServices::put(Rect changed)
 {
-    const int width = m_drawing.size.width;
     const Rect onPanel = changed.intersected(wavePanelRect());
-    // Where the wave's panel stands it is all that shows; elsewhere the views over the fixed
-    // lines over the drawing.
-    if (onPanel != changed) {
-        for (int row = changed.top; row < changed.bottom(); ++row) {
-            const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
-            for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
-                const std::uint32_t view = m_viewLayer.pixels[i];
-                const std::uint32_t fixed = m_fixedLines.pixels[i];
-                m_shown.pixels[i] = view ? view : fixed ? fixed : m_drawing.pixels[i];
-            }
+    // Within the wave's panel the panel is all that shows: it is put straight from its own image.
+    if (onPanel == changed) {
+        Browser::putDrawing(m_wavePanel.buffer(),
+                            {changed.left - m_waveOrigin.x, changed.top - m_waveOrigin.y, changed.width, changed.height},
+                            m_waveOrigin);
+        return;
+    }
+    // Elsewhere the views over the fixed lines over the drawing, and the panel's part copied in.
+    const int width = m_drawing.size.width;
+    for (int row = changed.top; row < changed.bottom(); ++row) {
+        const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
+        for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
+            const std::uint32_t view = m_viewLayer.pixels[i];
+            const std::uint32_t fixed = m_fixedLines.pixels[i];
+            m_shown.pixels[i] = view ? view : fixed ? fixed : m_drawing.pixels[i];
         }
     }
     for (int row = onPanel.top; row < onPanel.bottom(); ++row) {

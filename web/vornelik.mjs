@@ -442,10 +442,10 @@ class Page {
         this.drawing.setAttribute('aria-description', text);
     }
 
-    putPixels(bytes, height, stride, left, top, changedWidth, changedHeight) {
+    putPixels(bytes, height, stride, [atX, atY], left, top, changedWidth, changedHeight) {
         const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, stride * height * 4),
                                     stride, height);
-        this.context.putImageData(image, 0, 0, left, top, changedWidth, changedHeight);
+        this.context.putImageData(image, atX, atY, left, top, changedWidth, changedHeight);
     }
 
     nextRefresh() {
