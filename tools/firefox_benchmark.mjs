@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's processor use in Firefox beside Firefox's own floor (tools/web-floor: one small
-// region of a canvas put each frame), in turns, each the median of three rounds; all of
-// Firefox's processes counted. Usage (after ./setup.sh test):
-//   node tools/firefox_benchmark.mjs [seconds]
+// region of a canvas put each frame), in turns over five rounds, the page against the floor by
+// the median of the rounds' ratios; all of Firefox's processes counted. With --views the page
+// animates with both views on. Usage (after ./setup.sh test):
+//   node tools/firefox_benchmark.mjs [seconds] [--views]
 import { readFileSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
@@ -13,7 +14,8 @@ import { serve } from '../tests/engines/site_server.mjs';
 
 const root = resolve(new URL('..', import.meta.url).pathname);
 const puppeteer = createRequire(join(root, 'build-engines', 'package.json'))('puppeteer-core');
-const seconds = Number(process.argv[2] || 10);
+const views = process.argv.includes('--views');
+const seconds = Number(process.argv.slice(2).find((argument) => argument !== '--views') || 10);
 
 function descendants(pid) {
     const children = new Map();
@@ -62,18 +64,24 @@ await page.setViewport({ width: 1280, height: 1000 });
 const pid = browser.process().pid;
 const pageRounds = [];
 const floorRounds = [];
-for (let round = 0; round < 3; ++round) {
-    await page.goto(`${site}?start`);
-    await new Promise((done) => setTimeout(done, 2000));
-    pageRounds.push(await cpuPercent(pid));
-    await page.goto(floor);
-    await new Promise((done) => setTimeout(done, 2000));
-    floorRounds.push(await cpuPercent(pid));
+// First one then the other, each measured from 3 s after it loads: as in tools/web_benchmark.py.
+for (let round = 0; round < 5; ++round) {
+    const turns = [[`${site}?start${views ? '&komponente&val' : ''}`, pageRounds], [floor, floorRounds]];
+    if (round % 2)
+        turns.reverse();
+    for (const [address, rounds] of turns) {
+        await page.goto(address);
+        await new Promise((done) => setTimeout(done, 3000));
+        rounds.push(await cpuPercent(pid));
+    }
 }
 await browser.close();
 siteServer.close();
 floorServer.close();
 const [animating, floorUse] = [median(pageRounds), median(floorRounds)];
-console.log(`Firefox, animating: ${animating.toFixed(1)} % of a core (rounds: ${pageRounds.map((v) => v.toFixed(1)).join(', ')})`);
-console.log(`Firefox's floor: ${floorUse.toFixed(1)} % of a core (rounds: ${floorRounds.map((v) => v.toFixed(1)).join(', ')}; `
-            + `page / floor: ${(animating / floorUse).toFixed(2)})`);
+const ratios = pageRounds.map((use, round) => use / floorRounds[round]);
+const listed = (values, digits) => values.map((v) => v.toFixed(digits)).join(', ');
+console.log(`Firefox, animating: ${animating.toFixed(1)} % of a core (rounds: ${listed(pageRounds, 1)})`);
+console.log(`Firefox's floor: ${floorUse.toFixed(1)} % of a core (rounds: ${listed(floorRounds, 1)})`);
+console.log(`page / floor: ${median(ratios).toFixed(2)}, the median of the rounds' (${listed(ratios, 2)}); `
+            + `of the medians: ${(animating / floorUse).toFixed(2)}`);

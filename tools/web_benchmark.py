@@ -13,7 +13,8 @@ measured against requestAnimationFrame's.
   the benchmark adds to the page (putImageData calls on the drawing, rAF callbacks);
 - processor use of all the browser's processes while the page animates and while it is stopped,
   of the same browser showing tools/web-floor (one small region put per frame), the page and the
-  floor in turns, and of the desktop program animating under Xvfb, each in per cent of one core;
+  floor in turns over five rounds, the page against the floor by the median of the rounds' ratios,
+  and of the desktop program animating under Xvfb, each in per cent of one core;
 - the size of the page's .wasm and .js, gzipped;
 - the time from navigation to the first frame of ?start, median of five loads.
 """
@@ -40,7 +41,7 @@ ARGUMENTS = [argument for i, argument in enumerate(sys.argv[1:], 1)
 SECONDS = float(ARGUMENTS[0]) if ARGUMENTS else 10.0
 QUERY = "?start&komponente&val" if VIEWS else "?start"
 DESKTOP_OPTIONS = ["--start", "--komponente", "--val"] if VIEWS else ["--start"]
-ROUNDS = 3
+ROUNDS = 5
 TICKS = os.sysconf("SC_CLK_TCK")
 
 # Counts what the page does, from the first moment of every document.
@@ -152,18 +153,21 @@ def main():
     driver = browser()
     root = driver.service.process.pid
     try:
-        # The page and the floor in turns, each figure the median of its rounds: the browser's own
-        # use drifts from one minute to the next.
+        # The page and the floor in turns, first one then the other, each round's page against the
+        # floor beside it: the browser's own use drifts from one minute to the next, by more than
+        # the page's margin. Each is measured from 3 s after it loads, past its start-up work.
         page_rounds, floor_rounds = [], []
-        for _ in range(ROUNDS):
-            driver.get(site + QUERY)
-            time.sleep(2)
-            page_rounds.append(cpu_percent(root, SECONDS))
-            driver.get(floor)
-            time.sleep(2)
-            floor_rounds.append(cpu_percent(root, SECONDS))
+        for round_number in range(ROUNDS):
+            turns = [(site + QUERY, page_rounds), (floor, floor_rounds)]
+            if round_number % 2:
+                turns.reverse()
+            for address, rounds in turns:
+                driver.get(address)
+                time.sleep(3)
+                rounds.append(cpu_percent(root, SECONDS))
         animating = statistics.median(page_rounds)
         floor_cpu = statistics.median(floor_rounds)
+        ratios = [page / floor_use for page, floor_use in zip(page_rounds, floor_rounds)]
 
         fps, raf = frame_rates(driver, site, 2)
         driver.find_element("css selector", "#Stop").click()
@@ -201,7 +205,9 @@ def main():
           f"(rounds: {', '.join(f'{v:.1f}' for v in page_rounds)})")
     print(f"browser processor use, stopped: {stopped:.2f} % of a core")
     print(f"browser floor (one small region a frame): {floor_cpu:.1f} % of a core "
-          f"(rounds: {', '.join(f'{v:.1f}' for v in floor_rounds)}; page / floor: {animating / floor_cpu:.2f})")
+          f"(rounds: {', '.join(f'{v:.1f}' for v in floor_rounds)})")
+    print(f"page / floor: {statistics.median(ratios):.2f}, the median of the rounds' "
+          f"({', '.join(f'{v:.2f}' for v in ratios)}); of the medians: {animating / floor_cpu:.2f}")
     print(f"desktop program animating: {desktop_cpu:.1f} % of a core")
     print(f".wasm and .js gzipped: {size / 1000:.1f} kB")
     print(f"navigation to the first frame: {statistics.median(first_frames):.0f} ms "
