@@ -203,7 +203,7 @@ void Vornelik::createViewLabels()
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(entry.twips)));
         label->setFont(fontOf(viewLabelFont, m_zoom));
-        label->setAlignment(toQtAlignment(entry.alignment));
+        label->setAlignment(toQtAlignment(viewLabelAlignment));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, toQColor(entry.textColour));
