@@ -23,4 +23,13 @@ inline constexpr Colour directColour = 0x00A00080;  // purple
 inline constexpr Colour inverseColour = 0x000048A0; // brown-orange
 inline constexpr Colour directPathColour = 0x00D78CBE;
 
+// The wave view's box at zoom 1, in twips, from the top: the strip that holds its caption, the
+// curves, and the row of the axis's degrees. One degree of the gap is 15 twips (a pixel) wide,
+// between margins wide enough for the degrees' labels, centred under the axis's ends.
+inline constexpr int waveCaptionHeight = 300;
+inline constexpr int waveCurvesHeight = 3000;
+inline constexpr int waveDegreesHeight = 252;
+inline constexpr int waveSideMargin = 300;
+inline constexpr int gapDegreeTwips = 15;
+
 } // namespace Views

@@ -18,11 +18,10 @@ namespace Views {
 
 namespace {
 
-// The wave view at zoom 1: one degree of the gap 15 twips (a pixel) wide, a margin around the
-// curves, and the caption's strip above them.
+// The wave view at zoom 1: a margin above and below the curves' highest crest.
 constexpr int waveMargin = 150;
-constexpr int waveWidth = 360 * 15 + 2 * waveMargin;
-constexpr int waveHeight = waveCaptionHeight + 3000;
+constexpr int waveWidth = 360 * gapDegreeTwips + 2 * waveSideMargin;
+constexpr int waveHeight = waveCaptionHeight + waveCurvesHeight + waveDegreesHeight;
 constexpr int gapToPicture = 240;
 // The curves are drawn as chords this many degrees of the gap long; the path circle likewise.
 constexpr int waveStep = 10;
@@ -38,7 +37,7 @@ Rect waveBox(Size picture, Side side)
 {
     if (side == Side::Right)
         return {picture.width + gapToPicture, 0, waveWidth, waveHeight};
-    return {FrameGeometry::graphX - waveMargin, picture.height + gapToPicture, waveWidth, waveHeight};
+    return {FrameGeometry::graphX - waveSideMargin, picture.height + gapToPicture, waveWidth, waveHeight};
 }
 
 Rect waveBox(Size picture, Size client)
@@ -164,11 +163,10 @@ void addComponents(Layer::Strokes &strokes, const DiagramReadings &readings, dou
 void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box)
 {
     const GapWave wave = gapWave(readings, angle);
-    const double left = box.left + waveMargin;
-    const double width = box.width - 2 * waveMargin;
-    const double top = box.top + waveCaptionHeight;
-    const double middle = top + (box.bottom() - top) / 2.0;
-    const double half = (box.bottom() - top) / 2.0 - waveMargin;
+    const double left = box.left + waveSideMargin;
+    const double width = 360 * gapDegreeTwips;
+    const double middle = box.top + waveCaptionHeight + waveCurvesHeight / 2.0;
+    const double half = waveCurvesHeight / 2.0 - waveMargin;
     // One scale for the whole view: the largest of the resultant's crests and the phases' own.
     const double largest = std::max({locus.major, std::abs(readings.amplitudes[0]), std::abs(readings.amplitudes[1]),
                                      std::abs(readings.amplitudes[2])});

@@ -26,8 +26,6 @@ Rect waveBox(Size pictureTwips, Side side);
 Rect waveBox(Size pictureTwips, Size clientTwips);
 // The picture with the wave view on the given side.
 Size withWave(Size pictureTwips, Side side);
-// The strip at the top of the wave box that holds its caption.
-inline constexpr int waveCaptionHeight = 300;
 // The wave box in device pixels, its corner on the grid of cells of the given thickness: the
 // rectangle of a panel of its own that the wave is drawn on, opaque, as it stands beside the
 // picture and over nothing of it.

@@ -43,10 +43,26 @@ const FieldSpec fieldTable[] = {
     {Field::Brzina, "Brzina", at(2760, 7200, 372, 288)},
 };
 
+// A label of the wave's axis, centred under the axis at so many degrees of the gap.
+constexpr Rect underWaveAxis(int degrees)
+{
+    constexpr int width = 2 * Views::waveSideMargin - 120;
+    return at(Views::waveSideMargin + degrees * Views::gapDegreeTwips - width / 2,
+              Views::waveCaptionHeight + Views::waveCurvesHeight, width, Views::waveDegreesHeight);
+}
+
 const ViewLabelSpec viewLabelTable[] = {
-    {"Legenda(0)", ViewOf::Components, at(9480, 7260, 1812, 252), "direktna komponenta", Views::directColour},
-    {"Legenda(1)", ViewOf::Components, at(9480, 7530, 1812, 252), "inverzna komponenta", Views::inverseColour},
-    {"Naslov_vala", ViewOf::Wave, at(150, 0, 5400, 300), "Val protjecanja u zračnom rasporu", 0},
+    {"Legenda(0)", ViewOf::Components, at(9480, 7260, 1812, 252), "direktna komponenta", Views::directColour,
+     Alignment::TopLeft},
+    {"Legenda(1)", ViewOf::Components, at(9480, 7530, 1812, 252), "inverzna komponenta", Views::inverseColour,
+     Alignment::TopLeft},
+    {"Naslov_vala", ViewOf::Wave, at(Views::waveSideMargin, 0, 360 * Views::gapDegreeTwips, Views::waveCaptionHeight),
+     "Val protjecanja u zračnom rasporu", 0, Alignment::TopLeft},
+    {"Kut_vala(0)", ViewOf::Wave, underWaveAxis(0), "0°", 0, centredAtTop},
+    {"Kut_vala(1)", ViewOf::Wave, underWaveAxis(90), "90°", 0, centredAtTop},
+    {"Kut_vala(2)", ViewOf::Wave, underWaveAxis(180), "180°", 0, centredAtTop},
+    {"Kut_vala(3)", ViewOf::Wave, underWaveAxis(270), "270°", 0, centredAtTop},
+    {"Kut_vala(4)", ViewOf::Wave, underWaveAxis(360), "360°", 0, centredAtTop},
 };
 
 const LabelSpec labelTable[] = {

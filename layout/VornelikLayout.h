@@ -91,8 +91,8 @@ struct MenuItemSpec
 };
 
 // The captions of the views, shown while their view is: the components' legend in the diagram,
-// and the wave view's title in the strip atop its box, its place then taken from the box's
-// top left corner.
+// and the wave view's title in the strip atop its box and its axis's degrees below the curves,
+// their places then taken from the box's top left corner.
 enum class ViewOf { Components, Wave };
 
 struct ViewLabelSpec
@@ -102,11 +102,11 @@ struct ViewLabelSpec
     Rect twips;
     const char *caption;
     Colour textColour;
+    Alignment alignment;
 };
 
 std::span<const ViewLabelSpec> viewLabels();
 inline constexpr Font viewLabelFont{"Comic Sans MS", 7.8};
-inline constexpr Alignment viewLabelAlignment = Alignment::TopLeft;
 // The function keys that turn the views on and off on the desktop: F2 and F3.
 inline constexpr int componentsKey = 2;
 inline constexpr int waveKey = 3;

@@ -527,6 +527,8 @@ class PageInEnglish(PageTest):
         self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.search")
                                  == "?zoom=1&start&komponente&val"))
         self.assertTrue(wait_for(lambda: self.count_of(green, beside) > 100))
+        degrees = self.driver.find_element(By.XPATH, "//*[@id='client']/*[normalize-space()='180°']")
+        self.assertTrue(degrees.is_displayed())
         description = self.canvas().get_attribute("aria-description")
         self.assertIn("Inverzna komponenta jednaka je nuli", description)
         self.assertIn("Val protjecanja u zračnom rasporu putuje", description)
@@ -537,7 +539,7 @@ class PageInEnglish(PageTest):
         self.assertTrue(wait_for(lambda: self.driver.execute_script("return location.search") == "?zoom=1&start"))
         self.assertTrue(wait_for(lambda: self.count_of(purple) == 0))
         self.assertEqual(self.count_of(green, beside), 0)
-        self.assertFalse(legend.is_displayed())
+        self.assertFalse(legend.is_displayed() or degrees.is_displayed())
         self.assertEqual(self.severe_log(), [])
 
         # A link keeps them.

@@ -25,6 +25,7 @@ private slots:
     void functionKeysTurnTheViewsOnAndOff();
     void theCommandLineOpensWithTheViews();
     void theWaveShowsOnItsPanel();
+    void theDegreesStandBelowTheCurves();
 };
 
 namespace {
@@ -163,9 +164,15 @@ void ViewsTest::theWaveShowsOnItsPanel()
     const QImage &panel = surface->wavePanel();
     QVERIFY(!panel.isNull());
     QVERIFY(QRect(QPoint(), surface->drawing().size()).contains(surface->wavePanelRect()));
-    // Below its caption, a label over it.
-    const int captionBottom = opened.services.window()->findChild<QLabel *>("Naslov_vala")->geometry().bottom();
-    const QRect place = surface->wavePanelRect().adjusted(0, captionBottom + 1 - surface->wavePanelRect().top(), 0, 0);
+    // Between its caption and its axis's degrees, labels over it.
+    const auto labelPlace = [&](const char *name) {
+        const QLabel *label = opened.services.window()->findChild<QLabel *>(name);
+        return QRect(label->mapTo(opened.services.window()->surface(), QPoint()), label->size());
+    };
+    const int captionBottom = labelPlace("Naslov_vala").bottom();
+    const QRect place(surface->wavePanelRect().left(), captionBottom + 1, surface->wavePanelRect().width(),
+                      labelPlace("Kut_vala(0)").top() - captionBottom - 1);
+    QVERIFY(!place.isEmpty());
     const QRect onPanel = place.translated(-surface->wavePanelRect().topLeft());
     const auto shown = [surface] { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     QImage screen = shown();
@@ -177,6 +184,34 @@ void ViewsTest::theWaveShowsOnItsPanel()
     QVERIFY(surface->wavePanel().isNull());
     screen = shown();
     QCOMPARE(screen.copy(place), surface->drawing().copy(place));
+}
+
+// The axis's degrees stand on the panel below the curves: a symmetric set's resultant, as large
+// as the scale allows at every frame, reaches down to them without touching their row.
+void ViewsTest::theDegreesStandBelowTheCurves()
+{
+    OpenedWindow opened({"--val"});
+    pass(opened, 30);
+    DrawingSurface *surface = opened.services.window()->surface();
+    const QImage &panel = surface->wavePanel();
+    const QRect panelRect = surface->wavePanelRect();
+    const auto labelPlace = [&](const char *name) {
+        const QLabel *label = opened.services.window()->findChild<QLabel *>(name);
+        return QRect(label->mapTo(opened.services.window()->surface(), QPoint()), label->size());
+    };
+    QVERIFY(panelRect.contains(labelPlace("Kut_vala(0)")));
+    QVERIFY(panelRect.contains(labelPlace("Kut_vala(4)")));
+    const int degreesTop = labelPlace("Kut_vala(0)").top() - panelRect.top();
+    const QRgb background = panel.pixel(0, 0);
+    for (int y = degreesTop; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x)
+            QCOMPARE(panel.pixel(x, y), background);
+    }
+    // and the curves come within a few pixels of it.
+    bool strokeAbove = false;
+    for (int x = 0; x < panel.width(); ++x)
+        strokeAbove = strokeAbove || panel.pixel(x, degreesTop - 12) != background;
+    QVERIFY(strokeAbove);
 }
 
 QTEST_MAIN(ViewsTest)

@@ -42,5 +42,5 @@ wait_for_vornelik "$vornelik"
 sleep 4.5
 import -window root -depth 8 "$out/wave-window.png"
 kill "$vornelik"
-convert "$out/wave-window.png" -crop 1150x610+0+0 +repage -strip -colors 32 "$out/wave.png"
+convert "$out/wave-window.png" -crop 1175x610+0+0 +repage -strip -colors 32 "$out/wave.png"
 echo "screenshots in $out/"

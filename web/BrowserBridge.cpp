@@ -78,9 +78,10 @@ EM_JS(void, vornelik_show_window, (int width, int height), {
 });
 
 EM_JS(void, vornelik_add_view_label, (const char *name, int left, int top, int width, int height,
-                                      const char *caption, const char *family, double points, int colour), {
+                                      const char *caption, const char *family, double points, int colour,
+                                      int alignment), {
     Module.page.addViewLabel(UTF8ToString(name), [left, top, width, height], UTF8ToString(caption),
-                             {family: UTF8ToString(family), points: points}, colour);
+                             {family: UTF8ToString(family), points: points}, colour, alignment);
 });
 
 EM_JS(void, vornelik_show_view_label, (const char *name, int shown, int left, int top, int width, int height), {
@@ -212,10 +213,10 @@ void setDiagramName(const char *name) { vornelik_set_diagram_name(name); }
 void showWindow(Size layoutTwips) { vornelik_show_window(layoutTwips.width, layoutTwips.height); }
 
 void addViewLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points,
-                  std::int32_t textColour)
+                  std::int32_t textColour, int alignment)
 {
     vornelik_add_view_label(name, twips.left, twips.top, twips.width, twips.height, caption, fontFamily, points,
-                            textColour);
+                            textColour, alignment);
 }
 
 void showViewLabel(const char *name, bool shown, Rect twips)

@@ -45,7 +45,7 @@ void showWindow(Size layoutTwips);
 // The views: their captions, placed in twips and shown while their view is; and the switch of
 // each, a checkbox outside the window that the address follows by the parameter's name.
 void addViewLabel(const char *name, Rect twips, const char *caption, const char *fontFamily, double points,
-                  std::int32_t textColour);
+                  std::int32_t textColour, int alignment);
 void showViewLabel(const char *name, bool shown, Rect twips);
 void addViewSwitch(int index, const char *caption, const char *parameter, bool on);
 bool viewSwitchOn(int index);

@@ -84,8 +84,8 @@ void WebWindowServices::buildPage()
         Browser::setTabOrder(tabOrder()[i], int(i));
     Browser::setDiagramName(Catalogue::tr(diagramName).c_str());
     for (const ViewLabelSpec &entry : viewLabels())
-        Browser::addViewLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), viewLabelFont.family, viewLabelFont.points,
-                              std::int32_t(entry.textColour));
+        Browser::addViewLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), viewLabelFont.family,
+                              viewLabelFont.points, std::int32_t(entry.textColour), int(entry.alignment));
     Browser::addViewSwitch(0, Catalogue::tr("Direktna i inverzna komponenta").c_str(),
                            std::string(Options::components).c_str(), m_views.components);
     Browser::addViewSwitch(1, Catalogue::tr("Val protjecanja u zračnom rasporu").c_str(),

@@ -258,10 +258,10 @@ class Page {
     }
 
     // A caption of a view: placed like the window's labels, hidden while its view is off.
-    addViewLabel(name, twips, caption, font, colour) {
+    addViewLabel(name, twips, caption, font, colour, alignment) {
         const label = this.control('div', name, twips, font.points);
         label.textContent = caption;
-        label.classList.add('label', 'top-left', 'view-label');
+        label.classList.add('label', alignments[alignment], 'view-label');
         label.style.color = cssColour(colour);
         label.style.fontFamily = fontFamilies[font.family] || font.family;
         label.hidden = true;

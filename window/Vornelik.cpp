@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace VornelikLayout;
 
 namespace {
@@ -194,22 +196,47 @@ void Vornelik::createLabels()
     }
 }
 
-// Hidden until their view is turned on; the fields never take the keys.
+// Hidden until their view is turned on; the fields never take the keys. The wave's labels stand
+// in rows, each row on a transparent widget of its own that the wave's box carries: Qt weighs
+// every widget over the drawing against each frame's repaint, and a row is one widget.
 void Vornelik::createViewLabels()
 {
     const Twips twips = zoomedTwips();
     for (const ViewLabelSpec &entry : viewLabels()) {
-        auto *label = new CachedLabel(translated(entry.caption), m_surface);
+        QWidget *parent = m_surface;
+        if (entry.view == ViewOf::Wave) {
+            auto row = std::find_if(m_waveRows.begin(), m_waveRows.end(), [&](const WaveRow &each) {
+                return each.twips.top == entry.twips.top && each.twips.height == entry.twips.height;
+            });
+            if (row == m_waveRows.end()) {
+                row = m_waveRows.insert(m_waveRows.end(), {new QWidget(m_surface), {}});
+                row->widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+                row->widget->hide();
+            }
+            row->twips = row->twips.isEmpty() ? entry.twips : row->twips.united(entry.twips);
+            parent = row->widget;
+        }
+        auto *label = new CachedLabel(translated(entry.caption), parent);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(entry.twips)));
         label->setFont(fontOf(viewLabelFont, m_zoom));
-        label->setAlignment(toQtAlignment(viewLabelAlignment));
+        label->setAlignment(toQtAlignment(entry.alignment));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, toQColor(entry.textColour));
         label->setPalette(colours);
-        label->hide();
+        label->setHidden(parent == m_surface);
         m_viewLabels.push_back(label);
+    }
+    // Each wave label within its row.
+    for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
+        for (const WaveRow &row : m_waveRows) {
+            if (m_viewLabels[i]->parentWidget() == row.widget) {
+                const Rect entry = viewLabels()[i].twips;
+                m_viewLabels[i]->setGeometry(toQRect(twips.toLogical(
+                    {entry.left - row.twips.left, entry.top - row.twips.top, entry.width, entry.height})));
+            }
+        }
     }
     const std::pair<int, ViewOf> keys[] = {{componentsKey, ViewOf::Components}, {waveKey, ViewOf::Wave}};
     for (const auto &[key, view] : keys) {
@@ -223,19 +250,23 @@ void Vornelik::createViewLabels()
 
 void Vornelik::showViews(ViewSwitches views, Rect waveBoxTwips)
 {
-    const Twips twips = zoomedTwips();
     for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
-        const ViewLabelSpec &entry = viewLabels()[i];
-        const bool shown = entry.view == ViewOf::Components ? views.components : views.wave;
-        if (shown && entry.view == ViewOf::Wave) {
-            const Rect place{waveBoxTwips.left + entry.twips.left, waveBoxTwips.top + entry.twips.top,
-                             entry.twips.width, entry.twips.height};
-            const QRect geometry = toQRect(twips.toLogical(place));
-            if (m_viewLabels[i]->geometry() != geometry)
-                m_viewLabels[i]->setGeometry(geometry);
+        if (viewLabels()[i].view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
+            m_viewLabels[i]->setVisible(views.components);
+    }
+    // The wave's rows move only when its box does.
+    if (views.wave && m_waveRowsOn != waveBoxTwips) {
+        m_waveRowsOn = waveBoxTwips;
+        const Twips twips = zoomedTwips();
+        for (const WaveRow &row : m_waveRows) {
+            row.widget->setGeometry(toQRect(twips.toLogical({waveBoxTwips.left + row.twips.left,
+                                                             waveBoxTwips.top + row.twips.top, row.twips.width,
+                                                             row.twips.height})));
         }
-        if (m_viewLabels[i]->isHidden() == shown)
-            m_viewLabels[i]->setVisible(shown);
+    }
+    for (const WaveRow &row : m_waveRows) {
+        if (row.widget->isHidden() == views.wave)
+            row.widget->setVisible(views.wave);
     }
     if (views != m_views) {
         m_views = views;

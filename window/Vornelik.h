@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class DrawingSurface;
@@ -68,6 +69,13 @@ private:
     FieldTexts m_captions; // of the fields, as their labels show them
     FieldTexts m_texts;
     std::vector<QLabel *> m_viewLabels; // in the order of the layout's table
+    struct WaveRow
+    {
+        QWidget *widget;
+        Rect twips; // round its labels, on the wave's box
+    };
+    std::vector<WaveRow> m_waveRows;
+    std::optional<Rect> m_waveRowsOn; // the wave's box its rows were last placed on
     ViewSwitches m_views;
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
 
