@@ -311,4 +311,39 @@ void Layer::forget()
     m_stillsMadeFrom.reset();
 }
 
+std::vector<Rect> WavePanel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect waveBoxTwips,
+                                       const FieldTexts &texts, double angle, PointF resultantTip)
+{
+    std::vector<Rect> changed;
+    const Rect place = wavePanel(waveBoxTwips, twips, thickness);
+    if (place != m_rect || !isShown()) {
+        if (const Rect left = drop(); !left.isEmpty())
+            changed.push_back(left);
+        m_pixels.assign(std::size_t(place.width) * std::size_t(place.height), background);
+        m_rect = place;
+        changed.push_back(place);
+    }
+    const Point origin{m_rect.left, m_rect.top};
+    for (const Rect &rect :
+         m_strokes.drawFrame(pixels(), twips, thickness, {false, true}, waveBoxTwips, texts, angle, resultantTip, origin))
+        changed.push_back({rect.left + origin.x, rect.top + origin.y, rect.width, rect.height});
+    return changed;
+}
+
+Rect WavePanel::drop()
+{
+    if (!isShown())
+        return {};
+    const Rect covered = m_rect;
+    forget();
+    return covered;
+}
+
+void WavePanel::forget()
+{
+    m_pixels.clear();
+    m_rect = {};
+    m_strokes.forget();
+}
+
 } // namespace Views

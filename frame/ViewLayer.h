@@ -93,4 +93,32 @@ private:
     Locus m_locus;
 };
 
+// The wave on an opaque panel of its own, where `wavePanel` puts it on the client area; made
+// again when that place changes. The front-end shows the panel's pixels over the drawing there.
+class WavePanel
+{
+public:
+    explicit WavePanel(Layer::PixelOf pixelOf) : m_strokes(pixelOf) {}
+
+    // One frame of the wave on a panel of `background` pixels. Returns the rectangles of the
+    // client area that changed: where the panel stands when it is new, and where it stood when it
+    // has moved.
+    std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect waveBoxTwips,
+                                const FieldTexts &texts, double angle, PointF resultantTip);
+    // Takes the panel away. Returns what it covered, which shows the drawing again.
+    Rect drop();
+    // The picture was cleared or rescaled as a whole: no panel is left to take away.
+    void forget();
+
+    bool isShown() const { return !m_pixels.empty(); }
+    Rect rect() const { return m_rect; } // on the client area, device pixels
+    PixelBuffer pixels() { return {m_pixels.data(), m_rect.width, m_rect.height, m_rect.width}; }
+    const std::uint32_t *data() const { return m_pixels.data(); }
+
+private:
+    Layer m_strokes;
+    std::vector<std::uint32_t> m_pixels;
+    Rect m_rect;
+};
+
 } // namespace Views

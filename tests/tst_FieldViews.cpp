@@ -31,6 +31,7 @@ private slots:
     void aFrameLeavesWhatItAloneWouldDraw_data();
     void aFrameLeavesWhatItAloneWouldDraw();
     void waveBoxStandsBesideThePicture();
+    void wavePanelRepaintsWhereItStoodAndStands();
 
 private:
     void sets();
@@ -289,6 +290,41 @@ void FieldViewsTest::waveBoxStandsBesideThePicture()
     QCOMPARE(Views::waveBox(picture, Size{picture.width, below.bottom()}), below);
     QCOMPARE(Views::waveBox(picture, picture), right);
     QCOMPARE(Views::withWave(picture, Views::Side::Right), (Size{right.right(), picture.height}));
+}
+
+// A panel that moves asks for a repaint where it stood and where it stands; taken away, where it
+// stood, once.
+void FieldViewsTest::wavePanelRepaintsWhereItStoodAndStands()
+{
+    const Twips twips(96, 1.0, 1.0);
+    const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
+    const std::uint32_t background = 0xFFFFDDBBu;
+    const FieldTexts texts = fieldStartTexts();
+    const Size picture{11295, 8415};
+    const Rect right = Views::waveBox(picture, Views::Side::Right);
+    const Rect below = Views::waveBox(picture, Views::Side::Below);
+    const auto contains = [](const std::vector<Rect> &rects, Rect rect) {
+        return std::find(rects.begin(), rects.end(), rect) != rects.end();
+    };
+    Views::WavePanel panel(pixelOf);
+    QVERIFY(!panel.isShown());
+    const std::vector<Rect> first = panel.drawFrame(twips, 1, background, right, texts, 0, {});
+    const Rect besides = Views::wavePanel(right, twips, 1);
+    QCOMPARE(panel.rect(), besides);
+    QVERIFY(contains(first, besides));
+    QCOMPARE(panel.data()[0], background);
+    QVERIFY(std::any_of(panel.data(), panel.data() + besides.width * besides.height,
+                        [&](std::uint32_t pixel) { return pixel != background; }));
+    // Next frame, the same place: only what the curves changed, within the panel.
+    for (const Rect &rect : panel.drawFrame(twips, 1, background, right, texts, 10, {}))
+        QCOMPARE(rect.intersected(besides), rect);
+
+    const std::vector<Rect> moved = panel.drawFrame(twips, 1, background, below, texts, 20, {});
+    QVERIFY(contains(moved, besides));
+    QVERIFY(contains(moved, Views::wavePanel(below, twips, 1)));
+    QCOMPARE(panel.drop(), Views::wavePanel(below, twips, 1));
+    QVERIFY(!panel.isShown());
+    QVERIFY(panel.drop().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(FieldViewsTest)

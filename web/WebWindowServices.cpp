@@ -56,7 +56,7 @@ const char *nameOf(Field field)
 } // namespace
 
 WebWindowServices::WebWindowServices(const OpeningState &opening)
-    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_waveStrokes(canvasPixel),
+    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_wave(canvasPixel),
       m_shownLabels(viewLabels().size())
 {
 }
@@ -183,8 +183,7 @@ void WebWindowServices::fitToViewport()
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
         m_viewStrokes.forget();
-        m_wavePanel = Image{};
-        m_waveStrokes.forget();
+        m_wave.forget();
         if (m_viewFrame)
             drawViews();
     }
@@ -214,12 +213,13 @@ void WebWindowServices::drawFixedLines()
 
 void WebWindowServices::put(Rect changed)
 {
-    const Rect onPanel = changed.intersected(wavePanelRect());
-    // Within the wave's panel the panel is all that shows: it is put straight from its own image.
+    const Rect panel = m_wave.rect();
+    const Rect onPanel = changed.intersected(panel);
+    // Within the wave's panel the panel is all that shows: it is put straight from its own pixels.
     if (onPanel == changed) {
-        Browser::putDrawing(m_wavePanel.buffer(),
-                            {changed.left - m_waveOrigin.x, changed.top - m_waveOrigin.y, changed.width, changed.height},
-                            m_waveOrigin);
+        Browser::putDrawing(m_wave.pixels(),
+                            {changed.left - panel.left, changed.top - panel.top, changed.width, changed.height},
+                            {panel.left, panel.top});
         return;
     }
     // Elsewhere the views over the fixed lines over the drawing, and the panel's part copied in.
@@ -233,26 +233,17 @@ void WebWindowServices::put(Rect changed)
         }
     }
     for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
-        const auto panelRow = m_wavePanel.pixels.begin()
-            + std::ptrdiff_t(row - m_waveOrigin.y) * m_wavePanel.size.width + (onPanel.left - m_waveOrigin.x);
+        const std::uint32_t *panelRow =
+            m_wave.data() + std::ptrdiff_t(row - panel.top) * panel.width + (onPanel.left - panel.left);
         std::copy_n(panelRow, onPanel.width, m_shown.pixels.begin() + std::ptrdiff_t(row) * width + onPanel.left);
     }
     Browser::putDrawing(m_shown.buffer(), changed);
 }
 
-Rect WebWindowServices::wavePanelRect() const
-{
-    return {m_waveOrigin.x, m_waveOrigin.y, m_wavePanel.size.width, m_wavePanel.size.height};
-}
-
 // What the panel covered shows the drawing again.
 void WebWindowServices::dropWavePanel()
 {
-    if (m_wavePanel.pixels.empty())
-        return;
-    draw(wavePanelRect().intersected(m_drawing.whole()));
-    m_wavePanel = Image{};
-    m_waveStrokes.forget();
+    draw(m_wave.drop().intersected(m_drawing.whole()));
 }
 
 FieldTexts WebWindowServices::fieldTexts() const
@@ -316,8 +307,7 @@ void WebWindowServices::Cls()
     std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(backgroundColour));
     std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
     m_viewStrokes.forget();
-    m_wavePanel = Image{};
-    m_waveStrokes.forget();
+    m_wave.forget();
     m_viewFrame.reset();
     m_viewsOnLayer = false;
     m_changed.assign(1, m_drawing.whole());
@@ -373,20 +363,9 @@ void WebWindowServices::drawViews()
         dropWavePanel();
         return;
     }
-    const Rect panel = Views::wavePanel(box, m_twips, m_thickness);
-    if (panel != wavePanelRect()) {
-        dropWavePanel();
-        m_wavePanel = Image{std::vector<std::uint32_t>(std::size_t(panel.width) * std::size_t(panel.height),
-                                                       canvasPixel(backgroundColour)),
-                            {panel.width, panel.height}};
-        m_waveOrigin = {panel.left, panel.top};
-        draw(panel.intersected(m_drawing.whole()));
-    }
-    for (const Rect &rect : m_waveStrokes.drawFrame(m_wavePanel.buffer(), m_twips, m_thickness, {false, true}, box,
-                                                    texts, m_viewFrame->angle, m_viewFrame->tip, m_waveOrigin)) {
-        draw(Rect{rect.left + m_waveOrigin.x, rect.top + m_waveOrigin.y, rect.width, rect.height}.intersected(
-            m_drawing.whole()));
-    }
+    for (const Rect &rect : m_wave.drawFrame(m_twips, m_thickness, canvasPixel(backgroundColour), box, texts,
+                                             m_viewFrame->angle, m_viewFrame->tip))
+        draw(rect.intersected(m_drawing.whole()));
 }
 
 void WebWindowServices::DrawViews(double angle, float x, float y)

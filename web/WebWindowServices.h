@@ -67,7 +67,6 @@ private:
     void toggleView(int index);
     void draw(Rect changed);
     void put(Rect changed);
-    Rect wavePanelRect() const;
     void dropWavePanel();
 
     OpeningState m_opening;
@@ -100,11 +99,8 @@ private:
     ViewSwitches m_views;
     Image m_viewLayer;
     Views::Layer m_viewStrokes;
-    // The wave's panel beside the picture, opaque, and where it stands on the canvas: put by
-    // copying its rows.
-    Image m_wavePanel;
-    Point m_waveOrigin;
-    Views::Layer m_waveStrokes;
+    // The wave's panel beside the picture, opaque: put straight from its pixels.
+    Views::WavePanel m_wave;
     struct ViewFrame
     {
         double angle;

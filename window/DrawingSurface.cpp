@@ -46,7 +46,7 @@ QRect toLogical(const QRect &device, double ratio)
 
 DrawingSurface::DrawingSurface(QColor background, double zoom, QWidget *parent)
     : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(lineThickness(zoom)),
-      m_viewStrokes(layerPixel), m_waveStrokes(layerPixel)
+      m_viewStrokes(layerPixel), m_wave(layerPixel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
@@ -125,17 +125,7 @@ void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, const Fiel
         dropWavePanel();
         return;
     }
-    const QRect panel = toQRect(Views::wavePanel(waveBoxTwips, scale, m_thickness));
-    if (panel != wavePanelRect()) {
-        dropWavePanel();
-        m_wave = QImage(panel.size(), QImage::Format_RGB32);
-        m_wave.fill(m_background);
-        m_waveOrigin = panel.topLeft();
-        markChanged(panel);
-    }
-    markChanged(m_waveStrokes.drawFrame(pixelsOf(m_wave), scale, m_thickness, {false, true}, waveBoxTwips, texts, angle,
-                                        tipTwips, {m_waveOrigin.x(), m_waveOrigin.y()}),
-                m_waveOrigin);
+    markChanged(m_wave.drawFrame(scale, m_thickness, m_background.rgb(), waveBoxTwips, texts, angle, tipTwips));
 }
 
 void DrawingSurface::eraseViews()
@@ -156,17 +146,28 @@ void DrawingSurface::dropViewLayer()
 // What the panel covered shows the drawing again.
 void DrawingSurface::dropWavePanel()
 {
-    if (m_wave.isNull())
-        return;
-    markChanged(wavePanelRect());
-    m_wave = QImage();
-    m_waveStrokes.forget();
+    if (const Rect covered = m_wave.drop(); !covered.isEmpty())
+        markChanged(toQRect(covered));
 }
 
-void DrawingSurface::markChanged(const std::vector<Rect> &deviceRects, QPoint origin)
+QRect DrawingSurface::wavePanelRect() const
+{
+    return toQRect(m_wave.rect());
+}
+
+QImage DrawingSurface::wavePanel() const
+{
+    if (!m_wave.isShown())
+        return {};
+    const Rect place = m_wave.rect();
+    return QImage(reinterpret_cast<const uchar *>(m_wave.data()), place.width, place.height,
+                  qsizetype(place.width) * 4, QImage::Format_RGB32);
+}
+
+void DrawingSurface::markChanged(const std::vector<Rect> &deviceRects)
 {
     for (const Rect &rect : deviceRects)
-        markChanged(toQRect(rect).translated(origin));
+        markChanged(toQRect(rect));
 }
 
 void DrawingSurface::markChanged(QRect deviceRect)
@@ -205,8 +206,7 @@ void DrawingSurface::followDeviceRatio(double ratio)
     m_image = QImage();
     m_views = QImage();
     m_viewStrokes.forget();
-    m_wave = QImage();
-    m_waveStrokes.forget();
+    m_wave.forget();
     m_changed.clear();
     coverDeviceSize(size() * ratio);
     update();
@@ -256,6 +256,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QColor lineColour = palette().color(QPalette::WindowText);
     const QRect wave = wavePanelRect();
+    const QImage wavePanel = this->wavePanel();
     for (const QRect &logical : event->region()) {
         const QRect device = toDevice(logical, ratio);
         const QRectF target(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
@@ -273,8 +274,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         }
         const QRect onWave = device.intersected(wave);
         if (!onWave.isEmpty()) {
-            painter.drawImage(QRectF(QPointF(onWave.topLeft()) / ratio, QSizeF(onWave.size()) / ratio), m_wave,
-                              onWave.translated(-m_waveOrigin));
+            painter.drawImage(QRectF(QPointF(onWave.topLeft()) / ratio, QSizeF(onWave.size()) / ratio), wavePanel,
+                              onWave.translated(-wave.topLeft()));
         }
     }
 }

@@ -48,8 +48,8 @@ public:
     // The components' layer, transparent where they are not; null while they are off.
     const QImage &viewLayer() const { return m_views; }
     // The wave view's panel, opaque, and where it stands in device pixels; null while the wave is off.
-    const QImage &wavePanel() const { return m_wave; }
-    QRect wavePanelRect() const { return QRect(m_waveOrigin, m_wave.size()); }
+    QImage wavePanel() const;
+    QRect wavePanelRect() const;
     Twips twips() const;
 
 protected:
@@ -63,7 +63,7 @@ private:
     void markChanged(QRect deviceRect);
     void rasterizeFixedLines();
 
-    void markChanged(const std::vector<Rect> &deviceRects, QPoint origin = {});
+    void markChanged(const std::vector<Rect> &deviceRects);
     void dropViewLayer();
     void dropWavePanel();
 
@@ -82,7 +82,5 @@ private:
     QImage m_views;
     Views::Layer m_viewStrokes;
     // The wave's panel beside the picture: repainted, where it changed, by a plain copy.
-    QImage m_wave;
-    QPoint m_waveOrigin;
-    Views::Layer m_waveStrokes;
+    Views::WavePanel m_wave;
 };
