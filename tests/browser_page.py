@@ -766,6 +766,12 @@ class PageOnPhonesAndTablets(PageTest):
         drawing = self.driver.find_element(By.ID, "window").rect
         self.assertLessEqual(caption.rect["x"] + caption.rect["width"], drawing["x"] + drawing["width"] + 1)
         self.assertLessEqual(caption.rect["y"] + caption.rect["height"], drawing["y"] + drawing["height"])
+        # The axis's degrees stay under the wave, in the drawing, not among the stacked controls.
+        for text in ("0°", "180°", "360°"):
+            degrees = self.driver.find_element(By.XPATH, f"//*[@id='client']/*[normalize-space()='{text}']")
+            self.assertTrue(degrees.is_displayed())
+            self.assertGreater(degrees.rect["y"], caption.rect["y"])
+            self.assertLessEqual(degrees.rect["y"] + degrees.rect["height"], drawing["y"] + drawing["height"])
         faces = self.driver.execute_script(
             "return Array.from(document.querySelectorAll('#controls button'), (b) => getComputedStyle(b).backgroundColor)")
         self.assertEqual(faces, ["rgb(255, 192, 128)"] * 3)

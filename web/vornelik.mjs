@@ -361,8 +361,10 @@ class Page {
     }
 
     // The column of fields and captions, and the buttons, which a narrow screen stacks below the
-    // drawing.
+    // drawing; the views' labels stand on the views wherever those are.
     stacks({ element, twips }) {
+        if (element.classList.contains('view-label'))
+            return false;
         return twips[0] + twips[2] <= this.columnRight || element.tagName === 'BUTTON';
     }
 
