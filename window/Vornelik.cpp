@@ -202,23 +202,35 @@ void Vornelik::createLabels()
 void Vornelik::createViewLabels()
 {
     const Twips twips = zoomedTwips();
+    // The rows first, round the labels of the same height at the same height on the box.
+    const auto rowOf = [this](const ViewLabelSpec &entry) {
+        return std::find_if(m_waveRows.begin(), m_waveRows.end(), [&](const WaveRow &row) {
+            return row.twips.top == entry.twips.top && row.twips.height == entry.twips.height;
+        });
+    };
+    for (const ViewLabelSpec &entry : viewLabels()) {
+        if (entry.view != ViewOf::Wave)
+            continue;
+        if (const auto row = rowOf(entry); row != m_waveRows.end()) {
+            row->twips = row->twips.united(entry.twips);
+            continue;
+        }
+        auto *widget = new QWidget(m_surface);
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget->hide();
+        m_waveRows.push_back({widget, entry.twips});
+    }
     for (const ViewLabelSpec &entry : viewLabels()) {
         QWidget *parent = m_surface;
+        Rect place = entry.twips;
         if (entry.view == ViewOf::Wave) {
-            auto row = std::find_if(m_waveRows.begin(), m_waveRows.end(), [&](const WaveRow &each) {
-                return each.twips.top == entry.twips.top && each.twips.height == entry.twips.height;
-            });
-            if (row == m_waveRows.end()) {
-                row = m_waveRows.insert(m_waveRows.end(), {new QWidget(m_surface), {}});
-                row->widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-                row->widget->hide();
-            }
-            row->twips = row->twips.isEmpty() ? entry.twips : row->twips.united(entry.twips);
+            const auto row = rowOf(entry);
             parent = row->widget;
+            place = {place.left - row->twips.left, place.top - row->twips.top, place.width, place.height};
         }
         auto *label = new CachedLabel(translated(entry.caption), parent);
         label->setObjectName(QString::fromLatin1(entry.name));
-        label->setGeometry(toQRect(twips.toLogical(entry.twips)));
+        label->setGeometry(toQRect(twips.toLogical(place)));
         label->setFont(fontOf(viewLabelFont, m_zoom));
         label->setAlignment(toQtAlignment(entry.alignment));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -227,16 +239,6 @@ void Vornelik::createViewLabels()
         label->setPalette(colours);
         label->setHidden(parent == m_surface);
         m_viewLabels.push_back(label);
-    }
-    // Each wave label within its row.
-    for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
-        for (const WaveRow &row : m_waveRows) {
-            if (m_viewLabels[i]->parentWidget() == row.widget) {
-                const Rect entry = viewLabels()[i].twips;
-                m_viewLabels[i]->setGeometry(toQRect(twips.toLogical(
-                    {entry.left - row.twips.left, entry.top - row.twips.top, entry.width, entry.height})));
-            }
-        }
     }
     const std::pair<int, ViewOf> keys[] = {{componentsKey, ViewOf::Components}, {waveKey, ViewOf::Wave}};
     for (const auto &[key, view] : keys) {
