@@ -35,6 +35,11 @@ double degreesIn360(double degrees)
 
 RotatingComponents rotatingComponents(const DiagramReadings &readings, double angle)
 {
+    return rotatingComponents(readings, analyseLocus(readings), angle);
+}
+
+RotatingComponents rotatingComponents(const DiagramReadings &readings, const Locus &locus, double angle)
+{
     // In the plane as complex numbers (y upward), sin θ and cos θ split into e^{iθ} and e^{−iθ}:
     // R(θ) = e^{iθ}·(Q − iP)/2 + e^{−iθ}·(Q + iP)/2.
     const LocusCoefficients pq = locusCoefficients(readings);
@@ -44,7 +49,7 @@ RotatingComponents rotatingComponents(const DiagramReadings &readings, double an
     const Complex turn = std::polar(1.0, angle * degree);
     const Complex counterClockwise = turn * (q - i * p) / 2.0;
     const Complex clockwise = std::conj(turn) * (q + i * p) / 2.0;
-    const bool reversed = std::abs(clockwise) > std::abs(counterClockwise);
+    const bool reversed = locus.rotation == Rotation::Clockwise;
     const Complex direct = reversed ? clockwise : counterClockwise;
     const Complex inverse = reversed ? counterClockwise : clockwise;
     return {pointOf(direct), pointOf(inverse), std::abs(direct), std::abs(inverse)};
@@ -52,8 +57,13 @@ RotatingComponents rotatingComponents(const DiagramReadings &readings, double an
 
 ComponentVectors componentVectors(const DiagramReadings &readings, double angle, PointF resultantTip)
 {
-    const RotatingComponents components = rotatingComponents(readings, angle);
-    const Locus locus = analyseLocus(readings);
+    return componentVectors(readings, analyseLocus(readings), angle, resultantTip);
+}
+
+ComponentVectors componentVectors(const DiagramReadings &readings, const Locus &locus, double angle,
+                                  PointF resultantTip)
+{
+    const RotatingComponents components = rotatingComponents(readings, locus, angle);
     constexpr double scale = FrameGeometry::diagramScale;
     // The direct tip stands where the inverse component, drawn back from the resultant's tip,
     // begins; a symmetric set has none, and the direct one reaches the tip itself.

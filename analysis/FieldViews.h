@@ -13,7 +13,9 @@
 // the resultant points at. Angles in degrees; lengths in units of amplitude unless said.
 
 // The resultant R(θ) = P·sin θ + Q·cos θ split into the direct component, turning with the field
-// (counter-clockwise for a pulsating field), and the inverse one, turning against it.
+// (counter-clockwise for a pulsating field), and the inverse one, turning against it. Which is which
+// is the locus's sense of turning, settled once for the fields: a pulsating field's two equal halves
+// would otherwise swap from frame to frame as rounding tips the balance.
 struct RotatingComponents
 {
     PointF direct;  // the direct component, y upward
@@ -23,6 +25,7 @@ struct RotatingComponents
 };
 
 RotatingComponents rotatingComponents(const DiagramReadings &readings, double angle);
+RotatingComponents rotatingComponents(const DiagramReadings &readings, const Locus &locus, double angle);
 
 // The components as the diagram draws them, in twips: the direct one from the centre to
 // `directTip`, the inverse one from there to the resultant's tip as the frame drew it, so the two
@@ -35,6 +38,9 @@ struct ComponentVectors
 };
 
 ComponentVectors componentVectors(const DiagramReadings &readings, double angle, PointF resultantTip);
+// With the fields' locus analysed once, as a frame after frame of the same fields has it.
+ComponentVectors componentVectors(const DiagramReadings &readings, const Locus &locus, double angle,
+                                  PointF resultantTip);
 
 // The MMF along the gap, developed over one pole pair: at the gap angle x (counter-clockwise
 // from the phase 1 axis, as the winding axes are measured) phase k sets up iₖ·cos(x − αₖ), with

@@ -43,10 +43,14 @@ Rect waveBox(Size picture, Side side)
 Rect waveBox(Size picture, Size client)
 {
     const Rect right = waveBox(picture, Side::Right);
-    const Rect below = waveBox(picture, Side::Below);
-    if (right.right() <= client.width || below.bottom() > client.height)
+    if (right.right() <= client.width)
         return right;
-    return below;
+    const Rect below = waveBox(picture, Side::Below);
+    if (below.bottom() <= client.height && below.right() <= client.width)
+        return below;
+    // No room beside the picture: within the client area all the same, at its upper right corner,
+    // where the drawing beneath shows through wherever it has drawn.
+    return {std::max(0, client.width - waveWidth), 0, waveWidth, waveHeight};
 }
 
 Rect wavePanel(Rect box, const Twips &twips, int thickness)
@@ -136,10 +140,11 @@ private:
 
 namespace {
 
-void addComponents(Layer::Strokes &strokes, const DiagramReadings &readings, double angle, PointF tip)
+void addComponents(Layer::Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle,
+                   PointF tip)
 {
     const PointF centre{double(FrameGeometry::diagramX), double(FrameGeometry::diagramY)};
-    const ComponentVectors vectors = componentVectors(readings, angle, tip);
+    const ComponentVectors vectors = componentVectors(readings, locus, angle, tip);
     static const auto circle = [] {
         std::array<PointF, circleSegments + 1> table{};
         for (int i = 0; i <= circleSegments; ++i) {
@@ -258,7 +263,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     m_stillsMadeFrom = madeFrom;
     Strokes strokes(twips, origin, m_pixelOf, stillsMayChange, m_spareStills, m_movings, m_paths, m_pathPoints);
     if (views.components)
-        addComponents(strokes, m_readings, angle, resultantTip);
+        addComponents(strokes, m_readings, m_locus, angle, resultantTip);
     if (views.wave)
         addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
 

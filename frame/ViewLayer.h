@@ -19,8 +19,25 @@
 // draws anew, so the drawing beneath is never touched.
 namespace Views {
 
-// Where the wave view stands, in twips on the client area: beside what the picture reaches,
-// to its right where the client area is wide enough, else below it.
+// What a frame read and drew, which its views are drawn from: kept, so that a view turned on
+// while the animation stands shows that frame, even after a field has been edited since.
+struct FrameRecord
+{
+    FieldTexts texts;
+    double angle = 0;
+    PointF tip; // the resultant's, twips
+};
+
+// Where a view and the drawing both have a pixel, the drawing's shows: a view explains the
+// picture and never hides any of it. A view's pixel 0 is transparent.
+constexpr bool viewShows(std::uint32_t view, std::uint32_t drawing, std::uint32_t background)
+{
+    return view != 0 && drawing == background;
+}
+
+// Where the wave view stands, in twips on the client area: beside what the picture reaches, to
+// its right where the client area is wide enough, else below it where it is tall enough, else at
+// the client area's upper right corner, over the picture: always seen whole.
 enum class Side { Right, Below };
 Rect waveBox(Size pictureTwips, Side side);
 Rect waveBox(Size pictureTwips, Size clientTwips);

@@ -24,6 +24,8 @@ class FieldViewsTest : public QObject
 private slots:
     void componentsAddUpToTheResultant_data() { sets(); }
     void componentsAddUpToTheResultant();
+    void aPulsatingFieldsDirectHalfTurnsCounterClockwise_data();
+    void aPulsatingFieldsDirectHalfTurnsCounterClockwise();
     void waveCrestIsTheResultant_data() { sets(); }
     void waveCrestIsTheResultant();
     void drawnComponentsMeetTheTip_data();
@@ -114,6 +116,33 @@ void FieldViewsTest::componentsAddUpToTheResultant()
     if (rotation == 0)
         QCOMPARE(locus.forward, locus.backward); // two equal halves: a pulsating field
     QCOMPARE(componentVectors(readings, 30, {0, 0}).inverseShown, locus.shape != LocusShape::Circle);
+}
+
+void FieldViewsTest::aPulsatingFieldsDirectHalfTurnsCounterClockwise_data()
+{
+    QTest::addColumn<DiagramReadings>("readings");
+    QTest::newRow("coincident axes") << DiagramReadings{{6, 8, 5}, 70, 200, 0, 0};
+    QTest::newRow("phase 2 alone") << DiagramReadings{{0, 10, 0}, 120, 240, 120, 240};
+    QTest::newRow("phase 3 alone, its axis at 250") << DiagramReadings{{0, 0, 7.5}, 120, 100, 120, 250};
+    QTest::newRow("two phases in step, 180") << DiagramReadings{{10, 10, 0}, 180, 240, 60, 240};
+    QTest::newRow("two phases in step, -180") << DiagramReadings{{10, 10, 0}, -180, 240, 60, 240};
+}
+
+// A pulsating field splits into two equal halves turning opposite ways: the direct one is the
+// counter-clockwise half at every frame, and the drawn one with it.
+void FieldViewsTest::aPulsatingFieldsDirectHalfTurnsCounterClockwise()
+{
+    QFETCH(DiagramReadings, readings);
+    QCOMPARE(analyseLocus(readings).shape, LocusShape::Line);
+    const double scale = FrameGeometry::diagramScale;
+    for (int angle = 0; angle < 720; ++angle) {
+        const RotatingComponents now = rotatingComponents(readings, angle);
+        const RotatingComponents next = rotatingComponents(readings, angle + 1);
+        QVERIFY2(cross(now.direct, next.direct) > 0, qPrintable(QStringLiteral("frame %1").arg(angle)));
+        const Vector r = resultant(readings, angle);
+        const ComponentVectors drawn = componentVectors(readings, angle, {scale * r.x, -scale * r.y});
+        QVERIFY(std::hypot(drawn.directTip.x - scale * now.direct.x, drawn.directTip.y + scale * now.direct.y) < 1e-6);
+    }
 }
 
 void FieldViewsTest::waveCrestIsTheResultant()
@@ -284,11 +313,13 @@ void FieldViewsTest::waveBoxStandsBesideThePicture()
     const Rect below = Views::waveBox(picture, Views::Side::Below);
     QVERIFY(right.left >= picture.width);
     QVERIFY(below.top >= picture.height);
-    // A wide client area takes it to the right, a tall one below, one with room for neither to
-    // the right, where a wider window shows it.
+    // A wide client area takes it to the right, a tall one below, one with room for neither
+    // within it, at its upper right corner.
     QCOMPARE(Views::waveBox(picture, Size{right.right(), picture.height}), right);
     QCOMPARE(Views::waveBox(picture, Size{picture.width, below.bottom()}), below);
-    QCOMPARE(Views::waveBox(picture, picture), right);
+    QCOMPARE(Views::waveBox(picture, picture), (Rect{picture.width - right.width, 0, right.width, right.height}));
+    QCOMPARE(Views::waveBox(picture, Size{right.width - 100, below.height - 100}),
+             (Rect{0, 0, right.width, right.height}));
     QCOMPARE(Views::withWave(picture, Views::Side::Right), (Size{right.right(), picture.height}));
 }
 

@@ -26,6 +26,10 @@ private slots:
     void theCommandLineOpensWithTheViews();
     void theWaveShowsOnItsPanel();
     void theDegreesStandBelowTheCurves();
+    void theDrawingShowsThroughTheViews_data();
+    void theDrawingShowsThroughTheViews();
+    void aStoppedFramesViewsAreDrawnFromWhatItRead();
+    void theWaveIsSeenWholeInAWindowWithNoRoomBesideThePicture();
 };
 
 namespace {
@@ -212,6 +216,83 @@ void ViewsTest::theDegreesStandBelowTheCurves()
     for (int x = 0; x < panel.width(); ++x)
         strokeAbove = strokeAbove || panel.pixel(x, degreesTop - 12) != background;
     QVERIFY(strokeAbove);
+}
+
+void ViewsTest::theDrawingShowsThroughTheViews_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("window");
+    // The direct component's path lies on a symmetric set's locus, its vector along the resultant.
+    QTest::newRow("the components, symmetric") << QStringList{"--komponente"} << QSize(1900, 1400);
+    QTest::newRow("the components, zoom 2") << QStringList{"--komponente", "--zoom", "2", "--amplituda-3", "3"}
+                                            << QSize(1900, 1400);
+    QTest::newRow("the wave over the picture") << QStringList{"--val"} << QSize(900, 800);
+}
+
+// Wherever the specified drawing has a pixel of its own, the window shows it, views on or off.
+void ViewsTest::theDrawingShowsThroughTheViews()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSize, window);
+    OpenedWindow opened(arguments);
+    opened.services.window()->resize(window);
+    QTRY_COMPARE(opened.services.window()->surface()->width(), window.width());
+    pass(opened, 361);
+    DrawingSurface *surface = opened.services.window()->surface();
+    QVERIFY(viewPixels(opened) > 500);
+    // The surface's own pixels, without the labels and fields over it, with the views and without.
+    const auto shown = [surface] {
+        QImage screen(surface->size(), QImage::Format_RGB32);
+        surface->render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return screen;
+    };
+    const QImage withViews = shown();
+    opened.services.setViews({});
+    const QImage without = shown();
+    const QImage &drawing = surface->drawing();
+    const QRgb background = drawing.pixel(drawing.width() - 1, drawing.height() - 1);
+    int drawn = 0;
+    for (int y = 0; y < std::min(without.height(), drawing.height()); ++y) {
+        for (int x = 0; x < std::min(without.width(), drawing.width()); ++x) {
+            if (drawing.pixel(x, y) == background && without.pixel(x, y) == background)
+                continue;
+            ++drawn;
+            QVERIFY2(withViews.pixel(x, y) == without.pixel(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(drawn > 1000);
+}
+
+// Stopped, then edited: a view turned on shows the frame as it was drawn, as it would have without
+// the edit, never the old frame's tip with the new fields.
+void ViewsTest::aStoppedFramesViewsAreDrawnFromWhatItRead()
+{
+    const auto stoppedThenComponents = [](bool edit) {
+        OpenedWindow opened({"--amplituda-3", "4"});
+        pass(opened, 100);
+        if (edit)
+            opened.services.window()->field(Field::Amplituda_1)->setText(QStringLiteral("0"));
+        QTest::keyClick(opened.services.window(), Qt::Key_F2);
+        return opened.services.window()->surface()->viewLayer().copy();
+    };
+    const QImage edited = stoppedThenComponents(true);
+    QVERIFY(!edited.isNull());
+    QCOMPARE(edited, stoppedThenComponents(false));
+}
+
+// With no room beside the picture on either side, the wave stands whole within the window.
+void ViewsTest::theWaveIsSeenWholeInAWindowWithNoRoomBesideThePicture()
+{
+    OpenedWindow opened({"--val", "--zoom", "1.3"});
+    opened.services.window()->resize(1000, 800);
+    QTRY_COMPARE(opened.services.window()->surface()->width(), 1000);
+    pass(opened, 10);
+    const DrawingSurface *surface = opened.services.window()->surface();
+    QVERIFY(!surface->wavePanel().isNull());
+    QVERIFY(surface->rect().contains(surface->wavePanelRect()));
+    const QLabel *caption = opened.services.window()->findChild<QLabel *>("Naslov_vala");
+    QVERIFY(caption->isVisible());
+    QVERIFY(surface->rect().contains(QRect(caption->mapTo(surface, QPoint()), caption->size())));
 }
 
 QTEST_MAIN(ViewsTest)

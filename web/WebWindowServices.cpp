@@ -113,17 +113,18 @@ void WebWindowServices::Show()
 // Its drawing covers it in whole device pixels and only grows: a new zoom or pixel ratio clears
 // it, as the desktop does on a screen of another ratio; at the same zoom it keeps what it has,
 // as the desktop's surface does.
-void WebWindowServices::fitToViewport()
+void WebWindowServices::fitToViewport(Zoom choice)
 {
     const Browser::Viewport viewport = Browser::viewport();
+    const bool keep = choice == Zoom::Keep && m_zoom > 0;
     const Twips atOne(cssDpi);
     // With the wave view, the picture it fits best: the wave beside the rest or below it.
-    const Size picture = pictureTwips(fieldTexts());
+    const Size picture = pictureTwips(m_viewFrame ? m_viewFrame->texts : fieldTexts());
     std::vector<Size> pictures{picture};
     if (m_views.wave)
         pictures = {Views::withWave(picture, Views::Side::Right), Views::withWave(picture, Views::Side::Below)};
-    double zoom = m_opening.zoom.factor;
-    if (m_opening.zoom.fit) {
+    double zoom = keep ? m_zoom : m_opening.zoom.factor;
+    if (m_opening.zoom.fit && !keep) {
         zoom = 0;
         for (const Size &candidate : pictures)
             zoom = std::max(zoom, fittingZoom(viewport.width * viewport.browserZoom,
@@ -135,15 +136,22 @@ void WebWindowServices::fitToViewport()
     // the drawing alone fills the width, and the controls stack below it at sizes a finger can
     // use. A desktop window that is only short keeps the window, smaller.
     const bool narrow = viewport.width * viewport.browserZoom < atOne.toLogical(layoutExtentTwips.width);
-    const bool compact = m_opening.zoom.fit && zoom < 1 && (narrow || viewport.touch);
+    const bool compact = keep ? m_compact : m_opening.zoom.fit && zoom < 1 && (narrow || viewport.touch);
     double shift = 0; // CSS pixels of the layout left of the drawing, out of sight
     Size shown = layoutExtentTwips;
     if (compact) {
         const Size withViews = m_views.wave ? Views::withWave(picture, Views::Side::Below) : picture;
         const double across = atOne.toLogical(withViews.width - drawingLeftTwips);
-        zoom = std::clamp(std::floor(viewport.width * viewport.browserZoom / across * zoomStepsPerUnit + 1e-9)
-                              / zoomStepsPerUnit,
-                          smallestPageZoom, largestZoom);
+        if (!keep) {
+            // Across the width; held sideways, the drawing and the menu bar also within the height.
+            double fitting = viewport.width * viewport.browserZoom / across;
+            if (viewport.width > viewport.height) {
+                fitting = std::min(fitting, viewport.height * viewport.browserZoom
+                                                / (atOne.toLogical(withViews.height) + viewport.menuBarHeight));
+            }
+            zoom = std::clamp(std::floor(fitting * zoomStepsPerUnit + 1e-9) / zoomStepsPerUnit, smallestPageZoom,
+                              largestZoom);
+        }
         shift = Twips(cssDpi, 1.0, zoom).toLogical(drawingLeftTwips);
         shown = {layoutExtentTwips.width, withViews.height};
     }
@@ -151,8 +159,14 @@ void WebWindowServices::fitToViewport()
     const double layoutWidth = zoomed.toLogical(layoutExtentTwips.width);
     const double layoutHeight = zoomed.toLogical(shown.height);
     const double clientWidth = std::max(viewport.width + shift, layoutWidth);
-    const double clientHeight =
+    double clientHeight =
         compact ? layoutHeight : std::max(viewport.height - viewport.menuBarHeight * zoom, layoutHeight);
+    // Where the wave has no room beside the picture, the page grows down to hold it below.
+    if (m_views.wave && !compact) {
+        const double twipsPerCssPixel = 1440 / cssDpi / zoom;
+        const Rect box = waveBox(picture, clientWidth * twipsPerCssPixel);
+        clientHeight = std::max(clientHeight, double(zoomed.toLogical(box.bottom())));
+    }
     const auto devicePixels = [&](double viewportLength, double layoutLength) {
         return std::max(int(std::floor(viewportLength * viewport.pixelRatio)),
                         int(std::ceil(layoutLength * viewport.pixelRatio)));
@@ -222,14 +236,16 @@ void WebWindowServices::put(Rect changed)
                             {panel.left, panel.top});
         return;
     }
-    // Elsewhere the views over the fixed lines over the drawing, and the panel's part copied in.
+    // Elsewhere the fixed lines over the drawing over the views, and the panel's part copied in.
     const int width = m_drawing.size.width;
+    constexpr std::uint32_t background = canvasPixel(backgroundColour);
     for (int row = changed.top; row < changed.bottom(); ++row) {
         const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
         for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
             const std::uint32_t view = m_viewLayer.pixels[i];
             const std::uint32_t fixed = m_fixedLines.pixels[i];
-            m_shown.pixels[i] = view ? view : fixed ? fixed : m_drawing.pixels[i];
+            const std::uint32_t drawn = m_drawing.pixels[i];
+            m_shown.pixels[i] = fixed ? fixed : Views::viewShows(view, drawn, background) ? view : drawn;
         }
     }
     for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
@@ -276,6 +292,7 @@ std::int16_t WebWindowServices::DoEvents()
     }
     for (int event = Browser::nextEvent(); event != Browser::none; event = Browser::nextEvent()) {
         if (event == Browser::fieldEdited) {
+            m_fieldsEdited = true;
             describeDiagram();
         } else if (event == Browser::viewportChanged) {
             fitToViewport();
@@ -322,23 +339,25 @@ Size WebWindowServices::pictureTwips(const FieldTexts &texts) const
     return m_picture->twips;
 }
 
-// Beside what the fields draw, where the client area has room for it; below the drawing on a
-// narrow screen, whose drawing is fitted to hold it there.
-Rect WebWindowServices::waveBox(const FieldTexts &texts) const
+// Beside what the fields draw, where the client area is wide enough for it; else below the
+// drawing, where the page grows to hold it (a narrow screen, fitted to hold it there, has no width
+// beside it).
+Rect WebWindowServices::waveBox(Size picture, double clientWidthTwips) const
 {
-    const Size picture = pictureTwips(texts);
-    if (m_compact)
-        return Views::waveBox(picture, Views::Side::Below);
-    const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
-    return Views::waveBox(picture, Size{int(m_clientWidth * twipsPerCssPixel),
-                                               int(m_clientHeight * twipsPerCssPixel)});
+    const Rect right = Views::waveBox(picture, Views::Side::Right);
+    if (right.right() <= clientWidthTwips)
+        return right;
+    return Views::waveBox(picture, Views::Side::Below);
 }
 
+// From the frame they were last drawn for; with no frame drawn since the picture was cleared,
+// only their labels, placed by the fields as they stand.
 void WebWindowServices::drawViews()
 {
-    // The fields are read from the page once a frame.
-    const FieldTexts texts = fieldTexts();
-    const Rect box = m_views.wave ? waveBox(texts) : Rect{};
+    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
+    const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
+    const double clientWidthTwips = m_compact ? 0 : m_clientWidth * twipsPerCssPixel;
+    const Rect box = m_views.wave ? waveBox(pictureTwips(texts), clientWidthTwips) : Rect{};
     // Told the page only when it changes: each change of an element's style makes the browser
     // work out the page's style again.
     for (std::size_t i = 0; i < viewLabels().size(); ++i) {
@@ -368,24 +387,31 @@ void WebWindowServices::drawViews()
         draw(rect.intersected(m_drawing.whole()));
 }
 
+// The fields are read from the page only after an edit: no event is handled while a frame is
+// drawn, so the texts are those the frame read.
 void WebWindowServices::DrawViews(double angle, float x, float y)
 {
-    // Kept, so that a view turned on while the animation stands shows on the last frame.
-    m_viewFrame = ViewFrame{angle, {x, y}};
+    if (!m_viewFrame || m_fieldsEdited) {
+        const FieldTexts texts = fieldTexts();
+        m_viewFrame = Views::FrameRecord{texts, angle, {x, y}};
+        m_fieldsEdited = false;
+    }
+    m_viewFrame->angle = angle;
+    m_viewFrame->tip = {x, y};
     if (!m_views.any() && !m_viewsOnLayer)
         return;
     drawViews();
 }
 
-// A view turned on or off while the page runs: the address follows, so a link keeps it; the
-// picture is fitted again, as what it holds has changed.
+// A view turned on or off while the page runs: the address follows, so a link keeps it. The zoom
+// stays, so nothing the pass has drawn is lost: the page grows where the view needs room.
 void WebWindowServices::toggleView(int index)
 {
     bool &view = index == 0 ? m_views.components : m_views.wave;
     view = Browser::viewSwitchOn(index);
     describeDiagram();
+    fitToViewport(Zoom::Keep);
     drawViews();
-    fitToViewport();
     for (const Rect &changed : m_changed)
         put(changed);
     m_changed.clear();

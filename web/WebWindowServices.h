@@ -57,12 +57,14 @@ private:
     };
 
     void buildPage();
-    void fitToViewport();
+    // Keeping the zoom, a change of what the picture holds loses nothing drawn.
+    enum class Zoom { Fit, Keep };
+    void fitToViewport(Zoom choice = Zoom::Fit);
     void drawFixedLines();
     FieldTexts fieldTexts() const;
     void describeDiagram();
     Size pictureTwips(const FieldTexts &texts) const;
-    Rect waveBox(const FieldTexts &texts) const;
+    Rect waveBox(Size picture, double clientWidthTwips) const;
     void drawViews();
     void toggleView(int index);
     void draw(Rect changed);
@@ -101,12 +103,9 @@ private:
     Views::Layer m_viewStrokes;
     // The wave's panel beside the picture, opaque: put straight from its pixels.
     Views::WavePanel m_wave;
-    struct ViewFrame
-    {
-        double angle;
-        PointF tip;
-    };
-    std::optional<ViewFrame> m_viewFrame;
+    std::optional<Views::FrameRecord> m_viewFrame;
+    // A field was edited since the frame's texts were last read from the page.
+    bool m_fieldsEdited = true;
     // What the page was last told of each view's label.
     struct ShownLabel
     {

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,9 +106,13 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
         rasterizePoint(pixelsOf(m_image), scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness)));
 }
 
-void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, const FieldTexts &texts, double angle,
-                               PointF tipTwips)
+void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, bool waveOverPicture, const FieldTexts &texts,
+                               double angle, PointF tipTwips)
 {
+    if (waveOverPicture != m_waveOverPicture) {
+        m_waveOverPicture = waveOverPicture;
+        dropWavePanel();
+    }
     const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
     if (!views.components) {
@@ -243,6 +248,37 @@ void DrawingSurface::rasterizeFixedLines()
     m_fixedLinesRatio = scale.devicePixelRatio();
 }
 
+// The drawing in a rectangle with the views over it, opaque, in the scratch image's corner: where
+// the drawing has drawn, it shows, and elsewhere the components or the wave's panel do.
+const QImage &DrawingSurface::composed(const QRect &device, const QImage &wavePanel, const QRect &wave)
+{
+    if (m_composed.width() < device.width() || m_composed.height() < device.height())
+        m_composed = QImage(device.size().expandedTo(m_composed.size()), QImage::Format_RGB32);
+    const std::uint32_t background = m_background.rgb();
+    const QRect onWave = device.intersected(wave);
+    for (int y = 0; y < device.height(); ++y) {
+        const int row = device.top() + y;
+        const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(row)) + device.left();
+        auto *out = reinterpret_cast<std::uint32_t *>(m_composed.scanLine(y));
+        if (m_views.isNull()) {
+            std::copy_n(drawn, device.width(), out);
+        } else {
+            const auto *viewed = reinterpret_cast<const std::uint32_t *>(m_views.constScanLine(row)) + device.left();
+            for (int x = 0; x < device.width(); ++x)
+                out[x] = Views::viewShows(viewed[x], drawn[x], background) ? viewed[x] : drawn[x];
+        }
+        if (row < onWave.top() || row > onWave.bottom())
+            continue;
+        const auto *panel = reinterpret_cast<const std::uint32_t *>(wavePanel.constScanLine(row - wave.top()))
+            - wave.left();
+        for (int x = onWave.left(); x <= onWave.right(); ++x) {
+            if (drawn[x - device.left()] == background)
+                out[x - device.left()] = panel[x];
+        }
+    }
+    return m_composed;
+}
+
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     m_frameTwips.reset(); // a paint comes between frames, or after a move to another screen
@@ -257,25 +293,29 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const QColor lineColour = palette().color(QPalette::WindowText);
     const QRect wave = wavePanelRect();
     const QImage wavePanel = this->wavePanel();
+    const auto logicalOf = [ratio](const QRect &device) {
+        return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
+    };
     for (const QRect &logical : event->region()) {
-        const QRect device = toDevice(logical, ratio);
-        const QRectF target(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
+        const QRect device = toDevice(logical, ratio).intersected(m_image.rect());
+        if (device.isEmpty())
+            continue;
+        const QRectF target = logicalOf(device);
         // Within a clip of one rectangle Qt copies the image's rows as they are; under the paint
         // event's clip of many, it blends them span by span, at three times the cost.
         painter.setClipRect(target);
-        if (!wave.contains(device)) {
-            painter.drawImage(target, m_image, device);
-            if (device.intersects(m_fixedLinesBounds)) {
-                for (const QRect &run : m_fixedLinePixels.intersected(device))
-                    painter.fillRect(QRectF(QPointF(run.topLeft()) / ratio, QSizeF(run.size()) / ratio), lineColour);
-            }
-            if (!m_views.isNull())
-                painter.drawImage(target, m_views, device);
+        // Beside the picture the wave's panel stands over nothing drawn, and is copied as it is.
+        if (wave.contains(device) && !m_waveOverPicture) {
+            painter.drawImage(target, wavePanel, device.translated(-wave.topLeft()));
+            continue;
         }
-        const QRect onWave = device.intersected(wave);
-        if (!onWave.isEmpty()) {
-            painter.drawImage(QRectF(QPointF(onWave.topLeft()) / ratio, QSizeF(onWave.size()) / ratio), wavePanel,
-                              onWave.translated(-wave.topLeft()));
+        if (m_views.isNull() && !device.intersects(wave))
+            painter.drawImage(target, m_image, device);
+        else
+            painter.drawImage(target, composed(device, wavePanel, wave), QRect(QPoint(), device.size()));
+        if (device.intersects(m_fixedLinesBounds)) {
+            for (const QRect &run : m_fixedLinePixels.intersected(device))
+                painter.fillRect(logicalOf(run), lineColour);
         }
     }
 }

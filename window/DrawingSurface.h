@@ -39,8 +39,10 @@ public:
     void present();
 
     // The views of the frame at `angle` over the drawing, in a layer of their own: they replace
-    // the views of the last frame drawn, and leave the drawing itself untouched.
-    void drawViews(ViewSwitches views, Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF tipTwips);
+    // the views of the last frame drawn, and leave the drawing itself untouched. The wave's box may
+    // stand over the picture, where the client area has no room beside it.
+    void drawViews(ViewSwitches views, Rect waveBoxTwips, bool waveOverPicture, const FieldTexts &texts,
+                   double angle, PointF tipTwips);
     void eraseViews();
 
     // The drawing alone, in device pixels.
@@ -64,6 +66,7 @@ private:
     void rasterizeFixedLines();
 
     void markChanged(const std::vector<Rect> &deviceRects);
+    const QImage &composed(const QRect &device, const QImage &wavePanel, const QRect &wave);
     void dropViewLayer();
     void dropWavePanel();
 
@@ -83,4 +86,6 @@ private:
     Views::Layer m_viewStrokes;
     // The wave's panel beside the picture: repainted, where it changed, by a plain copy.
     Views::WavePanel m_wave;
+    bool m_waveOverPicture = false;
+    QImage m_composed; // scratch, for a repaint where the views stand over the drawing
 };

@@ -231,29 +231,40 @@ Rect QtWindowServices::waveBox(const FieldTexts &texts)
     const double twipsPerPixel = 1.0 / twips.toDevice(1, 1).x;
     const QSize surface = m_window->surface()->size();
     const Size client{int(surface.width() * twipsPerPixel), int(surface.height() * twipsPerPixel)};
-    if (!m_waveBox || m_waveBox->texts != texts || m_waveBox->client != client)
-        m_waveBox = WaveBox{texts, client, Views::waveBox(drawingExtent(texts), client)};
+    if (!m_waveBox || m_waveBox->texts != texts || m_waveBox->client != client) {
+        const Size picture = drawingExtent(texts);
+        const Rect box = Views::waveBox(picture, client);
+        m_waveBox = WaveBox{texts, client, box, !box.intersected({0, 0, picture.width, picture.height}).isEmpty()};
+    }
     return m_waveBox->box;
 }
 
-void QtWindowServices::drawViews(const FieldTexts &texts)
+// From the frame they were last drawn for; with no frame drawn since the picture was cleared,
+// from the fields as they stand, which is where the wave's box would go.
+void QtWindowServices::drawViews()
 {
+    const FieldTexts &texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
     const Rect box = m_views.wave ? waveBox(texts) : Rect{};
     m_window->showViews(m_views, box);
     if (m_viewFrame)
-        m_window->surface()->drawViews(m_views, box, texts, m_viewFrame->angle, m_viewFrame->tip);
+        m_window->surface()->drawViews(m_views, box, m_views.wave && m_waveBox->overPicture, texts,
+                                       m_viewFrame->angle, m_viewFrame->tip);
     else
         m_window->surface()->eraseViews();
     m_viewsOnLayer = m_viewFrame && m_views.any();
 }
 
+// No event is handled while a frame is drawn: the fields' texts now are those the frame read.
 void QtWindowServices::DrawViews(double angle, float x, float y)
 {
-    // Kept, so that a view turned on while the animation stands shows on the last frame.
-    m_viewFrame = ViewFrame{angle, {x, y}};
+    if (!m_viewFrame)
+        m_viewFrame.emplace();
+    m_viewFrame->texts = m_window->fieldTexts();
+    m_viewFrame->angle = angle;
+    m_viewFrame->tip = {x, y};
     if (!m_views.any() && !m_viewsOnLayer)
         return;
-    drawViews(m_window->fieldTexts());
+    drawViews();
 }
 
 void QtWindowServices::setViews(ViewSwitches views)
@@ -263,7 +274,7 @@ void QtWindowServices::setViews(ViewSwitches views)
     m_views = views;
     if (!m_window)
         return;
-    drawViews(m_window->fieldTexts());
+    drawViews();
     m_window->surface()->present();
 }
 

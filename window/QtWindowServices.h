@@ -6,6 +6,7 @@
 #include "base/Geometry.h"
 #include "base/OpeningState.h"
 #include "base/WindowServices.h"
+#include "frame/ViewLayer.h"
 
 #include <QString>
 
@@ -61,7 +62,7 @@ private:
     std::chrono::nanoseconds refreshPeriod() const;
     void createWindow();
     Rect waveBox(const FieldTexts &texts);
-    void drawViews(const FieldTexts &texts);
+    void drawViews();
 
     FormEvents *m_handlers = nullptr;
     OpeningState m_opening;
@@ -70,19 +71,15 @@ private:
     bool m_waitsEnabled = true;
     std::chrono::steady_clock::time_point m_lastPresent;
     ViewSwitches m_views;
-    // The frame the views were last drawn for: its angle and the resultant's tip.
-    struct ViewFrame
-    {
-        double angle;
-        PointF tip;
-    };
-    std::optional<ViewFrame> m_viewFrame;
+    // The frame the views were last drawn for.
+    std::optional<Views::FrameRecord> m_viewFrame;
     bool m_viewsOnLayer = false;
     struct WaveBox
     {
         FieldTexts texts;
         Size client;
         Rect box;
+        bool overPicture; // where the client area has no room beside the picture
     };
     std::optional<WaveBox> m_waveBox;
     // Each field's text as last read, in Qt's form and in UTF-8: the frame reads the fields many
