@@ -91,6 +91,8 @@ class Page {
         this.tabOrder = [];
         this.menuItems = [];
         this.viewSwitches = [];
+        this.caseLinks = [];
+        this.languageLinks = [];
         this.queue = [];
         this.wake = null;
         this.separators = numberFormat();
@@ -250,11 +252,31 @@ class Page {
     // The page in another language, the address's other parameters kept.
     addLanguageLink(code, name) {
         const link = document.createElement('a');
-        link.href = withValue(location.href, 'lang', code);
         link.lang = code;
         link.hreflang = code;
         link.textContent = name;
         document.getElementById('languages').append(link);
+        this.languageLinks.push({ link, code });
+        this.followAddress();
+    }
+
+    // Every link keeps the language the address asks for and the views that are on: a case's
+    // own fields and views are added to them; the language links keep the address as it stands.
+    followAddress() {
+        const kept = [];
+        const language = new URL(location.href).searchParams.get('lang');
+        if (language !== null)
+            kept.push(`lang=${encodeURIComponent(language)}`);
+        for (const box of this.viewSwitches) {
+            if (box && box.checked)
+                kept.push(box.dataset.parameter);
+        }
+        for (const { link, query } of this.caseLinks) {
+            const own = query.split('&').map((part) => part.split('=')[0]);
+            link.href = `?${[query, ...kept.filter((part) => !own.includes(part.split('=')[0]))].join('&')}`;
+        }
+        for (const { link, code } of this.languageLinks)
+            link.href = withValue(location.href, 'lang', code);
     }
 
     // A caption of a view: placed like the window's labels, hidden while its view is off.
@@ -282,8 +304,10 @@ class Page {
         box.type = 'checkbox';
         box.id = `view-${parameter}`;
         box.checked = on;
+        box.dataset.parameter = parameter;
         box.addEventListener('change', () => {
             history.replaceState(null, '', withParameter(location.href, parameter, box.checked));
+            this.followAddress();
             this.push(events.viewSwitchBase + index);
         });
         const label = document.createElement('label');
@@ -293,6 +317,7 @@ class Page {
         item.append(box, label);
         document.getElementById('view-list').append(item);
         this.viewSwitches[index] = box;
+        this.followAddress();
     }
 
     viewSwitchOn(index) {
@@ -301,11 +326,12 @@ class Page {
 
     addClassicCase(name, query) {
         const link = document.createElement('a');
-        link.href = `?${query}`;
         link.textContent = name;
         const item = document.createElement('li');
         item.append(link);
         document.getElementById('case-list').append(item);
+        this.caseLinks.push({ link, query });
+        this.followAddress();
     }
 
     showWindow() {
@@ -354,9 +380,12 @@ class Page {
         const root = document.documentElement.style;
         root.setProperty('--button-border', `${borders.borderPixels}px solid ${cssColour(borders.border)}`);
         root.setProperty('--button-focus', `${borders.focusPixels}px solid ${cssColour(borders.focus)}`);
+        // The first field takes the keys, as on the desktop; the page stays at its top. A phone's
+        // stacked fields wait for a tap, which alone brings up its keyboard.
         if (this.focusFirst) {
             this.focusFirst = false;
-            this.tabOrder[0].focus();
+            if (!compact)
+                this.tabOrder[0].focus({ preventScroll: true });
         }
     }
 
