@@ -26,13 +26,24 @@ std::string number(double value, const NumberSeparators &separators)
     return NumberText(shown(value), separators);
 }
 
-// Rounded as it is shown, so that 179.999 reads as 0 and not as 180.
-std::string angle(double degrees, const NumberSeparators &separators)
+// An axis rounded as it is shown, folded into [0, 180): 179.999 reads as 0 and not as 180.
+double axisAsShown(double degrees)
 {
     double rounded = shown(degrees);
     if (rounded >= 180)
         rounded -= 180;
-    return NumberText(rounded + 0.0, separators) + "°";
+    return rounded + 0.0;
+}
+
+std::string angle(double degrees, const NumberSeparators &separators)
+{
+    return NumberText(axisAsShown(degrees), separators) + "°";
+}
+
+// The crest opposite a standing wave's axis.
+std::string crestOpposite(double degrees, const NumberSeparators &separators)
+{
+    return NumberText(axisAsShown(degrees) + 180, separators) + "°";
 }
 
 // The shape the numbers say, as they are said: half-axes that read alike are a circle's, a minor
@@ -112,20 +123,14 @@ std::string describeComponents(const Locus &locus, const NumberSeparators &separ
     case LocusShape::None:
         return tr("Direktna i inverzna komponenta jednake su nuli.");
     case LocusShape::Circle:
-        return tr("Inverzna komponenta jednaka je nuli: rezultanta je sama direktna komponenta polumjera {radius}.",
-                  {{"radius", number(locus.forward, separators)}});
+        return tr("Inverzna komponenta jednaka je nuli: rezultanta je sama direktna komponenta.");
     case LocusShape::Line:
-        return tr("Direktna i inverzna komponenta, obje polumjera {radius}, vrte se jedna prema drugoj i zbrajaju u "
-                  "pulsirajuću rezultantu.",
-                  {{"radius", number(locus.forward, separators)}});
+        return tr("Direktna i inverzna komponenta vrte se u suprotnim smjerovima i zbrajaju u pulsirajuću rezultantu.");
     case LocusShape::Ellipse:
         break;
     }
-    return tr(counterClockwise ? "Direktna komponenta polumjera {forward} vrti se suprotno od kazaljke na satu, a "
-                                 "inverzna polumjera {backward} u suprotnom smjeru."
-                               : "Direktna komponenta polumjera {forward} vrti se u smjeru kazaljke na satu, a inverzna "
-                                 "polumjera {backward} u suprotnom smjeru.",
-              {{"forward", number(locus.forward, separators)}, {"backward", number(locus.backward, separators)}});
+    return tr(counterClockwise ? "Direktna komponenta vrti se suprotno od kazaljke na satu, a inverzna u suprotnom smjeru."
+                               : "Direktna komponenta vrti se u smjeru kazaljke na satu, a inverzna u suprotnom smjeru.");
 }
 
 std::string describeWave(const Locus &locus, const std::string &periods, const NumberSeparators &separators)
@@ -144,9 +149,12 @@ std::string describeWave(const Locus &locus, const std::string &periods, const N
                   {{"height", number(locus.major, separators)}});
         break;
     case LocusShape::Line:
-        wave = tr("Val protjecanja u zračnom rasporu stoji: tjeme mu je pod kutom {angle} prema osi faze A, a visina "
-                  "pulsira do {height}.",
-                  {{"angle", angle(locus.majorAxis, separators)}, {"height", number(locus.major, separators)}});
+        // Its height alternates between two crests, on its axis and opposite it.
+        wave = tr("Val protjecanja u zračnom rasporu stoji: tjemena su mu pod kutovima {angle} i {opposite} prema osi "
+                  "faze A, a visina pulsira do {height}.",
+                  {{"angle", angle(locus.majorAxis, separators)},
+                   {"opposite", crestOpposite(locus.majorAxis, separators)},
+                   {"height", number(locus.major, separators)}});
         break;
     case LocusShape::Ellipse:
         wave = tr(counterClockwise ? "Val protjecanja u zračnom rasporu putuje suprotno od kazaljke na satu i pulsira: "
