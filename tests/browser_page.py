@@ -13,7 +13,9 @@ import io
 import math
 import os
 import pathlib
+import shutil
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -508,7 +510,9 @@ class PageInEnglish(PageTest):
         return sum(1 for pixel in image.getdata() if pixel == colour)
 
     def test_view_checkboxes_toggle_live_and_the_address_follows(self):
-        purple = (0x80, 0x00, 0xA0)  # the direct component
+        # The direct component's path: a symmetric set's direct vector lies on the resultant,
+        # which shows over it.
+        purple = (0xBE, 0x8C, 0xD7)
         green = (0x00, 0x80, 0x00)  # phase 1, right of the picture only in the wave
         beside = 800  # CSS pixels, right of the picture at zoom 1
         self.open("?zoom=1&start")
@@ -547,6 +551,115 @@ class PageInEnglish(PageTest):
         self.assertTrue(self.view_switch("Direktna i inverzna komponenta").is_selected())
         self.assertTrue(self.view_switch("Val protjecanja u zračnom rasporu").is_selected())
 
+    def test_turning_a_view_on_or_off_keeps_the_picture(self):
+        # Stopped and running, at the fitted zoom: the zoom stays, and the picture the pass has
+        # drawn so far with it; the wave goes where it is seen, the page growing to hold it.
+        for running in (False, True):
+            with self.subTest(running=running):
+                self.open("?lang=en&start")
+                zoom = self.zoom()
+                time.sleep(1.5)
+                if not running:
+                    self.button("Stop").click()
+                    time.sleep(0.2)
+                before = self.pixels()
+                self.view_switch(self.wave_caption()).click()
+                self.assertTrue(wait_for(lambda: "val" in self.driver.execute_script("return location.search")))
+                time.sleep(0.3)
+                self.assertEqual(self.zoom(), zoom)
+                after = self.pixels()
+                # What the pass drew is still there: the axis marks and the graph, and while it
+                # stands the vectors too; running, they move.
+                cx, cy = CENTRE[0] * zoom, CENTRE[1] * zoom
+                moving = (RADIUS + 2) * zoom if running else 0
+                drawn = [(x, y) for y in range(int(560 * zoom)) for x in range(min(before.width, int(753 * zoom)))
+                         if before.getpixel((x, y)) != BACKGROUND and math.hypot(x - cx, y - cy) > moving]
+                self.assertGreater(len(drawn), 500)
+                self.assertEqual([p for p in drawn if after.getpixel(p) != before.getpixel(p)], [])
+                title = self.driver.find_element(By.XPATH, f"//*[@id='client']/*[normalize-space()='{self.wave_caption()}']")
+                self.assertTrue(wait_for(title.is_displayed))
+                self.assertTrue(self.no_wider_than_the_viewport())
+                self.assertEqual(self.severe_log(), [])
+
+    def wave_caption(self):
+        return "MMF wave in the air gap" if self.driver.execute_script(
+            "return document.documentElement.lang") == "en" else "Val protjecanja u zračnom rasporu"
+
+    def test_the_wave_is_seen_whole_at_every_zoom(self):
+        # Within the window, which grows down to hold it, and within the viewport where the
+        # window is.
+        for query in ("?zoom=2&val&start", "?zoom=1.3&val&start", "?val&start"):
+            with self.subTest(query=query):
+                self.open(query)
+                title = self.driver.find_element(
+                    By.XPATH, "//*[@id='client']/*[normalize-space()='Val protjecanja u zračnom rasporu']")
+                self.assertTrue(wait_for(title.is_displayed))
+                degrees = self.driver.find_element(By.XPATH, "//*[@id='client']/*[normalize-space()='360°']")
+                window = self.driver.find_element(By.ID, "window").rect
+                # Each place and size rounds to a whole pixel: a pixel's slack.
+                self.assertLessEqual(degrees.rect["x"] + degrees.rect["width"], window["x"] + window["width"] + 1)
+                self.assertLessEqual(degrees.rect["y"] + degrees.rect["height"], window["y"] + window["height"] + 1)
+                if self.zoom() * 753 <= 1265:
+                    self.assertTrue(self.no_wider_than_the_viewport())
+
+    def test_the_components_never_hide_the_drawing(self):
+        self.open("?zoom=1&start&komponente")
+        time.sleep(7)
+        self.button("Stop").click()
+        time.sleep(0.2)
+        with_components = self.pixels()
+        self.view_switch("Direktna i inverzna komponenta").click()
+        self.assertTrue(wait_for(lambda: self.count_of((0x80, 0x00, 0xA0)) == 0))
+        without = self.pixels()
+        drawn = [(x, y) for y in range(without.height) for x in range(0, 800)
+                 if y < 600 and without.getpixel((x, y)) != BACKGROUND]
+        self.assertGreater(len(drawn), 1000)
+        hidden = [(x, y) for x, y in drawn if with_components.getpixel((x, y)) != without.getpixel((x, y))]
+        self.assertEqual(hidden, [])
+        self.assertGreater(len(self.locus_dots(with_components)), 300)
+
+    def test_a_stopped_frames_components_agree_with_it_after_an_edit(self):
+        purple = (0x80, 0x00, 0xA0)
+        path = (0xBE, 0x8C, 0xD7)
+        self.open("?zoom=1&start&amplituda-3=4")
+        time.sleep(0.7)
+        self.button("Stop").click()
+        self.type_into("Amplituda faze 2", "0")
+        self.view_switch("Direktna i inverzna komponenta").click()
+        self.assertTrue(wait_for(lambda: self.count_of(purple) > 20))
+        image = self.pixels()
+        cx, cy = CENTRE
+        reach = lambda colour: max(math.hypot(x - cx, y - cy) for y in range(600) for x in range(800)
+                                   if image.getpixel((x, y)) == colour)
+        # The direct vector of the frame as it was drawn ends on its own path.
+        self.assertLessEqual(reach(purple), reach(path) + 2)
+        self.assertGreaterEqual(reach(purple), reach(path) - 6)
+
+    def test_links_keep_the_language_and_the_views(self):
+        self.open("?lang=en&zoom=1")
+        cases = lambda: self.driver.find_elements(By.CSS_SELECTOR, "nav a")
+        reversed_case = "?zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"
+        self.assertTrue(cases()[1].get_attribute("href").endswith(reversed_case + "&lang=en"))
+        self.view_switch("MMF wave in the air gap").click()
+        self.assertTrue(wait_for(lambda: cases()[1].get_attribute("href").endswith(reversed_case + "&lang=en&val")))
+        for link in cases():
+            self.assertIn("lang=en", link.get_attribute("href"))
+        croatian = self.driver.find_element(By.CSS_SELECTOR, "#languages a").get_attribute("href")
+        self.assertTrue(croatian.endswith("?lang=hr&zoom=1&val"), croatian)
+        # A case with views of its own keeps them, and adds those that are on.
+        self.view_switch(self.components_caption()).click()
+        self.assertTrue(wait_for(lambda: all("komponente" in link.get_attribute("href") for link in cases())))
+        cases()[1].click()
+        self.assertTrue(wait_for(lambda: self.driver.execute_script(
+            "return document.documentElement.lang === 'en' && !document.getElementById('window').hidden")))
+        self.assertTrue(self.view_switch("MMF wave in the air gap").is_selected())
+        self.assertTrue(self.view_switch(self.components_caption()).is_selected())
+        self.assertEqual(self.field("Phase shift of phase 2").get_attribute("value"), "240")
+
+    def components_caption(self):
+        return self.driver.execute_script(
+            "return document.querySelector('#view-list label').textContent")
+
     def test_in_english_by_the_address_and_the_link(self):
         self.open("?zoom=1&duljina=2.5&komponente")
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "hr")
@@ -563,8 +676,8 @@ class PageInEnglish(PageTest):
                      if node.get("name", {}).get("value") == "Diagram of the resultant MMF"]
         self.assertEqual(described, [
             "Locus of the resultant MMF: a circle of radius 15, turning counter-clockwise. "
-            "The inverse component is zero: the resultant is the direct component alone, of radius 15."])
-        self.assertTrue(self.view_switch("Direct and inverse components").is_selected())
+            "The backward component is zero: the resultant is the forward component alone."])
+        self.assertTrue(self.view_switch("Forward and backward rotating components").is_selected())
         self.type_into("Phase 1 amplitude", "12")
         self.button("Start").click()
         warning = wait_for(lambda: self.warning().is_displayed() and self.warning())
@@ -572,7 +685,7 @@ class PageInEnglish(PageTest):
         self.assertIn("Choose an amplitude between 0 and 10!", warning.text)
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)
         self.assertEqual([link.text for link in self.driver.find_elements(By.CSS_SELECTOR, "nav a")][:2],
-                         ["Symmetric three-phase system", "Reversed phase sequence"])
+                         ["Balanced three-phase system", "Reversed phase sequence"])
         self.assertEqual(self.severe_log(), [])
 
     def test_an_unknown_language_is_refused(self):
@@ -710,6 +823,42 @@ class PageOffline(PageTest):
         self.assertFalse(self.unchanged_for(0.3))
         self.assertEqual(self.severe_log(), [])
 
+    def test_a_new_build_replaces_the_kept_page(self):
+        # A site whose files are a month old, which the browser's cache takes as fresh for days;
+        # then a new build over it: offline, the page kept is the new one.
+        with tempfile.TemporaryDirectory() as directory:
+            site = pathlib.Path(directory) / "site"
+            shutil.copytree(SITE, site)
+            month_ago = time.time() - 30 * 24 * 3600
+            for path in site.rglob("*"):
+                os.utime(path, (month_ago, month_ago))
+            server = serve(str(site))
+            base = f"http://127.0.0.1:{server.server_address[1]}/"
+            try:
+                self.driver.get(base)
+                self.assertTrue(self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "navigator.serviceWorker.ready.then(() => done(true), () => done(false));"))
+                self.driver.get(base)
+                self.assertTrue(self.shown())
+                page = site / "index.html"
+                page.write_text(page.read_text().replace("<title>Vornelik</title>",
+                                                         "<title>Vornelik</title><meta name=\"build\" content=\"new\">"))
+                worker = site / "service-worker.js"
+                worker.write_text(worker.read_text().replace("const cacheName = 'vornelik-",
+                                                             "const cacheName = 'vornelik-new-"))
+                self.driver.get(base)
+                self.assertTrue(wait_for(lambda: self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "caches.keys().then((names) => done(names.length === 1 && names[0].startsWith('vornelik-new-')));"),
+                    seconds=20))
+            finally:
+                server.shutdown()
+                server.server_close()
+            self.driver.get(base + "?zoom=1&lang=en")
+            self.assertTrue(self.shown())
+            self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "meta[name=build]")), 1)
+
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
@@ -775,6 +924,20 @@ class PageOnPhonesAndTablets(PageTest):
         faces = self.driver.execute_script(
             "return Array.from(document.querySelectorAll('#controls button'), (b) => getComputedStyle(b).backgroundColor)")
         self.assertEqual(faces, ["rgb(255, 192, 128)"] * 3)
+
+    def test_a_phone_opens_at_the_top(self):
+        # Held sideways, the drawing and the menu bar fit the height too.
+        for width, height, query in ((844, 390, "?start"), (375, 667, "?val&start"), (390, 844, "?start"),
+                                     (820, 1180, "?start")):
+            with self.subTest(width=width, height=height, query=query):
+                self.device(width, height, 2 if width == 820 else 3)
+                self.open(query)
+                time.sleep(0.5)
+                self.assertEqual(self.driver.execute_script("return window.scrollY"), 0)
+                if width > height:
+                    client = self.driver.find_element(By.ID, "client").rect
+                    self.assertLessEqual(client["y"] + client["height"], height + 1)
+                self.doCleanups()
 
     def test_a_phone_draws_the_circle(self):
         self.device(390, 844)
