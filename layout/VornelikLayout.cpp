@@ -132,8 +132,14 @@ const char *const tabTable[] = {
     "Prostorni_pomak_2", "Prostorni_pomak_3", "Brzina", "Start(0)", "Stop", "Exit",
 };
 
+const ViewSwitchSpec viewSwitchTable[] = {
+    {ViewOf::Components, "Direktna i inverzna komponenta", componentsKey},
+    {ViewOf::Wave, "Val protjecanja u zračnom rasporu", waveKey},
+};
+
 } // namespace
 
+std::span<const ViewSwitchSpec> viewSwitches() { return viewSwitchTable; }
 std::span<const ViewLabelSpec> viewLabels() { return viewLabelTable; }
 std::span<const FieldSpec> fields() { return fieldTable; }
 std::span<const LabelSpec> labels() { return labelTable; }

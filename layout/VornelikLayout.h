@@ -111,6 +111,17 @@ inline constexpr Font viewLabelFont{"Comic Sans MS", 7.8};
 inline constexpr int componentsKey = 2;
 inline constexpr int waveKey = 3;
 
+// The views' switches, in this order everywhere: a checkbox beside the page's window, and on the
+// desktop an item of the drawing's context menu, which shows its function key.
+struct ViewSwitchSpec
+{
+    ViewOf view;
+    const char *caption;
+    int functionKey;
+};
+
+std::span<const ViewSwitchSpec> viewSwitches();
+
 // Where the drawing begins, left of the current graph's axis and its "I": what lies left of it
 // is the column of fields, which a narrow screen shows below the drawing.
 inline constexpr int drawingLeftTwips = 4300;

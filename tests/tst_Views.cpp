@@ -30,6 +30,7 @@ private slots:
     void theDrawingShowsThroughTheViews();
     void aStoppedFramesViewsAreDrawnFromWhatItRead();
     void theWaveIsSeenWholeInAWindowWithNoRoomBesideThePicture();
+    void theDrawingsContextMenuHoldsTheViewsWithTheirKeys();
 };
 
 namespace {
@@ -293,6 +294,32 @@ void ViewsTest::theWaveIsSeenWholeInAWindowWithNoRoomBesideThePicture()
     const QLabel *caption = opened.services.window()->findChild<QLabel *>("Naslov_vala");
     QVERIFY(caption->isVisible());
     QVERIFY(surface->rect().contains(QRect(caption->mapTo(surface, QPoint()), caption->size())));
+}
+
+// Found without --help: the drawing's context menu names each view with its key, shows which are
+// on, and turns them on and off.
+void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
+{
+    OpenedWindow opened({"--val"});
+    DrawingSurface *surface = opened.services.window()->surface();
+    QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction *> items = surface->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QStringLiteral("Direktna i inverzna komponenta"));
+    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(items[1]->text(), QStringLiteral("Val protjecanja u zračnom rasporu"));
+    QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::Key_F3));
+    QVERIFY(!items[0]->isChecked() && items[1]->isChecked());
+
+    items[0]->trigger();
+    QCOMPARE(opened.services.views(), (ViewSwitches{true, true}));
+    QVERIFY(items[0]->isChecked());
+    opened.services.window()->activateWindow();
+    opened.services.window()->field(Field::Brzina)->setFocus();
+    QTRY_VERIFY(opened.services.window()->isActiveWindow());
+    QTest::keyClick(opened.services.window()->field(Field::Brzina), Qt::Key_F3);
+    QCOMPARE(opened.services.views(), (ViewSwitches{true, false}));
+    QVERIFY(!items[1]->isChecked());
 }
 
 QTEST_MAIN(ViewsTest)

@@ -86,10 +86,12 @@ void WebWindowServices::buildPage()
     for (const ViewLabelSpec &entry : viewLabels())
         Browser::addViewLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), viewLabelFont.family,
                               viewLabelFont.points, std::int32_t(entry.textColour), int(entry.alignment));
-    Browser::addViewSwitch(0, Catalogue::tr("Direktna i inverzna komponenta").c_str(),
-                           std::string(Options::components).c_str(), m_views.components);
-    Browser::addViewSwitch(1, Catalogue::tr("Val protjecanja u zračnom rasporu").c_str(),
-                           std::string(Options::wave).c_str(), m_views.wave);
+    for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
+        const bool components = viewSwitches()[i].view == ViewOf::Components;
+        Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(),
+                               std::string(components ? Options::components : Options::wave).c_str(),
+                               components ? m_views.components : m_views.wave);
+    }
 }
 
 void WebWindowServices::Show()
@@ -407,7 +409,7 @@ void WebWindowServices::DrawViews(double angle, float x, float y)
 // stays, so nothing the pass has drawn is lost: the page grows where the view needs room.
 void WebWindowServices::toggleView(int index)
 {
-    bool &view = index == 0 ? m_views.components : m_views.wave;
+    bool &view = viewSwitches()[std::size_t(index)].view == ViewOf::Components ? m_views.components : m_views.wave;
     view = Browser::viewSwitchOn(index);
     describeDiagram();
     fitToViewport(Zoom::Keep);

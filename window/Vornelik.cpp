@@ -17,7 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QShortcut>
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,13 +240,20 @@ void Vornelik::createViewLabels()
         label->setHidden(parent == m_surface);
         m_viewLabels.push_back(label);
     }
-    const std::pair<int, ViewOf> keys[] = {{componentsKey, ViewOf::Components}, {waveKey, ViewOf::Wave}};
-    for (const auto &[key, view] : keys) {
-        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F1 + key - 1), this);
-        connect(shortcut, &QShortcut::activated, this, [this, view] {
+    // The drawing's context menu holds the views, each with its key, which works from anywhere in
+    // the window; the window looks as it did.
+    m_surface->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const ViewSwitchSpec &entry : viewSwitches()) {
+        auto *item = new QAction(translated(entry.caption), m_surface);
+        item->setCheckable(true);
+        item->setShortcut(QKeySequence(Qt::Key_F1 + entry.functionKey - 1));
+        item->setShortcutContext(Qt::WindowShortcut);
+        m_surface->addAction(item);
+        connect(item, &QAction::triggered, this, [this, view = entry.view] {
             if (m_toggleView)
                 m_toggleView(view);
         });
+        m_viewItems.push_back(item);
     }
 }
 
@@ -270,6 +277,8 @@ void Vornelik::showViews(ViewSwitches views, Rect waveBoxTwips)
         if (row.widget->isHidden() == views.wave)
             row.widget->setVisible(views.wave);
     }
+    for (std::size_t i = 0; i < m_viewItems.size(); ++i)
+        m_viewItems[i]->setChecked(viewSwitches()[i].view == ViewOf::Components ? views.components : views.wave);
     if (views != m_views) {
         m_views = views;
         describeDiagram();

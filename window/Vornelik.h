@@ -20,6 +20,7 @@
 
 class DrawingSurface;
 class FormEvents;
+class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -69,6 +70,7 @@ private:
     FieldTexts m_captions; // of the fields, as their labels show them
     FieldTexts m_texts;
     std::vector<QLabel *> m_viewLabels; // in the order of the layout's table
+    std::vector<QAction *> m_viewItems; // of the drawing's context menu, in the order of the views' switches
     struct WaveRow
     {
         QWidget *widget;
