@@ -660,6 +660,27 @@ class PageInEnglish(PageTest):
         return self.driver.execute_script(
             "return document.querySelector('#view-list label').textContent")
 
+    def test_on_a_laptop_the_language_views_and_cases_are_in_view(self):
+        try:
+            for width, height in ((1280, 1000), (1366, 768), (1920, 1080), (900, 700)):
+                with self.subTest(width=width, height=height):
+                    self.driver.set_window_size(width, height)
+                    self.open("?start")
+                    viewport = self.driver.execute_script(
+                        "return [document.documentElement.clientWidth, window.innerHeight]")
+                    picture_right = self.canvas().rect["x"] + 753 * self.zoom()
+                    targets = self.driver.find_elements(By.CSS_SELECTOR, "#languages a, #views input, nav a")
+                    self.assertEqual(len(targets), 8)
+                    for target in targets:
+                        rect = target.rect
+                        self.assertLessEqual(rect["x"] + rect["width"], viewport[0] + 1, target.text)
+                        self.assertLessEqual(rect["y"] + rect["height"], viewport[1] + 1, target.text)
+                        self.assertTrue(rect["x"] >= picture_right or rect["y"] >= self.canvas().rect["y"] + 561 * self.zoom(),
+                                        target.text)
+                    self.assertEqual(self.driver.execute_script("return window.scrollY"), 0)
+        finally:
+            self.driver.set_window_size(1280, 1000)
+
     def test_in_english_by_the_address_and_the_link(self):
         self.open("?zoom=1&duljina=2.5&komponente")
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "hr")
@@ -938,6 +959,16 @@ class PageOnPhonesAndTablets(PageTest):
                     client = self.driver.find_element(By.ID, "client").rect
                     self.assertLessEqual(client["y"] + client["height"], height + 1)
                 self.doCleanups()
+
+    def test_a_phones_targets_are_a_fingertip_high(self):
+        self.device(390, 844)
+        self.open("?lang=en")
+        heights = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#menubar button, #bar a, #bar label'),"
+            " (e) => [e.textContent, e.getBoundingClientRect().height]);")
+        self.assertEqual(len(heights), 3 + 1 + 2 + 5)
+        for text, height in heights:
+            self.assertGreaterEqual(height, 44, text)
 
     def test_a_phone_draws_the_circle(self):
         self.device(390, 844)

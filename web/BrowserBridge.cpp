@@ -101,8 +101,8 @@ EM_JS(double, vornelik_viewport, (int what), {
 });
 
 EM_JS(void, vornelik_place, (double zoom, int width, int height, double clientWidth, double clientHeight,
-                             double shift, int compact), {
-    Module.page.place(zoom, width, height, clientWidth, clientHeight, shift, !!compact);
+                             double shift, int compact, double barLeft), {
+    Module.page.place(zoom, width, height, clientWidth, clientHeight, shift, !!compact, barLeft);
 });
 
 EM_JS(int, vornelik_next_event, (), {
@@ -234,12 +234,13 @@ bool viewSwitchOn(int index) { return vornelik_view_switch_on(index) != 0; }
 Viewport viewport()
 {
     return {vornelik_viewport(0), vornelik_viewport(1), vornelik_viewport(2), vornelik_viewport(3),
-            vornelik_viewport(4), vornelik_viewport(5) != 0};
+            vornelik_viewport(4), vornelik_viewport(5) != 0, vornelik_viewport(6)};
 }
 
-void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight, double shift, bool compact)
+void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight, double shift, bool compact,
+           double barLeft)
 {
-    vornelik_place(zoom, canvasPixels.width, canvasPixels.height, clientWidth, clientHeight, shift, compact);
+    vornelik_place(zoom, canvasPixels.width, canvasPixels.height, clientWidth, clientHeight, shift, compact, barLeft);
 }
 int nextEvent() { return vornelik_next_event(); }
 void setCaption(const char *label, const std::string &text) { vornelik_set_caption(label, text.c_str()); }

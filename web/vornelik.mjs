@@ -11,6 +11,7 @@ document.getElementById('served').hidden = true;
 
 const twipsPerPixel = 15; // at zoom 1, 96 CSS pixels to the inch
 const menuBarHeight = 20; // CSS pixels at zoom 1
+const barColumnWidth = 200; // CSS pixels: the page's line as a column beside the window
 const menuPoints = 9;
 
 const fontFamilies = {
@@ -347,14 +348,25 @@ class Page {
     // CSS pixels can be wider than the viewport.
     viewport() {
         return [document.documentElement.getBoundingClientRect().width, window.innerHeight, window.devicePixelRatio,
-                menuBarHeight, this.browserZoom, matchMedia('(pointer: coarse)').matches ? 1 : 0];
+                menuBarHeight, this.browserZoom, matchMedia('(pointer: coarse)').matches ? 1 : 0,
+                barColumnWidth];
+    }
+
+    // In the window's free area from its left edge, or below the window.
+    placeBar(left, menuHeight) {
+        const bar = document.getElementById('bar');
+        bar.classList.toggle('beside', left >= 0);
+        bar.style.left = left >= 0 ? `${left}px` : '';
+        bar.style.top = left >= 0 ? `${menuHeight}px` : '';
     }
 
     // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom. The
     // canvas may reach past the client area, which shows what it covers.
-    place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight, shift, compact) {
+    place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight, shift, compact, barLeft) {
         this.zoom = zoom;
-        const menuHeight = Math.round(menuBarHeight * zoom);
+        // A finger's height on a phone.
+        const menuHeight = compact ? Math.max(44, Math.round(menuBarHeight * zoom)) : Math.round(menuBarHeight * zoom);
+        this.placeBar(barLeft, menuHeight);
         const ratio = window.devicePixelRatio;
         document.documentElement.style.setProperty('--zoom', zoom);
         this.stack(compact);
@@ -403,6 +415,7 @@ class Page {
         if (compact === this.compact)
             return;
         this.compact = compact;
+        document.body.classList.toggle('compact', compact);
         const controls = document.getElementById('controls');
         controls.hidden = !compact;
         const stacked = this.placed.filter((entry) => this.stacks(entry));
