@@ -183,9 +183,21 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
         const PointF tick = at(gap, 0);
         strokes.still({tick.x, tick.y - 40}, {tick.x, tick.y + 41}, black);
     }
-    for (int k = 0; k < 3; ++k) {
-        const PointF marker = at(wave.axes[std::size_t(k)], 0);
-        strokes.still({marker.x, marker.y - 150}, {marker.x, marker.y + 151}, phaseColours[k]);
+    // Each phase's axis, marked in its colour; axes that stand on the same degree share the mark's
+    // height, one part each, so that none hides another.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto sameDegree = [&](std::size_t other) {
+            return std::lround(wave.axes[other]) % 360 == std::lround(wave.axes[k]) % 360;
+        };
+        int sharing = 0, before = 0;
+        for (std::size_t other = 0; other < 3; ++other) {
+            sharing += sameDegree(other) ? 1 : 0;
+            before += other < k && sameDegree(other) ? 1 : 0;
+        }
+        constexpr double markerHeight = 301;
+        const PointF marker = at(wave.axes[k], 0);
+        const double top = marker.y - 150 + markerHeight * before / sharing;
+        strokes.still({marker.x, top}, {marker.x, top + markerHeight / sharing}, phaseColours[k]);
     }
     // iₖ·cos(x − αₖ) = iₖ·cos αₖ·cos x + iₖ·sin αₖ·sin x, at the same points of the gap each frame.
     static const auto samples = [] {

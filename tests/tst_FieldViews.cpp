@@ -33,6 +33,8 @@ private slots:
     void aFrameLeavesWhatItAloneWouldDraw_data();
     void aFrameLeavesWhatItAloneWouldDraw();
     void waveBoxStandsBesideThePicture();
+    void coincidentAxesAreAllMarked_data();
+    void coincidentAxesAreAllMarked();
     void wavePanelRepaintsWhereItStoodAndStands();
 
 private:
@@ -303,6 +305,51 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw()
         Views::Layer(pixelOf).drawFrame({fresh.data(), width, height, width}, twips, thickness, views, box, texts, angle,
                                         tip);
         QVERIFY2(kept == fresh, qPrintable(QStringLiteral("frame %1").arg(angle)));
+    }
+}
+
+void FieldViewsTest::coincidentAxesAreAllMarked_data()
+{
+    QTest::addColumn<QString>("axis2");
+    QTest::addColumn<QString>("axis3");
+    QTest::newRow("all three on phase 1's") << "0" << "0";
+    QTest::newRow("phase 3's on phase 1's") << "120" << "360";
+    QTest::newRow("apart") << "120" << "240";
+}
+
+// Where winding axes coincide, the wave's mark of each shows in its colour: a phase of no current
+// marks its axis too, never over phase 1's.
+void FieldViewsTest::coincidentAxesAreAllMarked()
+{
+    QFETCH(QString, axis2);
+    QFETCH(QString, axis3);
+    const Twips twips(96);
+    const Rect box = Views::waveBox(Size{11295, 8415}, Views::Side::Right);
+    const int width = twips.toLogical(box.right()) + 2;
+    const int height = twips.toLogical(box.bottom()) + 2;
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), 0);
+    FieldTexts texts = fieldStartTexts();
+    texts[std::size_t(Field::Amplituda_1)] = "0";
+    texts[std::size_t(Field::Amplituda_2)] = "0";
+    texts[std::size_t(Field::Prostorni_pomak_2)] = axis2.toStdString();
+    texts[std::size_t(Field::Prostorni_pomak_3)] = axis3.toStdString();
+    const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
+    // At angle 0 no phase carries current: every curve lies on the axis's line.
+    Views::Layer(pixelOf).drawFrame({pixels.data(), width, height, width}, twips, 1, {false, true}, box, texts, 0,
+                                    {FrameGeometry::diagramX, FrameGeometry::diagramY});
+    const Colour colours[] = {0x00008000, 0x00FF0000, 0x000000FF};
+    const double axes[] = {0, axis2.toDouble(), axis3.toDouble()};
+    const int middle = twips.toLogical(box.top + Views::waveCaptionHeight + Views::waveCurvesHeight / 2);
+    for (int k = 0; k < 3; ++k) {
+        const double degree = std::fmod(axes[k], 360.0);
+        const int x = twips.toLogical(int(box.left + Views::waveSideMargin + degree * Views::gapDegreeTwips));
+        int marked = 0;
+        for (int y = middle - 12; y <= middle + 12; ++y) {
+            if (std::abs(y - middle) > 1 && pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]
+                    == pixelOf(colours[k]))
+                ++marked;
+        }
+        QVERIFY2(marked >= 3, qPrintable(QStringLiteral("phase %1: %2 pixels").arg(k + 1).arg(marked)));
     }
 }
 
