@@ -51,8 +51,10 @@ inline constexpr std::string_view languageMeaning =
     "The language of the window's texts and of what a screen reader hears: hr (Croatian, the default) or en "
     "(English); numbers then take that language's format.";
 inline constexpr std::string_view analyseMeaning =
-    "Print the analysis of the locus that the fields would draw (shape, half-axes, direction, rotating "
-    "components) and exit.";
+    "Print the analysis of the locus of the field options' values, each read whole (shape, half-axes, "
+    "direction, rotating components), and exit; the same in every language. A window whose language writes "
+    "a decimal comma draws a value with a fraction from its whole part alone, as its diagram reads a field "
+    "only up to the comma.";
 
 // What an option accepts, as its errors say it: "accepted: 0 to 5".
 std::string accepted(const FieldOption &option);
