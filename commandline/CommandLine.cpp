@@ -10,6 +10,7 @@
 #include "text/Catalogue.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -117,7 +118,7 @@ struct ParserOptions
     QCommandLineOption help{{"h", "help"}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Show the version and exit.")};
     QCommandLineOption start{qt(Options::start), qt(Options::startMeaning)};
-    QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en")};
+    QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en|system")};
     QCommandLineOption components{qt(Options::components), qt(Options::componentsMeaning)};
     QCommandLineOption wave{qt(Options::wave), qt(Options::waveMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
@@ -220,6 +221,10 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     CommandLine result;
     // A language asked for writes the fields' numbers in its own format.
     for (const QString &text : parser.values(options.language)) {
+        if (text == qt(Options::systemLanguage)) {
+            result.opening.language = Options::languageOfLocale(QLocale::system().name().toStdString());
+            continue;
+        }
         const Options::Reading reading = Options::readLanguage(text.toStdString(), result.opening);
         if (!reading.ok())
             return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::language), shown(text), qt(reading.error)));

@@ -115,6 +115,14 @@ std::string languageAccepted()
     return accepted;
 }
 
+std::string languageOfLocale(std::string_view locale)
+{
+    const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
+    if (code.empty() || Catalogue::languageName(code).empty())
+        return {};
+    return std::string(code);
+}
+
 Reading readLanguage(std::string_view value, OpeningState &opening)
 {
     if (Catalogue::languageName(value).empty())

@@ -49,7 +49,10 @@ inline constexpr std::string_view waveMeaning =
     "window.";
 inline constexpr std::string_view languageMeaning =
     "The language of the window's texts and of what a screen reader hears: hr (Croatian, the default) or en "
-    "(English); numbers then take that language's format.";
+    "(English), or system: the desktop's own where Vornelik has it, else Croatian; numbers then take that "
+    "language's format.";
+// The value of --language that takes the desktop's language, as the desktop entry's actions do.
+inline constexpr std::string_view systemLanguage = "system";
 inline constexpr std::string_view analyseMeaning =
     "Print the analysis of the locus of the field options' values, each read whole (shape, half-axes, "
     "direction, rotating components), and exit; the same in every language. A window whose language writes "
@@ -82,6 +85,9 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom);
 // A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en)".
 Reading readLanguage(std::string_view value, OpeningState &opening);
 std::string languageAccepted();
+// The language of a locale's name ("en_GB.UTF-8", "hr-HR", "en") where the program has a catalogue
+// of it; empty where it has none ("de_DE", "C").
+std::string languageOfLocale(std::string_view locale);
 
 // What the query of a page's address asks for ("duljina=2&amplituda-1=7.5&start&zoom=fit"),
 // percent-encoded as browsers write it: the opening state, or the one error line of the first

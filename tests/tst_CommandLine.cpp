@@ -3,6 +3,7 @@
 
 #include "numbers/NumberRules.h"
 #include "commandline/CommandLine.h"
+#include "options/Options.h"
 
 #include <QFile>
 #include <QLocale>
@@ -29,6 +30,8 @@ private slots:
     void desktopActionsOpenTheirCases();
     void languages_data();
     void languages();
+    void theDesktopsLanguage_data();
+    void theDesktopsLanguage();
     void views_data();
     void views();
     void qtTakesTheFormItReads_data();
@@ -360,6 +363,35 @@ void CommandLineTest::languages()
     const QStringList languageAlone = arguments.mid(arguments.indexOf(QStringLiteral("--language")), 2);
     if (error.isEmpty())
         QCOMPARE(read(languageAlone + analysed).text, read(analysed).text);
+}
+
+void CommandLineTest::theDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("British English") << "en_GB.UTF-8" << "en";
+    QTest::newRow("a bare code") << "en" << "en";
+    QTest::newRow("Croatian") << "hr_HR" << "hr";
+    QTest::newRow("a browser's tag") << "hr-HR" << "hr";
+    QTest::newRow("with a modifier") << "en_US@euro" << "en";
+    QTest::newRow("one Vornelik does not have") << "de_DE.UTF-8" << "";
+    QTest::newRow("the plain C locale") << "C.UTF-8" << "";
+    QTest::newRow("none") << "" << "";
+}
+
+// The desktop entry's actions open in the desktop's language where Vornelik has it, else in
+// Croatian, with the numbers in that language's format.
+void CommandLineTest::theDesktopsLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(QString::fromStdString(Options::languageOfLocale(locale.toStdString())), language);
+    const CommandLine commandLine = read({"--language", "system", "--amplituda-1", "7.5"});
+    QCOMPARE(commandLine.exitStatus(), 0);
+    const std::string desktops = Options::languageOfLocale(QLocale::system().name().toStdString());
+    QCOMPARE(commandLine.opening.language, desktops);
+    if (desktops == "en")
+        QCOMPARE(*commandLine.opening.fieldTexts[std::size_t(Field::Amplituda_0)], std::string("7.5"));
 }
 
 void CommandLineTest::views_data()
