@@ -243,6 +243,8 @@ class Page {
     // The page's own texts, and the language its <html lang> says.
     setPageTexts(language, texts) {
         document.documentElement.lang = language;
+        // Installed from this page, the page opens in its language.
+        document.querySelector('link[rel=manifest]').href = `manifest-${language}.json`;
         this.menubar.setAttribute('aria-label', texts.menu);
         document.getElementById('ended-text').textContent = texts.ended;
         document.getElementById('again').textContent = texts.again;
