@@ -902,6 +902,38 @@ class PageOffline(PageTest):
         cls.driver.quit()
 
 
+class PageInLargeType(PageTest):
+    """A reader who sets the browser's minimum font size sees every caption whole."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(SITE)
+        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,1000", "--lang=en-US"):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"webkit.webprefs.minimum_font_size": 16})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+    def test_no_caption_is_cut(self):
+        for query in ("?lang=en&zoom=1&start", "?lang=en&start", "?zoom=1&start&komponente&val"):
+            with self.subTest(query=query):
+                self.open(query)
+                time.sleep(0.5)
+                cut = self.driver.execute_script(
+                    "return Array.from(document.querySelectorAll('.label'))"
+                    ".filter((e) => e.offsetParent && e.textContent.trim()"
+                    " && getComputedStyle(e).overflow === 'hidden'"
+                    " && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))"
+                    ".map((e) => e.textContent);")
+                self.assertEqual(cut, [])
+                field = self.field("Phase 1 amplitude" if "lang=en" in query else "Amplituda faze 1")
+                self.assertTrue(field.is_displayed())
+                self.assertEqual(self.severe_log(), [])
+
+
 class PageOnPhonesAndTablets(PageTest):
     """Where the layout would need a zoom below 1, the drawing fills the width and the controls
     stack below it, large enough for a finger; where it fits, the page is the window."""

@@ -234,7 +234,8 @@ bool viewSwitchOn(int index) { return vornelik_view_switch_on(index) != 0; }
 Viewport viewport()
 {
     return {vornelik_viewport(0), vornelik_viewport(1), vornelik_viewport(2), vornelik_viewport(3),
-            vornelik_viewport(4), vornelik_viewport(5) != 0, vornelik_viewport(6)};
+            vornelik_viewport(4), vornelik_viewport(5) != 0, vornelik_viewport(6),
+            vornelik_viewport(7)};
 }
 
 void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight, double shift, bool compact,

@@ -62,6 +62,8 @@ struct Viewport
     bool touch = false;
     // The width the page's own line of languages, views and cases needs as a column beside the window.
     double barColumnWidth = 0;
+    // The browser's minimum font size, CSS pixels; 0 where it sets none.
+    double minimumFont = 0;
 };
 Viewport viewport();
 

@@ -44,6 +44,17 @@ const LabelSpec *phaseLabel(Label label)
     return nullptr;
 }
 
+// The type size of the fields' captions, the smallest of them.
+double smallestCaptionPoints()
+{
+    double points = 0;
+    for (const LabelSpec &entry : labels()) {
+        if (entry.buddy)
+            points = points == 0 ? entry.font.points : std::min(points, entry.font.points);
+    }
+    return points;
+}
+
 const char *nameOf(Field field)
 {
     for (const FieldSpec &entry : fields()) {
@@ -138,7 +149,11 @@ void WebWindowServices::fitToViewport(Zoom choice)
     // the drawing alone fills the width, and the controls stack below it at sizes a finger can
     // use. A desktop window that is only short keeps the window, smaller.
     const bool narrow = viewport.width * viewport.browserZoom < atOne.toLogical(layoutExtentTwips.width);
-    const bool compact = keep ? m_compact : m_opening.zoom.fit && zoom < 1 && (narrow || viewport.touch);
+    // A browser's minimum font size larger than the fields' captions at the zoom would cut them in
+    // their boxes: stacked, they take any size.
+    const bool largeType = viewport.minimumFont > smallestCaptionPoints() * cssDpi / 72 * zoom + 0.01;
+    const bool compact =
+        keep ? m_compact : (m_opening.zoom.fit && zoom < 1 && (narrow || viewport.touch)) || largeType;
     double shift = 0; // CSS pixels of the layout left of the drawing, out of sight
     Size shown = layoutExtentTwips;
     if (compact) {

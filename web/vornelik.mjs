@@ -351,7 +351,17 @@ class Page {
     viewport() {
         return [document.documentElement.getBoundingClientRect().width, window.innerHeight, window.devicePixelRatio,
                 menuBarHeight, this.browserZoom, matchMedia('(pointer: coarse)').matches ? 1 : 0,
-                barColumnWidth];
+                barColumnWidth, this.minimumFont()];
+    }
+
+    // The smallest type the browser shows: a reader's setting enlarges any smaller one.
+    minimumFont() {
+        const probe = document.createElement('span');
+        probe.style.fontSize = '1px';
+        document.body.append(probe);
+        const pixels = parseFloat(getComputedStyle(probe).fontSize);
+        probe.remove();
+        return pixels > 1 ? pixels : 0;
     }
 
     // In the window's free area from its left edge, or below the window.
@@ -369,6 +379,11 @@ class Page {
         // A finger's height on a phone.
         const menuHeight = compact ? Math.max(44, Math.round(menuBarHeight * zoom)) : Math.round(menuBarHeight * zoom);
         this.placeBar(barLeft, menuHeight);
+        // Where the reader's minimum type is larger than a label's own, the label shows whole,
+        // past its box, rather than cut.
+        const minimum = this.minimumFont();
+        const smallest = Math.min(...this.placed.filter((entry) => entry.points).map((entry) => entry.points));
+        document.documentElement.classList.toggle('large-type', minimum > smallest * 96 / 72 * zoom + 0.01);
         const ratio = window.devicePixelRatio;
         document.documentElement.style.setProperty('--zoom', zoom);
         this.stack(compact);
