@@ -13,7 +13,6 @@
 namespace {
 
 using Catalogue::tr;
-using Catalogue::trCounted;
 
 // A number as the words show it, with at most two decimals.
 double shown(double value)
@@ -116,7 +115,7 @@ std::string describeLocus(const Locus &locus, const NumberSeparators &separators
 
 namespace {
 
-std::string describeComponents(const Locus &locus, const NumberSeparators &separators)
+std::string describeComponents(const Locus &locus)
 {
     const bool counterClockwise = locus.rotation == Rotation::CounterClockwise;
     switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
@@ -133,7 +132,7 @@ std::string describeComponents(const Locus &locus, const NumberSeparators &separ
                                : "Direktna komponenta vrti se u smjeru kazaljke na satu, a inverzna u suprotnom smjeru.");
 }
 
-std::string describeWave(const Locus &locus, const std::string &periods, const NumberSeparators &separators)
+std::string describeWave(const Locus &locus, const NumberSeparators &separators)
 {
     const bool counterClockwise = locus.rotation == Rotation::CounterClockwise;
     std::string wave;
@@ -168,7 +167,7 @@ std::string describeWave(const Locus &locus, const std::string &periods, const N
                    {"angle", angle(locus.majorAxis, separators)}});
         break;
     }
-    return wave + " " + trCounted("Prolaz animacije traje {count} periodu struje.", periods);
+    return wave;
 }
 
 } // namespace
@@ -187,11 +186,10 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
     const Locus locus = analyseLocus(diagramReadings(texts));
     std::string description = describeLocus(locus, separators);
     if (views.components)
-        description += " " + describeComponents(locus, separators);
-    if (views.wave) {
-        const double periods = StrictNumber(texts[std::size_t(Field::Duljina)], separators).value_or(0);
-        description += " " + describeWave(locus, NumberText(periods, separators), separators);
-    }
+        description += " " + describeComponents(locus);
+    // The pass's length is its field's own, which a screen reader says with the field.
+    if (views.wave)
+        description += " " + describeWave(locus, separators);
     return description;
 }
 

@@ -261,14 +261,14 @@ void LocusAnalysisTest::viewsSayEachFactOnce_data()
                           "(pulsirajuće protjecanje). Direktna i inverzna komponenta jednake su, 5. Direktna i "
                           "inverzna komponenta vrte se u suprotnim smjerovima i zbrajaju u pulsirajuću rezultantu. Val "
                           "protjecanja u zračnom rasporu stoji: tjemena su mu pod kutovima 0° i 180° prema osi faze "
-                          "A, a visina pulsira do 10. Prolaz animacije traje 2 periode struje.");
+                          "A, a visina pulsira do 10.");
     QTest::newRow("phase 2 alone, its axis at 300")
         << texts("0", "8", "0", "120", "240", "300", "240")
         << QStringLiteral("Hodograf rezultantnog protjecanja: dužina duljine 16 pod kutom 120° prema osi faze A "
                           "(pulsirajuće protjecanje). Direktna i inverzna komponenta jednake su, 4. Direktna i "
                           "inverzna komponenta vrte se u suprotnim smjerovima i zbrajaju u pulsirajuću rezultantu. Val "
                           "protjecanja u zračnom rasporu stoji: tjemena su mu pod kutovima 120° i 300° prema osi faze "
-                          "A, a visina pulsira do 8. Prolaz animacije traje 2 periode struje.");
+                          "A, a visina pulsira do 8.");
     QTest::newRow("unequal amplitudes: the radii once")
         << texts("0", "10", "10", "120", "240", "120", "240")
         << QStringLiteral("Hodograf rezultantnog protjecanja: elipsa s velikom poluosi 15 i malom poluosi 5, velika "
@@ -276,13 +276,13 @@ void LocusAnalysisTest::viewsSayEachFactOnce_data()
                           "komponenta 10, inverzna komponenta 5. Direktna komponenta vrti se suprotno od kazaljke na "
                           "satu, a inverzna u suprotnom smjeru. Val protjecanja u zračnom rasporu putuje suprotno od "
                           "kazaljke na satu i pulsira: visina mu se mijenja od 5 do 15, najveća pod kutom 90° prema "
-                          "osi faze A. Prolaz animacije traje 2 periode struje.");
+                          "osi faze A.");
     QTest::newRow("symmetric: the radius once")
         << fieldStartTexts()
         << QStringLiteral("Hodograf rezultantnog protjecanja: kružnica polumjera 15, vrti se suprotno od kazaljke na "
                           "satu. Inverzna komponenta jednaka je nuli: rezultanta je sama direktna komponenta. Val "
                           "protjecanja u zračnom rasporu putuje suprotno od kazaljke na satu stalne visine 15, "
-                          "tjemenom uvijek u smjeru rezultante. Prolaz animacije traje 2 periode struje.");
+                          "tjemenom uvijek u smjeru rezultante.");
 }
 
 void LocusAnalysisTest::viewsSayEachFactOnce()
