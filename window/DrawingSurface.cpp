@@ -248,6 +248,19 @@ void DrawingSurface::rasterizeFixedLines()
     m_fixedLinesRatio = scale.devicePixelRatio();
 }
 
+namespace {
+
+// One row of the drawing with a view's pixels where they show; kept free of branches and aliasing
+// so that it compiles to vector instructions.
+void composeRow(const std::uint32_t *__restrict drawn, const std::uint32_t *__restrict viewed,
+                std::uint32_t *__restrict out, int width, std::uint32_t background)
+{
+    for (int x = 0; x < width; ++x)
+        out[x] = Views::viewShows(viewed[x], drawn[x], background) ? viewed[x] : drawn[x];
+}
+
+} // namespace
+
 // The drawing in a rectangle with the views over it, opaque, in the scratch image's corner: where
 // the drawing has drawn, it shows, and elsewhere the components or the wave's panel do.
 const QImage &DrawingSurface::composed(const QRect &device, const QImage &wavePanel, const QRect &wave)
@@ -264,8 +277,7 @@ const QImage &DrawingSurface::composed(const QRect &device, const QImage &wavePa
             std::copy_n(drawn, device.width(), out);
         } else {
             const auto *viewed = reinterpret_cast<const std::uint32_t *>(m_views.constScanLine(row)) + device.left();
-            for (int x = 0; x < device.width(); ++x)
-                out[x] = Views::viewShows(viewed[x], drawn[x], background) ? viewed[x] : drawn[x];
+            composeRow(drawn, viewed, out, device.width(), background);
         }
         if (row < onWave.top() || row > onWave.bottom())
             continue;
