@@ -207,7 +207,6 @@ void WebWindowServices::fitToViewport(Zoom choice)
     m_twips = Twips(cssDpi, viewport.pixelRatio, zoom);
     m_thickness = lineThickness(zoom);
     m_clientWidth = clientWidth;
-    m_clientHeight = clientHeight;
     m_compact = compact;
     // The page's own line (its languages, views and cases) stands in the window's free area beside
     // the picture, as the viewport is at the browser's 100 %, where that is wide enough; else below

@@ -80,7 +80,6 @@ private:
     double m_pixelRatio = 0;
     Twips m_twips{96};
     double m_clientWidth = 0; // CSS pixels
-    double m_clientHeight = 0;
     struct Picture
     {
         FieldTexts texts;
