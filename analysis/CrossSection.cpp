@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CrossSection.h"
+
+#include "FieldViews.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace CrossSection {
+
+namespace {
+
+double degreesIn360(double degrees)
+{
+    const double folded = std::fmod(degrees, 360.0);
+    return folded < 0 ? folded + 360.0 : folded;
+}
+
+} // namespace
+
+Machine machine(const DiagramReadings &readings, double angle, int polePairs)
+{
+    const int p = std::clamp(polePairs, fewestPolePairs, mostPolePairs);
+    const GapWave wave = gapWave(readings, angle);
+    const double largestAmplitude = std::max({std::abs(readings.amplitudes[0]), std::abs(readings.amplitudes[1]),
+                                              std::abs(readings.amplitudes[2])});
+    const auto mechanical = [p](double electrical, int m) { return degreesIn360((electrical + 360.0 * m) / p); };
+
+    Machine result;
+    result.polePairs = p;
+    result.largest = analyseLocus(readings).major;
+    for (int k = 0; k < 3; ++k) {
+        const double current = wave.currents[std::size_t(k)];
+        const double share = largestAmplitude > 0 ? std::abs(current) / largestAmplitude : 0;
+        const double size = share < faintestCurrent ? 0 : share;
+        const double axis = wave.axes[std::size_t(k)];
+        for (int m = 0; m < p; ++m) {
+            result.sides.push_back({k, mechanical(axis + 90, m), current > 0, size});
+            result.sides.push_back({k, mechanical(axis - 90, m), current < 0, size});
+        }
+    }
+    const int arrows = arrowsPerPolePair * p;
+    for (int i = 0; i < arrows; ++i) {
+        const double at = 360.0 * i / arrows;
+        result.arrows.push_back({at, wave.resultant(p * at)});
+    }
+    if (wave.height > 0) {
+        for (int m = 0; m < p; ++m) {
+            result.poles.push_back({mechanical(wave.crest, m), false});
+            result.poles.push_back({mechanical(wave.crest + 180, m), true});
+        }
+    }
+    result.fieldAxis = mechanical(wave.crest, 0);
+    return result;
+}
+
+} // namespace CrossSection

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "LocusAnalysis.h"
+
+#include <vector>
+
+// The machine in cross-section at one frame, from the fields as the diagram reads them: p pole
+// pairs, the three phases' coil sides around the bore with their currents, the MMF across the air
+// gap and the stator's poles. Angles are mechanical degrees in [0, 360), counter-clockwise from
+// the phase 1 axis, which points up as in the diagram; phase k's axes stand at
+// (αₖ + 360°·m)/p, m = 0 … p − 1, αₖ its winding axis in electrical degrees.
+namespace CrossSection {
+
+inline constexpr int fewestPolePairs = 1;
+inline constexpr int mostPolePairs = 4;
+// Radial arrows across the gap, for each pole pair: one every 10 electrical degrees.
+inline constexpr int arrowsPerPolePair = 36;
+// A coil side whose current is below this share of the largest amplitude shows no mark.
+inline constexpr double faintestCurrent = 0.03;
+
+// One side of a coil, at (αₖ ± 90° + 360°·m)/p. With iₖ > 0 the side at αₖ + 90° carries the
+// current out of the page (a dot) and the one at αₖ − 90° into it (a cross): the flux in the bore
+// then runs along the axis, by the right-hand rule.
+struct CoilSide
+{
+    int phase;          // 0, 1, 2
+    double angle;
+    bool outOfPage;     // a dot; else a cross
+    double size;        // |iₖ| over the largest amplitude, 0 where it is too faint to mark
+};
+
+// The gap's MMF at one place, F(γ) = Σ iₖ·cos(p·γ − αₖ): the wave view's curve at the electrical
+// angle p·γ. Positive where the flux crosses outward, leaving the rotor for the stator.
+struct GapArrow
+{
+    double angle;
+    double mmf;
+};
+
+// A pole of the stator at a crest of the gap's MMF: N where the flux leaves the stator's iron for
+// the gap (F at its least), S where it enters it (F at its most, where the resultant points at
+// p = 1).
+struct StatorPole
+{
+    double angle;
+    bool north;
+};
+
+struct Machine
+{
+    int polePairs = 1;
+    std::vector<CoilSide> sides;   // 6·p: for each phase and pole pair, the dot's place, then the cross's
+    std::vector<GapArrow> arrows;  // arrowsPerPolePair·p, from 0° counter-clockwise
+    std::vector<StatorPole> poles; // 2·p, S then N for each pole pair; none where the MMF is nothing
+    double largest = 0;            // of |F| over the gap at any frame: the locus's major half-axis
+    double fieldAxis = 0;          // the crest the field's S pole stands at, m = 0
+};
+
+Machine machine(const DiagramReadings &readings, double angle, int polePairs);
+
+// The synchronous speed in revolutions a minute: n = 60·f/p.
+constexpr double synchronousSpeed(double hertz, int polePairs)
+{
+    return 60 * hertz / polePairs;
+}
+
+} // namespace CrossSection

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/CrossSection.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+Q_DECLARE_METATYPE(DiagramReadings)
+
+using namespace CrossSection;
+
+// The machine's cross-section: its coil sides, the gap's MMF and the stator's poles, at p = 1 to 4.
+class CrossSectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aPhaseAlone_data();
+    void aPhaseAlone();
+    void theArrowsCrestWhereTheResultantPoints_data();
+    void theArrowsCrestWhereTheResultantPoints();
+    void theFieldTurnsOnePthAsFast_data();
+    void theFieldTurnsOnePthAsFast();
+    void aFaintCurrentIsNotMarked();
+    void synchronousSpeeds();
+};
+
+namespace {
+
+constexpr double degree = std::numbers::pi / 180;
+
+// Degrees apart on the circle, 0 to 180.
+double apart(double a, double b)
+{
+    const double d = std::fmod(std::abs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+// The angles of the marks of one kind, sorted.
+std::vector<double> sorted(std::vector<double> angles)
+{
+    std::sort(angles.begin(), angles.end());
+    return angles;
+}
+
+// The resultant's direction as the diagram draws it, counter-clockwise from the phase 1 axis.
+double resultantAngle(const DiagramReadings &r, double angle)
+{
+    const double shifts[] = {0, r.timeShift2, r.timeShift3};
+    const double axes[] = {0, r.axis2, r.axis3};
+    double x = 0, y = 0; // y upward
+    for (int k = 0; k < 3; ++k) {
+        const double f = r.amplitudes[std::size_t(k)] * std::sin((angle - shifts[k]) * degree);
+        x -= f * std::sin(axes[k] * degree);
+        y += f * std::cos(axes[k] * degree);
+    }
+    return std::atan2(-x, y) / degree;
+}
+
+} // namespace
+
+void CrossSectionTest::aPhaseAlone_data()
+{
+    QTest::addColumn<DiagramReadings>("readings");
+    QTest::addColumn<double>("angle"); // where the phase's current is at its positive peak
+    QTest::addColumn<int>("polePairs");
+    QTest::addColumn<QList<double>>("dots");
+    QTest::addColumn<QList<double>>("crosses");
+    QTest::addColumn<QList<double>>("south");
+    QTest::addColumn<QList<double>>("north");
+    const DiagramReadings phaseA{{10, 0, 0}, 120, 240, 120, 240};
+    QTest::newRow("A, p = 1") << phaseA << 90.0 << 1 << QList<double>{90} << QList<double>{270}
+                              << QList<double>{0} << QList<double>{180};
+    QTest::newRow("A, p = 2") << phaseA << 90.0 << 2 << QList<double>{45, 225} << QList<double>{135, 315}
+                              << QList<double>{0, 180} << QList<double>{90, 270};
+    QTest::newRow("A, p = 4") << phaseA << 90.0 << 4 << QList<double>{22.5, 112.5, 202.5, 292.5}
+                              << QList<double>{67.5, 157.5, 247.5, 337.5} << QList<double>{0, 90, 180, 270}
+                              << QList<double>{45, 135, 225, 315};
+    // Phase B's axis shifted to 120°: its current peaks at 210° of the period.
+    QTest::newRow("B at 120, p = 1") << DiagramReadings{{0, 10, 0}, 120, 240, 120, 240} << 210.0 << 1
+                                     << QList<double>{210} << QList<double>{30} << QList<double>{120}
+                                     << QList<double>{300};
+    QTest::newRow("C at 250, p = 2, negative") << DiagramReadings{{0, 0, 8}, 120, 100, 120, 250} << 10.0 << 2
+                                               << QList<double>{80, 260} << QList<double>{170, 350}
+                                               << QList<double>{35, 215} << QList<double>{125, 305};
+}
+
+// Phase A alone at a positive current: the dot at 90°, the cross at 270°, the stator's S at the
+// top and N at the bottom; p pole pairs repeat the pattern p times around the bore.
+void CrossSectionTest::aPhaseAlone()
+{
+    QFETCH(DiagramReadings, readings);
+    QFETCH(double, angle);
+    QFETCH(int, polePairs);
+    QFETCH(QList<double>, dots);
+    QFETCH(QList<double>, crosses);
+    QFETCH(QList<double>, south);
+    QFETCH(QList<double>, north);
+    const Machine machine = CrossSection::machine(readings, angle, polePairs);
+    QCOMPARE(int(machine.sides.size()), 6 * polePairs);
+    QCOMPARE(int(machine.arrows.size()), arrowsPerPolePair * polePairs);
+    std::vector<double> dotAngles, crossAngles, southAngles, northAngles;
+    for (const CoilSide &side : machine.sides) {
+        if (side.size == 0)
+            continue;
+        QCOMPARE(side.size, 1.0);
+        (side.outOfPage ? dotAngles : crossAngles).push_back(side.angle);
+    }
+    for (const StatorPole &pole : machine.poles)
+        (pole.north ? northAngles : southAngles).push_back(pole.angle);
+    const auto same = [](const std::vector<double> &got, const QList<double> &wanted) {
+        if (got.size() != std::size_t(wanted.size()))
+            return false;
+        const std::vector<double> a = sorted(got);
+        std::vector<double> b(wanted.begin(), wanted.end());
+        std::sort(b.begin(), b.end());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (apart(a[i], b[i]) > 1e-6)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(same(dotAngles, dots));
+    QVERIFY(same(crossAngles, crosses));
+    QVERIFY(same(southAngles, south));
+    QVERIFY(same(northAngles, north));
+}
+
+void CrossSectionTest::theArrowsCrestWhereTheResultantPoints_data()
+{
+    QTest::addColumn<DiagramReadings>("readings");
+    QTest::addColumn<int>("polePairs");
+    QTest::newRow("balanced, p = 1") << DiagramReadings{{10, 10, 10}, 120, 240, 120, 240} << 1;
+    QTest::newRow("unbalanced, p = 1") << DiagramReadings{{10, 6, 3}, 120, 240, 120, 240} << 1;
+    QTest::newRow("reversed, p = 2") << DiagramReadings{{10, 10, 10}, 240, 120, 120, 240} << 2;
+    QTest::newRow("general, p = 3") << DiagramReadings{{7.5, 3.25, 9}, 100, -160, 130, 250} << 3;
+}
+
+// The outward arrows are longest where the resultant points at p = 1, and at its angle over p,
+// repeated every 360°/p, at p pole pairs.
+void CrossSectionTest::theArrowsCrestWhereTheResultantPoints()
+{
+    QFETCH(DiagramReadings, readings);
+    QFETCH(int, polePairs);
+    for (int angle = 0; angle < 360; angle += 17) {
+        const Machine machine = CrossSection::machine(readings, angle, polePairs);
+        const auto crest = std::max_element(machine.arrows.begin(), machine.arrows.end(),
+                                            [](const GapArrow &a, const GapArrow &b) { return a.mmf < b.mmf; });
+        const double pointing = resultantAngle(readings, angle);
+        const double step = 360.0 / double(machine.arrows.size());
+        bool near = false;
+        for (int m = 0; m < polePairs; ++m)
+            near = near || apart(crest->angle, (pointing + 360.0 * m) / polePairs) <= step / 2 + 1e-9;
+        QVERIFY2(near, qPrintable(QStringLiteral("frame %1").arg(angle)));
+        QVERIFY(apart(std::fmod(machine.fieldAxis * polePairs, 360.0), pointing) < 1e-6 || crest->mmf < 1e-9);
+        QVERIFY(crest->mmf <= machine.largest + 1e-9);
+        const std::size_t period = machine.arrows.size() / std::size_t(polePairs);
+        for (std::size_t i = 0; i + period < machine.arrows.size(); ++i)
+            QVERIFY(std::abs(machine.arrows[i].mmf - machine.arrows[i + period].mmf) < 1e-9);
+    }
+}
+
+void CrossSectionTest::theFieldTurnsOnePthAsFast_data()
+{
+    QTest::addColumn<int>("polePairs");
+    QTest::addColumn<int>("sense"); // +1 counter-clockwise
+    QTest::addColumn<DiagramReadings>("readings");
+    for (int p = 1; p <= 4; ++p)
+        QTest::addRow("balanced, p = %d", p) << p << 1 << DiagramReadings{{10, 10, 10}, 120, 240, 120, 240};
+    QTest::newRow("reversed, p = 2") << 2 << -1 << DiagramReadings{{10, 10, 10}, 240, 120, 120, 240};
+}
+
+// Frame by frame, the field's axis turns 1/p of a degree: after 360 frames, 360°/p.
+void CrossSectionTest::theFieldTurnsOnePthAsFast()
+{
+    QFETCH(int, polePairs);
+    QFETCH(int, sense);
+    QFETCH(DiagramReadings, readings);
+    double turned = 0;
+    double last = CrossSection::machine(readings, 0, polePairs).fieldAxis;
+    for (int frame = 1; frame <= 360; ++frame) {
+        const double now = CrossSection::machine(readings, frame, polePairs).fieldAxis;
+        double step = std::remainder(now - last, 360.0 / polePairs);
+        turned += step;
+        last = now;
+        QVERIFY(std::abs(std::abs(step) - 1.0 / polePairs) < 1e-9);
+    }
+    QVERIFY(std::abs(turned - sense * 360.0 / polePairs) < 1e-6);
+}
+
+// A current of a few per cent of the largest amplitude, or none, is not marked.
+void CrossSectionTest::aFaintCurrentIsNotMarked()
+{
+    // At 1° phase A carries sin 1° ≈ 1.7 % of its amplitude; phase 3 has none at all.
+    const Machine machine = CrossSection::machine({{10, 10, 0}, 120, 240, 120, 240}, 1, 1);
+    for (const CoilSide &side : machine.sides) {
+        if (side.phase == 1)
+            QVERIFY(side.size > 0.8);
+        else
+            QCOMPARE(side.size, 0.0);
+    }
+    QVERIFY(CrossSection::machine({{0, 0, 0}, 120, 240, 120, 240}, 30, 2).poles.empty());
+}
+
+void CrossSectionTest::synchronousSpeeds()
+{
+    const double at50[] = {3000, 1500, 1000, 750};
+    const double at60[] = {3600, 1800, 1200, 900};
+    for (int p = 1; p <= 4; ++p) {
+        QCOMPARE(synchronousSpeed(50, p), at50[p - 1]);
+        QCOMPARE(synchronousSpeed(60, p), at60[p - 1]);
+    }
+}
+
+QTEST_GUILESS_MAIN(CrossSectionTest)
+#include "tst_CrossSection.moc"
