@@ -8,10 +8,12 @@
 // The views that show why the field turns, each drawn over the specified drawing when on.
 struct ViewSwitches
 {
-    bool components = false; // the direct and inverse components, in the diagram
-    bool wave = false;       // the MMF wave along the air gap, beside the picture
+    bool components = false;   // the direct and inverse components, in the diagram
+    bool wave = false;         // the MMF wave along the air gap, beside the picture
+    bool crossSection = false; // the machine in cross-section, beside the picture
+    int polePairs = 1;         // of the machine the cross-section shows
 
-    bool any() const { return components || wave; }
+    bool any() const { return components || wave || crossSection; }
     friend constexpr bool operator==(ViewSwitches, ViewSwitches) = default;
 };
 
@@ -31,5 +33,13 @@ inline constexpr int waveCurvesHeight = 3000;
 inline constexpr int waveDegreesHeight = 252;
 inline constexpr int waveSideMargin = 300;
 inline constexpr int gapDegreeTwips = 15;
+
+// The cross-section's box at zoom 1, in twips: the machine in a square, its stator's poles named
+// round it, and a strip below for the synchronous speed's caption.
+inline constexpr int crossSectionSide = 5100;
+inline constexpr int crossSectionCaptionHeight = 300;
+// Its iron and its arrows.
+inline constexpr Colour ironColour = 0x00C8C8C8;
+inline constexpr Colour arrowColour = 0x00303030;
 
 } // namespace Views

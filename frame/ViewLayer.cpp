@@ -4,6 +4,7 @@
 #include "ViewLayer.h"
 
 #include "FrameGeometry.h"
+#include "analysis/CrossSection.h"
 #include "analysis/FieldViews.h"
 #include "layout/VornelikLayout.h"
 
@@ -76,7 +77,8 @@ namespace {
 constexpr int componentsGroup = 0;
 constexpr int stillGroup = 1;
 constexpr int waveGroup = 2;
-constexpr int groups = 3;
+constexpr int crossSectionGroup = 3;
+constexpr int groups = 4;
 
 } // namespace
 
@@ -86,10 +88,12 @@ class Layer::Strokes
 {
 public:
     // Without the still strokes where they cannot have changed.
-    Strokes(const Twips &twips, Point origin, Layer::PixelOf pixelOf, bool withStills, std::vector<Stroke> &stills,
-            std::vector<Stroke> &movings, std::vector<Path> &paths, std::vector<PointF> &pathPoints)
+    Strokes(const Twips &twips, int thickness, Point origin, Layer::PixelOf pixelOf, bool withStills,
+            std::vector<Stroke> &stills, std::vector<Stroke> &movings, std::vector<Path> &paths,
+            std::vector<PointF> &pathPoints)
         : stills(stills), movings(movings), paths(paths), pathPoints(pathPoints), m_twips(twips), m_origin(origin),
-          m_pixelOf(pixelOf), m_withStills(withStills)
+          m_pixelOf(pixelOf), m_withStills(withStills),
+          m_twipsPerCell(thickness / (twips.toDevice(1440, 0).x - twips.toDevice(0, 0).x) * 1440)
     {
         stills.clear();
         movings.clear();
@@ -105,6 +109,35 @@ public:
     void moving(int group, PointF fromTwips, PointF toTwips, Colour colour)
     {
         add(movings, group, fromTwips, toTwips, colour);
+    }
+
+    // A disc filled row by row of the pixel grid, standing still or moving with the frame.
+    void disc(PointF centre, double radius, Colour colour, bool moving, int group = 0)
+    {
+        const double step = m_twipsPerCell;
+        for (double dy = -radius + step / 2; dy < radius; dy += step) {
+            const double half = std::sqrt(radius * radius - dy * dy);
+            const PointF from{centre.x - half, centre.y + dy}, to{centre.x + half, centre.y + dy};
+            if (moving)
+                this->moving(group, from, to, colour);
+            else
+                still(from, to, colour);
+        }
+    }
+    // A ring between two circles round a centre, filled row by row: still.
+    void ring(PointF centre, double inner, double outer, Colour colour)
+    {
+        const double step = m_twipsPerCell;
+        for (double dy = -outer + step / 2; dy < outer; dy += step) {
+            const double across = std::sqrt(outer * outer - dy * dy);
+            if (std::abs(dy) >= inner) {
+                still({centre.x - across, centre.y + dy}, {centre.x + across, centre.y + dy}, colour);
+                continue;
+            }
+            const double hole = std::sqrt(inner * inner - dy * dy);
+            still({centre.x - across, centre.y + dy}, {centre.x - hole, centre.y + dy}, colour);
+            still({centre.x + hole, centre.y + dy}, {centre.x + across, centre.y + dy}, colour);
+        }
     }
 
     // A path's points, in twips, one by one; then the path they make.
@@ -136,6 +169,7 @@ private:
     Point m_origin;
     Layer::PixelOf m_pixelOf;
     bool m_withStills;
+    double m_twipsPerCell; // the rasterizer's cell: a pixel, or thickness pixels when zoomed
 };
 
 namespace {
@@ -221,6 +255,84 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
     strokes.moving(waveGroup, at(wave.crest, 0), at(wave.crest, wave.height), black);
 }
 
+// A point at a mechanical angle, counter-clockwise from up, at a radius from a centre; y down.
+PointF atAngle(PointF centre, double degrees, double radius)
+{
+    return {centre.x - radius * std::sin(degrees * degree), centre.y - radius * std::cos(degrees * degree)};
+}
+
+// The letters of the stator's poles as strokes, upright, centred on a point: N, and S as a
+// squared one.
+void letter(Layer::Strokes &strokes, PointF at, bool north)
+{
+    constexpr double w = 80, h = 120;
+    const auto from = [&](double x, double y) { return PointF{at.x + x, at.y + y}; };
+    if (north) {
+        strokes.moving(crossSectionGroup, from(-w, h), from(-w, -h), black);
+        strokes.moving(crossSectionGroup, from(-w, -h), from(w, h), black);
+        strokes.moving(crossSectionGroup, from(w, h), from(w, -h), black);
+        return;
+    }
+    const PointF corners[] = {from(w, -h), from(-w, -h), from(-w, 0), from(w, 0), from(w, h), from(-w, h)};
+    for (std::size_t i = 1; i < std::size(corners); ++i)
+        strokes.moving(crossSectionGroup, corners[i - 1], corners[i], black);
+}
+
+// The machine in its box: the stator's ring of iron with round slots, each holding a coil side
+// of its phase's colour with a dot or a cross as large as its current; the rotor's iron inside
+// the gap; arrows across the gap as long as its MMF, outward where the flux leaves the rotor; the
+// line of the field's axis through the rotor; the stator's poles named at the crests.
+void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, double angle, Rect box,
+                     int polePairs)
+{
+    constexpr double outer = 2000, bore = 1450, rotor = 1330, slotAt = 1620, slot = 150, conductor = 115;
+    constexpr double longestArrow = 520, head = 70, letterAt = 2280;
+    const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
+    const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
+
+    strokes.ring(centre, bore, outer, ironColour);
+    strokes.disc(centre, rotor, ironColour, false);
+    for (const CrossSection::CoilSide &side : machine.sides)
+        strokes.disc(atAngle(centre, side.angle, slotAt), slot, VornelikLayout::backgroundColour, false);
+    for (const CrossSection::CoilSide &side : machine.sides) {
+        const PointF at = atAngle(centre, side.angle, slotAt);
+        const std::size_t first = strokes.pathPoints.size();
+        for (int i = 0; i <= 24; ++i)
+            strokes.pathPoint(atAngle(at, 15.0 * i, conductor));
+        strokes.movingPath(crossSectionGroup, first, phaseColours[side.phase]);
+        if (side.size == 0)
+            continue;
+        if (side.outOfPage) {
+            strokes.disc(at, 25 + 55 * side.size, phaseColours[side.phase], true, crossSectionGroup);
+            continue;
+        }
+        const double arm = (30 + 50 * side.size);
+        strokes.moving(crossSectionGroup, {at.x - arm, at.y - arm}, {at.x + arm, at.y + arm}, phaseColours[side.phase]);
+        strokes.moving(crossSectionGroup, {at.x - arm, at.y + arm}, {at.x + arm, at.y - arm}, phaseColours[side.phase]);
+    }
+    if (machine.largest > 0) {
+        for (const CrossSection::GapArrow &arrow : machine.arrows) {
+            const double length = longestArrow * std::abs(arrow.mmf) / machine.largest;
+            if (length < 40)
+                continue;
+            // Across the gap's middle, from inside the rotor: the head where the flux goes.
+            const bool outward = arrow.mmf > 0;
+            const double tailRadius = outward ? rotor - length : rotor + 60;
+            const double tipRadius = outward ? rotor + 60 : rotor - length;
+            const PointF tip = atAngle(centre, arrow.angle, tipRadius);
+            strokes.moving(crossSectionGroup, atAngle(centre, arrow.angle, tailRadius), tip, arrowColour);
+            const double back = tipRadius + (outward ? -head : head);
+            const double spread = 0.6 * head / tipRadius / degree; // the head's half-width, as an angle
+            strokes.moving(crossSectionGroup, tip, atAngle(centre, arrow.angle + spread, back), arrowColour);
+            strokes.moving(crossSectionGroup, tip, atAngle(centre, arrow.angle - spread, back), arrowColour);
+        }
+    }
+    strokes.moving(crossSectionGroup, atAngle(centre, machine.fieldAxis, rotor),
+                   atAngle(centre, machine.fieldAxis + 180, rotor), black);
+    for (const CrossSection::StatorPole &pole : machine.poles)
+        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
+}
+
 void unite(std::vector<Rect> &changed, int group, Rect rect)
 {
     changed[std::size_t(group)] = changed[std::size_t(group)].united(rect);
@@ -273,11 +385,14 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         stillsMayChange = true;
     }
     m_stillsMadeFrom = madeFrom;
-    Strokes strokes(twips, origin, m_pixelOf, stillsMayChange, m_spareStills, m_movings, m_paths, m_pathPoints);
+    Strokes strokes(twips, thickness, origin, m_pixelOf, stillsMayChange, m_spareStills, m_movings, m_paths,
+                    m_pathPoints);
     if (views.components)
         addComponents(strokes, m_readings, m_locus, angle, resultantTip);
     if (views.wave)
         addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
+    if (views.crossSection)
+        addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs);
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
         m_stillsUndo.restore(layer);
@@ -328,11 +443,11 @@ void Layer::forget()
     m_stillsMadeFrom.reset();
 }
 
-std::vector<Rect> WavePanel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect waveBoxTwips,
-                                       const FieldTexts &texts, double angle, PointF resultantTip)
+std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
+                                   const FieldTexts &texts, double angle, PointF resultantTip, int polePairs)
 {
     std::vector<Rect> changed;
-    const Rect place = wavePanel(waveBoxTwips, twips, thickness);
+    const Rect place = wavePanel(boxTwips, twips, thickness);
     if (place != m_rect || !isShown()) {
         if (const Rect left = drop(); !left.isEmpty())
             changed.push_back(left);
@@ -341,13 +456,15 @@ std::vector<Rect> WavePanel::drawFrame(const Twips &twips, int thickness, std::u
         changed.push_back(place);
     }
     const Point origin{m_rect.left, m_rect.top};
-    for (const Rect &rect :
-         m_strokes.drawFrame(pixels(), twips, thickness, {false, true}, waveBoxTwips, texts, angle, resultantTip, origin))
+    ViewSwitches shown = m_shown;
+    shown.polePairs = polePairs;
+    for (const Rect &rect : m_strokes.drawFrame(pixels(), twips, thickness, shown, boxTwips, texts, angle, resultantTip,
+                                                origin))
         changed.push_back({rect.left + origin.x, rect.top + origin.y, rect.width, rect.height});
     return changed;
 }
 
-Rect WavePanel::drop()
+Rect Panel::drop()
 {
     if (!isShown())
         return {};
@@ -356,7 +473,7 @@ Rect WavePanel::drop()
     return covered;
 }
 
-void WavePanel::forget()
+void Panel::forget()
 {
     m_pixels.clear();
     m_rect = {};

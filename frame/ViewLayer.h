@@ -57,7 +57,8 @@ public:
 
     // One frame at `angle` (degrees), whose resultant tip the diagram drew at `resultantTip`
     // (twips), from the field texts as the frame read them, on a buffer whose first pixel stands
-    // at `origin` (device pixels). Returns the rectangles of the buffer that changed.
+    // at `origin` (device pixels). The wave, or the cross-section, stands in `waveBoxTwips`.
+    // Returns the rectangles of the buffer that changed.
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                 Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
                                 Point origin = {});
@@ -110,18 +111,19 @@ private:
     Locus m_locus;
 };
 
-// The wave on an opaque panel of its own, where `wavePanel` puts it on the client area; made
+// A view on an opaque panel of its own, where `wavePanel` puts its box on the client area; made
 // again when that place changes. The front-end shows the panel's pixels over the drawing there.
-class WavePanel
+class Panel
 {
 public:
-    explicit WavePanel(Layer::PixelOf pixelOf) : m_strokes(pixelOf) {}
+    // The panel of the one view that `shown` turns on: the wave or the cross-section.
+    Panel(Layer::PixelOf pixelOf, ViewSwitches shown) : m_strokes(pixelOf), m_shown(shown) {}
 
-    // One frame of the wave on a panel of `background` pixels. Returns the rectangles of the
-    // client area that changed: where the panel stands when it is new, and where it stood when it
-    // has moved.
-    std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect waveBoxTwips,
-                                const FieldTexts &texts, double angle, PointF resultantTip);
+    // One frame of the view on a panel of `background` pixels, in its box. Returns the rectangles
+    // of the client area that changed: where the panel stands when it is new, and where it stood
+    // when it has moved.
+    std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
+                                const FieldTexts &texts, double angle, PointF resultantTip, int polePairs = 1);
     // Takes the panel away. Returns what it covered, which shows the drawing again.
     Rect drop();
     // The picture was cleared or rescaled as a whole: no panel is left to take away.
@@ -134,8 +136,21 @@ public:
 
 private:
     Layer m_strokes;
+    ViewSwitches m_shown;
     std::vector<std::uint32_t> m_pixels;
     Rect m_rect;
+};
+
+class WavePanel : public Panel
+{
+public:
+    explicit WavePanel(Layer::PixelOf pixelOf) : Panel(pixelOf, {.wave = true}) {}
+};
+
+class CrossSectionPanel : public Panel
+{
+public:
+    explicit CrossSectionPanel(Layer::PixelOf pixelOf) : Panel(pixelOf, {.crossSection = true}) {}
 };
 
 } // namespace Views

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "analysis/CrossSection.h"
+#include "base/FieldTexts.h"
+#include "base/Twips.h"
+#include "base/ViewSwitches.h"
+#include "frame/ViewLayer.h"
+#include "layout/VornelikLayout.h"
 
 #include <QTest>
 
@@ -27,6 +32,9 @@ private slots:
     void theFieldTurnsOnePthAsFast();
     void aFaintCurrentIsNotMarked();
     void synchronousSpeeds();
+    void thePanelFrameAfterFrameIsAFreshOnes_data();
+    void thePanelFrameAfterFrameIsAFreshOnes();
+    void aCoilSideShowsItsCurrent();
 };
 
 namespace {
@@ -214,6 +222,103 @@ void CrossSectionTest::synchronousSpeeds()
         QCOMPARE(synchronousSpeed(50, p), at50[p - 1]);
         QCOMPARE(synchronousSpeed(60, p), at60[p - 1]);
     }
+}
+
+namespace {
+
+std::uint32_t pixelOf(Colour colour)
+{
+    return 0xFF000000u | colour;
+}
+
+const std::uint32_t background = pixelOf(VornelikLayout::backgroundColour);
+
+FieldTexts textsOf(const DiagramReadings &r)
+{
+    FieldTexts texts = fieldStartTexts();
+    const auto text = [](double value) { return QString::number(value).toStdString(); };
+    texts[std::size_t(Field::Amplituda_0)] = text(r.amplitudes[0]);
+    texts[std::size_t(Field::Amplituda_1)] = text(r.amplitudes[1]);
+    texts[std::size_t(Field::Amplituda_2)] = text(r.amplitudes[2]);
+    texts[std::size_t(Field::Fazni_pomak_2)] = text(r.timeShift2);
+    texts[std::size_t(Field::Fazni_pomak_3)] = text(r.timeShift3);
+    texts[std::size_t(Field::Prostorni_pomak_2)] = text(r.axis2);
+    texts[std::size_t(Field::Prostorni_pomak_3)] = text(r.axis3);
+    return texts;
+}
+
+const Rect box{12000, 0, Views::crossSectionSide, Views::crossSectionSide + Views::crossSectionCaptionHeight};
+
+} // namespace
+
+void CrossSectionTest::thePanelFrameAfterFrameIsAFreshOnes_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("polePairs");
+    QTest::newRow("zoom 1, p = 1") << 1.0 << 1;
+    QTest::newRow("zoom 1, p = 2, p changed on the way to 3") << 1.0 << 2;
+    QTest::newRow("zoom 2, p = 4") << 2.0 << 4;
+}
+
+// Frame after frame, with the fields edited on the way, the panel holds what the last frame alone
+// draws on a fresh one: its iron, slots, coil sides, arrows, axis and poles, nothing left behind.
+void CrossSectionTest::thePanelFrameAfterFrameIsAFreshOnes()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, polePairs);
+    const Twips twips(96, 1.0, zoom);
+    const int thickness = std::max(1, int(std::lround(zoom)));
+    DiagramReadings readings{{10, 6, 3}, 120, 240, 120, 240};
+    Views::CrossSectionPanel kept(pixelOf);
+    int pairs = polePairs;
+    for (int angle = 0; angle < 120; ++angle) {
+        if (angle == 60) {
+            readings.amplitudes[1] = 9;
+            readings.axis3 = 200;
+        }
+        if (angle == 90 && polePairs == 2)
+            pairs = 3;
+        kept.drawFrame(twips, thickness, background, box, textsOf(readings), angle, {}, pairs);
+        if (angle % 20 != 19)
+            continue;
+        Views::CrossSectionPanel fresh(pixelOf);
+        fresh.drawFrame(twips, thickness, background, box, textsOf(readings), angle, {}, pairs);
+        QCOMPARE(kept.rect(), fresh.rect());
+        const std::size_t count = std::size_t(kept.rect().width) * std::size_t(kept.rect().height);
+        QVERIFY2(std::equal(kept.data(), kept.data() + count, fresh.data()),
+                 qPrintable(QStringLiteral("frame %1").arg(angle)));
+        QVERIFY(std::count(kept.data(), kept.data() + count, pixelOf(Views::ironColour)) > 1000);
+    }
+}
+
+// Phase A alone at its positive peak, p = 1: its coil side on the left holds a filled dot, the one
+// on the right a cross, of fewer pixels; the other phases' sides hold nothing inside their ring.
+void CrossSectionTest::aCoilSideShowsItsCurrent()
+{
+    const Twips twips(96);
+    Views::CrossSectionPanel panel(pixelOf);
+    panel.drawFrame(twips, 1, background, box, textsOf({{10, 0, 0}, 120, 240, 120, 240}), 90, {}, 1);
+    const Rect place = panel.rect();
+    const auto greenWithin = [&](double degrees) {
+        // The slot's centre, 1620 twips from the machine's, counter-clockwise from up.
+        const double x = box.left + Views::crossSectionSide / 2.0 - 1620 * std::sin(degrees * degree);
+        const double y = box.top + Views::crossSectionSide / 2.0 - 1620 * std::cos(degrees * degree);
+        const PointF at = twips.toDevice(x, y);
+        int count = 0;
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -5; dx <= 5; ++dx) {
+                const int px = int(std::lround(at.x)) + dx - place.left;
+                const int py = int(std::lround(at.y)) + dy - place.top;
+                count += panel.data()[std::size_t(py) * std::size_t(place.width) + std::size_t(px)]
+                    == pixelOf(0x00008000);
+            }
+        }
+        return count;
+    };
+    const int dot = greenWithin(90);
+    const int cross = greenWithin(270);
+    QVERIFY2(dot > 20, qPrintable(QString::number(dot)));
+    QVERIFY2(cross > 6 && cross < dot, qPrintable(QStringLiteral("%1 against %2").arg(cross).arg(dot)));
 }
 
 QTEST_GUILESS_MAIN(CrossSectionTest)
