@@ -882,6 +882,8 @@ class PageOffline(PageTest):
                 page = site / "index.html"
                 page.write_text(page.read_text().replace("<title>Vornelik</title>",
                                                          "<title>Vornelik</title><meta name=\"build\" content=\"new\">"))
+                style = site / "vornelik.css"
+                style.write_text(style.read_text() + "\n/* the new build */\n")
                 worker = site / "service-worker.js"
                 worker.write_text(worker.read_text().replace("const cacheName = 'vornelik-",
                                                              "const cacheName = 'vornelik-new-"))
@@ -896,6 +898,10 @@ class PageOffline(PageTest):
             self.driver.get(base + "?zoom=1&lang=en")
             self.assertTrue(self.shown())
             self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "meta[name=build]")), 1)
+            self.assertTrue(self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "fetch('./vornelik.css').then((r) => r.text()).then((t) => done(t.includes('the new build')),"
+                " () => done(false));"))
 
     @classmethod
     def tearDownClass(cls):
