@@ -663,10 +663,12 @@ class PageInEnglish(PageTest):
 
     def test_on_a_laptop_the_language_views_and_cases_are_in_view(self):
         try:
-            for width, height in ((1280, 1000), (1366, 768), (1920, 1080), (900, 700)):
-                with self.subTest(width=width, height=height):
+            # With the wave beside the picture, the line stands under it.
+            for width, height, query in ((1280, 1000, "?start"), (1366, 768, "?start"), (1920, 1080, "?start"),
+                                         (900, 700, "?start"), (1280, 1000, "?zoom=1&start&val")):
+                with self.subTest(width=width, height=height, query=query):
                     self.driver.set_window_size(width, height)
-                    self.open("?start")
+                    self.open(query)
                     viewport = self.driver.execute_script(
                         "return [document.documentElement.clientWidth, window.innerHeight]")
                     picture_right = self.canvas().rect["x"] + 753 * self.zoom()

@@ -101,8 +101,8 @@ EM_JS(double, vornelik_viewport, (int what), {
 });
 
 EM_JS(void, vornelik_place, (double zoom, int width, int height, double clientWidth, double clientHeight,
-                             double shift, int compact, double barLeft), {
-    Module.page.place(zoom, width, height, clientWidth, clientHeight, shift, !!compact, barLeft);
+                             double shift, int compact, int barLeft, int barTop), {
+    Module.page.place(zoom, width, height, clientWidth, clientHeight, shift, !!compact, barLeft, barTop);
 });
 
 EM_JS(int, vornelik_next_event, (), {
@@ -239,9 +239,10 @@ Viewport viewport()
 }
 
 void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight, double shift, bool compact,
-           double barLeft)
+           Point bar)
 {
-    vornelik_place(zoom, canvasPixels.width, canvasPixels.height, clientWidth, clientHeight, shift, compact, barLeft);
+    vornelik_place(zoom, canvasPixels.width, canvasPixels.height, clientWidth, clientHeight, shift, compact, bar.x,
+                   bar.y);
 }
 int nextEvent() { return vornelik_next_event(); }
 void setCaption(const char *label, const std::string &text) { vornelik_set_caption(label, text.c_str()); }

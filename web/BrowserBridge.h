@@ -70,9 +70,10 @@ Viewport viewport();
 // Places every element at the zoom, sizes the canvas in device pixels, and shows the window's
 // client area (CSS pixels) of it, the first `shift` pixels out of sight; compact, the fields,
 // their captions and the buttons stack below the drawing. The page's line stands as a column in
-// the window's free area from `barLeft` (CSS pixels), or below the window where that is negative.
+// the window's free area from `bar` (CSS pixels on the client area), or below the window where its
+// x is negative.
 void place(double zoom, Size canvasPixels, double clientWidth, double clientHeight, double shift, bool compact,
-           double barLeft);
+           Point bar);
 
 // The next event the page holds, 0 when none: a button or menu item by its number, an edit of
 // a field, a change of the viewport, a view's switch by its number.

@@ -211,9 +211,9 @@ void WebWindowServices::fitToViewport(Zoom choice)
     // The page's own line (its languages, views and cases) stands in the window's free area beside
     // the picture, as the viewport is at the browser's 100 %, where that is wide enough; else below
     // the window.
-    const double barLeft = freeAreaLeft(picture, zoom, clientWidth);
-    const bool barBeside = !compact && viewport.width * viewport.browserZoom - barLeft >= viewport.barColumnWidth;
-    Browser::place(zoom, m_drawing.size, clientWidth, clientHeight, shift, compact, barBeside ? barLeft : -1);
+    const Point bar = freeArea(picture, zoom, clientWidth);
+    const bool barBeside = !compact && viewport.width * viewport.browserZoom - bar.x >= viewport.barColumnWidth;
+    Browser::place(zoom, m_drawing.size, clientWidth, clientHeight, shift, compact, barBeside ? bar : Point{-1, 0});
     drawFixedLines();
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
@@ -360,18 +360,17 @@ Size WebWindowServices::pictureTwips(const FieldTexts &texts) const
     return m_picture->twips;
 }
 
-// Where the window's free area begins, CSS pixels from its left: right of the layout, of what
-// the fields draw, and of the wave where it stands beside them.
-double WebWindowServices::freeAreaLeft(Size picture, double zoom, double clientWidth) const
+// Where the window's free area begins, CSS pixels on its client area: under the wave where that
+// stands right of the picture, else right of the layout and of what the fields draw.
+Point WebWindowServices::freeArea(Size picture, double zoom, double clientWidth) const
 {
     const Twips zoomed(cssDpi, 1.0, zoom);
-    int right = std::max(layoutExtentTwips.width, picture.width);
     if (m_views.wave) {
         const Rect box = waveBox(picture, clientWidth * 1440 / cssDpi / zoom);
         if (box.top < picture.height)
-            right = std::max(right, box.right());
+            return zoomed.toLogical(Point{box.left, box.bottom()});
     }
-    return zoomed.toLogical(right);
+    return {zoomed.toLogical(std::max(layoutExtentTwips.width, picture.width)), 0};
 }
 
 // Beside what the fields draw, where the client area is wide enough for it; else below the

@@ -65,7 +65,7 @@ private:
     void describeDiagram();
     Size pictureTwips(const FieldTexts &texts) const;
     Rect waveBox(Size picture, double clientWidthTwips) const;
-    double freeAreaLeft(Size picture, double zoom, double clientWidth) const;
+    Point freeArea(Size picture, double zoom, double clientWidth) const;
     void drawViews();
     void toggleView(int index);
     void draw(Rect changed);

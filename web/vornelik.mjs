@@ -364,21 +364,21 @@ class Page {
         return pixels > 1 ? pixels : 0;
     }
 
-    // In the window's free area from its left edge, or below the window.
-    placeBar(left, menuHeight) {
+    // In the window's free area, at a place on its client area, or below the window.
+    placeBar(left, top, menuHeight) {
         const bar = document.getElementById('bar');
         bar.classList.toggle('beside', left >= 0);
         bar.style.left = left >= 0 ? `${left}px` : '';
-        bar.style.top = left >= 0 ? `${menuHeight}px` : '';
+        bar.style.top = left >= 0 ? `${menuHeight + top}px` : '';
     }
 
     // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom. The
     // canvas may reach past the client area, which shows what it covers.
-    place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight, shift, compact, barLeft) {
+    place(zoom, canvasWidth, canvasHeight, clientWidth, clientHeight, shift, compact, barLeft, barTop) {
         this.zoom = zoom;
         // A finger's height on a phone.
         const menuHeight = compact ? Math.max(44, Math.round(menuBarHeight * zoom)) : Math.round(menuBarHeight * zoom);
-        this.placeBar(barLeft, menuHeight);
+        this.placeBar(barLeft, barTop, menuHeight);
         // Where the reader's minimum type is larger than a label's own, the label shows whole,
         // past its box, rather than cut.
         const minimum = this.minimumFont();
