@@ -53,6 +53,8 @@ public:
     // Room for `most` more pixels, from the first one not yet kept; then how many of them were.
     Overwritten *makeRoom(std::size_t most, PixelBuffer image);
     void keep(std::size_t count) { m_size += count; }
+    // The pixels kept, in the order they were written.
+    std::span<const Overwritten> kept() const { return {m_entries.get(), m_size}; }
 
 private:
     // Not a vector: growing one would clear every entry first, and each is written once anyway.

@@ -404,6 +404,9 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         }
         std::swap(m_stills, m_spareStills);
         m_thickness = thickness;
+        m_stillPixels.clear();
+        for (const PixelUndo::Overwritten &pixel : m_stillsUndo.kept())
+            m_stillPixels.emplace_back(pixel.offset, layer.pixels[pixel.offset]);
     }
     for (const Path &path : strokes.paths) {
         const Rect set = rasterizePolyline(layer, std::span<const PointF>(m_pathPoints).subspan(path.first, path.count),
@@ -419,6 +422,25 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     return nonEmpty(changed);
 }
 
+std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
+                                   const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
+                                   std::uint32_t background)
+{
+    std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip);
+    if (drawing.width != layer.width || drawing.height != layer.height || drawing.stride != layer.stride)
+        return changed;
+    // The still strokes as made, then the moving ones over them, cleared where the drawing is.
+    for (const auto &[offset, pixel] : m_stillPixels) {
+        if (layer.pixels[offset] == 0 || layer.pixels[offset] == pixel)
+            layer.pixels[offset] = drawing.pixels[offset] == background ? pixel : 0;
+    }
+    for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept()) {
+        if (drawing.pixels[pixel.offset] != background)
+            layer.pixels[pixel.offset] = 0;
+    }
+    return changed;
+}
+
 std::vector<Rect> Layer::erase(PixelBuffer layer)
 {
     std::vector<Rect> changed(groups);
@@ -429,6 +451,7 @@ std::vector<Rect> Layer::erase(PixelBuffer layer)
     takeOver(changed, m_movingsChanged);
     takeOver(changed, m_stillsChanged);
     m_stills.clear();
+    m_stillPixels.clear();
     m_stillsMadeFrom.reset();
     return nonEmpty(changed);
 }
@@ -440,6 +463,7 @@ void Layer::forget()
     m_stillsChanged.clear();
     m_movingsChanged.clear();
     m_stills.clear();
+    m_stillPixels.clear();
     m_stillsMadeFrom.reset();
 }
 

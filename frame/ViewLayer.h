@@ -28,13 +28,6 @@ struct FrameRecord
     PointF tip; // the resultant's, twips
 };
 
-// Where a view and the drawing both have a pixel, the drawing's shows: a view explains the
-// picture and never hides any of it. A view's pixel 0 is transparent.
-constexpr bool viewShows(std::uint32_t view, std::uint32_t drawing, std::uint32_t background)
-{
-    return view != 0 && drawing == background;
-}
-
 // Where the wave view stands, in twips on the client area: beside what the picture reaches, to
 // its right where the client area is wide enough, else below it where it is tall enough, else at
 // the client area's upper right corner, over the picture: always seen whole.
@@ -62,6 +55,13 @@ public:
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                 Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
                                 Point origin = {});
+    // The same over the drawing it stands on, a buffer of the layer's size: wherever the drawing
+    // has drawn (its pixel is not `background`), the layer stays transparent, so that the drawing
+    // shows; wherever it has not, the view's pixel is there. Made again at every frame, so a
+    // still stroke shows again where the drawing has been erased.
+    std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
+                                const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
+                                std::uint32_t background);
     // Takes the views off the layer.
     std::vector<Rect> erase(PixelBuffer layer);
     // The layer was cleared or replaced as a whole: nothing of it is left to erase.
@@ -101,6 +101,8 @@ private:
     };
     std::optional<StillsMadeFrom> m_stillsMadeFrom;
     PixelUndo m_stillsUndo, m_movingsUndo;
+    // Every pixel of the still strokes with its colour, for the drawing beneath to be shown through.
+    std::vector<std::pair<std::ptrdiff_t, std::uint32_t>> m_stillPixels;
     std::vector<Rect> m_stillsChanged, m_movingsChanged; // by group, device pixels
     std::vector<Stroke> m_spareStills, m_movings; // room kept for collecting a frame's strokes
     std::vector<Path> m_paths;

@@ -686,6 +686,22 @@ class PageInEnglish(PageTest):
         finally:
             self.driver.set_window_size(1280, 1000)
 
+    def test_the_installed_page_opens_in_its_language(self):
+        for query, language, description in (("?lang=en&zoom=1", "en", "Animation of the rotating field"),
+                                              ("?zoom=1", "hr", "Animacija okretnog polja")):
+            with self.subTest(language=language):
+                self.open(query)
+                self.assertTrue(wait_for(lambda: self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+                                         .get("url", "").endswith(f"manifest-{language}.json")))
+                manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+                self.assertEqual(manifest.get("errors", []), [])
+                parsed = json.loads(manifest["data"])
+                self.assertEqual(parsed["start_url"], f"./?lang={language}")
+                self.assertEqual(parsed["lang"], language)
+                self.assertTrue(parsed["description"].startswith(description))
+                self.assertIn("maskable", [icon.get("purpose") for icon in parsed["icons"]])
+                self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+
     def test_in_english_by_the_address_and_the_link(self):
         self.open("?zoom=1&duljina=2.5&komponente")
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "hr")
@@ -848,22 +864,6 @@ class PageOffline(PageTest):
         self.assertEqual(self.field("Fazni pomak faze 2").get_attribute("value"), "240")
         self.assertFalse(self.unchanged_for(0.3))
         self.assertEqual(self.severe_log(), [])
-
-    def test_the_installed_page_opens_in_its_language(self):
-        for query, language, description in (("?lang=en&zoom=1", "en", "Animation of the rotating field"),
-                                              ("?zoom=1", "hr", "Animacija okretnog polja")):
-            with self.subTest(language=language):
-                self.open(query)
-                self.assertTrue(wait_for(lambda: self.driver.execute_cdp_cmd("Page.getAppManifest", {})
-                                         .get("url", "").endswith(f"manifest-{language}.json")))
-                manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
-                self.assertEqual(manifest.get("errors", []), [])
-                parsed = json.loads(manifest["data"])
-                self.assertEqual(parsed["start_url"], f"./?lang={language}")
-                self.assertEqual(parsed["lang"], language)
-                self.assertTrue(parsed["description"].startswith(description))
-                self.assertIn("maskable", [icon.get("purpose") for icon in parsed["icons"]])
-                self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
 
     def test_a_new_build_replaces_the_kept_page(self):
         # A site whose files are a month old, which the browser's cache takes as fresh for days;

@@ -33,6 +33,7 @@ private slots:
     void aFrameLeavesWhatItAloneWouldDraw_data();
     void aFrameLeavesWhatItAloneWouldDraw();
     void waveBoxStandsBesideThePicture();
+    void theLayerStaysClearWhereTheDrawingHasDrawn();
     void coincidentAxesAreAllMarked_data();
     void coincidentAxesAreAllMarked();
     void wavePanelRepaintsWhereItStoodAndStands();
@@ -305,6 +306,47 @@ void FieldViewsTest::aFrameLeavesWhatItAloneWouldDraw()
         Views::Layer(pixelOf).drawFrame({fresh.data(), width, height, width}, twips, thickness, views, box, texts, angle,
                                         tip);
         QVERIFY2(kept == fresh, qPrintable(QStringLiteral("frame %1").arg(angle)));
+    }
+}
+
+// Over a drawing, the layer is transparent wherever the drawing has drawn and the plain layer
+// elsewhere, frame by frame; a still stroke's pixel shows again once the drawing there is erased.
+void FieldViewsTest::theLayerStaysClearWhereTheDrawingHasDrawn()
+{
+    const Twips twips(96);
+    const int width = 900, height = 700;
+    const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
+    const std::uint32_t background = 0xFFFFFFFF;
+    std::vector<std::uint32_t> drawing(std::size_t(width) * std::size_t(height), background);
+    std::vector<std::uint32_t> masked(drawing.size(), 0), plain(drawing.size(), 0);
+    const PixelBuffer drawn{drawing.data(), width, height, width};
+    Views::Layer over(pixelOf), alone(pixelOf);
+    const DiagramReadings readings{{10, 6, 3}, 120, 240, 120, 240};
+    FieldTexts texts = fieldStartTexts();
+    texts[std::size_t(Field::Amplituda_1)] = "6";
+    texts[std::size_t(Field::Amplituda_2)] = "3";
+    const double xs = FrameGeometry::diagramX, ys = FrameGeometry::diagramY;
+    // A band of the drawing across the components' path, drawn, then erased halfway.
+    const auto band = [&](std::uint32_t pixel) {
+        for (int y = 400; y < 420; ++y)
+            std::fill_n(drawing.begin() + std::ptrdiff_t(y) * width, width, pixel);
+    };
+    band(0xFF000000);
+    for (int angle = 0; angle < 60; ++angle) {
+        if (angle == 30)
+            band(background);
+        const Vector r = resultant(readings, angle);
+        const PointF tip{float(xs + FrameGeometry::diagramScale * r.x), float(ys - FrameGeometry::diagramScale * r.y)};
+        over.drawFrame({masked.data(), width, height, width}, twips, 1, {true, false}, texts, angle, tip, drawn,
+                       background);
+        alone.drawFrame({plain.data(), width, height, width}, twips, 1, {true, false}, {}, texts, angle, tip);
+        std::size_t hidden = 0, wrong = 0;
+        for (std::size_t i = 0; i < drawing.size(); ++i) {
+            wrong += masked[i] != (drawing[i] == background ? plain[i] : 0);
+            hidden += plain[i] != 0 && drawing[i] != background;
+        }
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("frame %1: %2 pixels").arg(angle).arg(wrong)));
+        QCOMPARE(hidden > 0, angle < 30);
     }
 }
 

@@ -240,7 +240,7 @@ void ViewsTest::theDrawingShowsThroughTheViews()
     QTRY_COMPARE(opened.services.window()->surface()->width(), window.width());
     pass(opened, 361);
     DrawingSurface *surface = opened.services.window()->surface();
-    QVERIFY(viewPixels(opened) > 500);
+    QVERIFY(viewPixels(opened) > 100); // where the drawing has not drawn
     // The surface's own pixels, without the labels and fields over it, with the views and without.
     const auto shown = [surface] {
         QImage screen(surface->size(), QImage::Format_RGB32);

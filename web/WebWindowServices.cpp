@@ -257,16 +257,15 @@ void WebWindowServices::put(Rect changed)
                             {panel.left, panel.top});
         return;
     }
-    // Elsewhere the fixed lines over the drawing over the views, and the panel's part copied in.
+    // Elsewhere the fixed lines over the views, transparent wherever the drawing has drawn, over
+    // the drawing; and the panel's part copied in.
     const int width = m_drawing.size.width;
-    constexpr std::uint32_t background = canvasPixel(backgroundColour);
     for (int row = changed.top; row < changed.bottom(); ++row) {
         const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
         for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
             const std::uint32_t view = m_viewLayer.pixels[i];
             const std::uint32_t fixed = m_fixedLines.pixels[i];
-            const std::uint32_t drawn = m_drawing.pixels[i];
-            m_shown.pixels[i] = fixed ? fixed : Views::viewShows(view, drawn, background) ? view : drawn;
+            m_shown.pixels[i] = fixed ? fixed : view ? view : m_drawing.pixels[i];
         }
     }
     for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
@@ -408,7 +407,8 @@ void WebWindowServices::drawViews()
     }
     const ViewSwitches components{m_views.components, false};
     for (const Rect &rect : m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,
-                                                                  {}, texts, m_viewFrame->angle, m_viewFrame->tip)
+                                                                  texts, m_viewFrame->angle, m_viewFrame->tip,
+                                                                  m_drawing.buffer(), canvasPixel(backgroundColour))
                                         : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
     m_viewsOnLayer = m_viewFrame && m_views.any();

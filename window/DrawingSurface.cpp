@@ -123,8 +123,8 @@ void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, bool waveO
             m_views.fill(Qt::transparent);
             m_viewStrokes.forget();
         }
-        markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, {true, false}, {}, texts, angle,
-                                            tipTwips));
+        markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, {true, false}, texts, angle,
+                                            tipTwips, pixelsOf(m_image), m_background.rgb()));
     }
     if (!views.wave) {
         dropWavePanel();
@@ -248,21 +248,8 @@ void DrawingSurface::rasterizeFixedLines()
     m_fixedLinesRatio = scale.devicePixelRatio();
 }
 
-namespace {
-
-// One row of the drawing with a view's pixels where they show; kept free of branches and aliasing
-// so that it compiles to vector instructions.
-void composeRow(const std::uint32_t *__restrict drawn, const std::uint32_t *__restrict viewed,
-                std::uint32_t *__restrict out, int width, std::uint32_t background)
-{
-    for (int x = 0; x < width; ++x)
-        out[x] = Views::viewShows(viewed[x], drawn[x], background) ? viewed[x] : drawn[x];
-}
-
-} // namespace
-
-// The drawing in a rectangle with the views over it, opaque, in the scratch image's corner: where
-// the drawing has drawn, it shows, and elsewhere the components or the wave's panel do.
+// The drawing in a rectangle with the wave's panel over it where the panel stands over the
+// picture, opaque, in the scratch image's corner: where the drawing has drawn, it shows.
 const QImage &DrawingSurface::composed(const QRect &device, const QImage &wavePanel, const QRect &wave)
 {
     if (m_composed.width() < device.width() || m_composed.height() < device.height())
@@ -273,12 +260,7 @@ const QImage &DrawingSurface::composed(const QRect &device, const QImage &wavePa
         const int row = device.top() + y;
         const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(row)) + device.left();
         auto *out = reinterpret_cast<std::uint32_t *>(m_composed.scanLine(y));
-        if (m_views.isNull()) {
-            std::copy_n(drawn, device.width(), out);
-        } else {
-            const auto *viewed = reinterpret_cast<const std::uint32_t *>(m_views.constScanLine(row)) + device.left();
-            composeRow(drawn, viewed, out, device.width(), background);
-        }
+        std::copy_n(drawn, device.width(), out);
         if (row < onWave.top() || row > onWave.bottom())
             continue;
         const auto *panel = reinterpret_cast<const std::uint32_t *>(wavePanel.constScanLine(row - wave.top()))
@@ -321,10 +303,14 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
             painter.drawImage(target, wavePanel, device.translated(-wave.topLeft()));
             continue;
         }
-        if (m_views.isNull() && !device.intersects(wave))
+        if (!device.intersects(wave))
             painter.drawImage(target, m_image, device);
         else
             painter.drawImage(target, composed(device, wavePanel, wave), QRect(QPoint(), device.size()));
+        // The components' layer is transparent wherever the drawing has drawn; the fixed lines
+        // stand over both.
+        if (!m_views.isNull())
+            painter.drawImage(target, m_views, device);
         if (device.intersects(m_fixedLinesBounds)) {
             for (const QRect &run : m_fixedLinePixels.intersected(device))
                 painter.fillRect(logicalOf(run), lineColour);
