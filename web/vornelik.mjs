@@ -243,8 +243,12 @@ class Page {
     // The page's own texts, and the language its <html lang> says.
     setPageTexts(language, texts) {
         document.documentElement.lang = language;
-        // Installed from this page, the page opens in its language.
-        document.querySelector('link[rel=manifest]').href = `manifest-${language}.json`;
+        // Installed from this page, the page opens in its language. The link is made here, once the
+        // language is known: a browser that had already read another manifest may keep it.
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = `manifest-${language}.json`;
+        document.head.append(manifest);
         this.menubar.setAttribute('aria-label', texts.menu);
         document.getElementById('ended-text').textContent = texts.ended;
         document.getElementById('again').textContent = texts.again;
