@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LocusAnalysis.h"
+#include "base/ViewSwitches.h"
 
 #include <vector>
 
@@ -14,8 +15,6 @@
 // (αₖ + 360°·m)/p, m = 0 … p − 1, αₖ its winding axis in electrical degrees.
 namespace CrossSection {
 
-inline constexpr int fewestPolePairs = 1;
-inline constexpr int mostPolePairs = 4;
 // Radial arrows across the gap, for each pole pair: one every 10 electrical degrees.
 inline constexpr int arrowsPerPolePair = 36;
 // A coil side whose current is below this share of the largest amplitude shows no mark.

@@ -5,6 +5,10 @@
 
 #include "Colour.h"
 
+// The pole pairs a machine the cross-section shows may have.
+inline constexpr int fewestPolePairs = 1;
+inline constexpr int mostPolePairs = 4;
+
 // The views that show why the field turns, each drawn over the specified drawing when on.
 struct ViewSwitches
 {

@@ -110,6 +110,8 @@ struct ParserOptions
         parser.addOption(language);
         parser.addOption(components);
         parser.addOption(wave);
+        parser.addOption(crossSection);
+        parser.addOption(polePairs);
         parser.addOption(zoom);
         parser.addOption(analyse);
     }
@@ -121,6 +123,8 @@ struct ParserOptions
     QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en|system")};
     QCommandLineOption components{qt(Options::components), qt(Options::componentsMeaning)};
     QCommandLineOption wave{qt(Options::wave), qt(Options::waveMeaning)};
+    QCommandLineOption crossSection{qt(Options::crossSection), qt(Options::crossSectionMeaning)};
+    QCommandLineOption polePairs{qt(Options::polePairs), qt(Options::polePairsMeaning), QStringLiteral("P")};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
 };
@@ -144,6 +148,9 @@ CommandLine parserFailure(const QCommandLineParser &parser)
     }
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::zoom))))
         return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::zoom), qt(Options::zoomAccepted())));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::polePairs))))
+        return failure(QStringLiteral("--%1: missing value (%2)")
+                           .arg(qt(Options::polePairs), qt(Options::polePairsAccepted())));
     return failure(shown(error));
 }
 
@@ -236,7 +243,14 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (const QString error = readZoom(parser, options.zoom, result.opening.zoom); !error.isEmpty())
         return failure(error);
     result.opening.start = parser.isSet(options.start);
-    result.opening.views = {parser.isSet(options.components), parser.isSet(options.wave)};
+    result.opening.views.components = parser.isSet(options.components);
+    result.opening.views.wave = parser.isSet(options.wave);
+    result.opening.views.crossSection = parser.isSet(options.crossSection);
+    for (const QString &text : parser.values(options.polePairs)) {
+        const Options::Reading reading = Options::readPolePairs(text.toStdString(), result.opening.views);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::polePairs), shown(text), qt(reading.error)));
+    }
     // The analysis is the same in every language: the fields as the user's own format writes them.
     if (parser.isSet(options.analyse)) {
         OpeningState asTheUserWrites;

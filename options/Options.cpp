@@ -68,6 +68,12 @@ std::string zoomAccepted()
     return "accepted: " + shortestDecimal(smallestZoom) + " to " + shortestDecimal(largestZoom) + ", or fit";
 }
 
+std::string polePairsAccepted()
+{
+    return "accepted: " + std::to_string(fewestPolePairs) + " to "
+        + std::to_string(mostPolePairs);
+}
+
 std::optional<double> plainNumber(std::string_view text)
 {
     // One "+" may stand where "-" may; readDecimal takes the rest.
@@ -104,6 +110,16 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom)
     if (!number || *number < smallestZoom || *number > largestZoom)
         return {refusal(number, zoomAccepted())};
     zoom = {false, *number, true};
+    return {};
+}
+
+Reading readPolePairs(std::string_view value, ViewSwitches &views)
+{
+    const std::optional<double> number = plainNumber(value);
+    if (!number || *number < fewestPolePairs || *number > mostPolePairs
+        || *number != std::floor(*number))
+        return {refusal(number, polePairsAccepted())};
+    views.polePairs = int(*number);
     return {};
 }
 
@@ -191,6 +207,12 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
         const Reading reading = readZoom(*value, opening.zoom);
         return reading.ok() ? std::string() : given + ": " + reading.error;
     }
+    if (rawName == polePairs) {
+        if (!value || value->empty())
+            return name + ": missing value (" + polePairsAccepted() + ")";
+        const Reading reading = readPolePairs(*value, opening.views);
+        return reading.ok() ? std::string() : given + ": " + reading.error;
+    }
     if (rawName == queryLanguage) {
         if (!value || value->empty())
             return name + ": missing value (" + languageAccepted() + ")";
@@ -198,7 +220,8 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
         return reading.ok() ? std::string() : given + ": " + reading.error;
     }
     const std::pair<std::string_view, bool *> flags[] = {
-        {start, &opening.start}, {components, &opening.views.components}, {wave, &opening.views.wave}};
+        {start, &opening.start}, {components, &opening.views.components}, {wave, &opening.views.wave},
+        {crossSection, &opening.views.crossSection}};
     for (const auto &[flag, set] : flags) {
         if (rawName != flag)
             continue;
@@ -220,6 +243,7 @@ constexpr ClassicCase classicTable[] = {
      "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=0&amplituda-3=0"},
     {"Dvofazni namot",
      "zoom=fit&start&amplituda-1=10&amplituda-2=10&amplituda-3=0&fazni-pomak-2=90&prostorni-pomak-2=90"},
+    {"Četveropolni stroj (p = 2)", "zoom=fit&start&presjek&parovi-polova=2"},
 };
 
 } // namespace

@@ -36,6 +36,8 @@ inline constexpr std::string_view components = "komponente";
 inline constexpr std::string_view language = "language";
 inline constexpr std::string_view queryLanguage = "lang";
 inline constexpr std::string_view wave = "val";
+inline constexpr std::string_view crossSection = "presjek";
+inline constexpr std::string_view polePairs = "parovi-polova";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -47,6 +49,12 @@ inline constexpr std::string_view componentsMeaning =
 inline constexpr std::string_view waveMeaning =
     "Show the MMF wave along the air gap over one pole pair, beside the picture; F3 turns it on and off in the "
     "window.";
+inline constexpr std::string_view crossSectionMeaning =
+    "Show the machine in cross-section beside the picture: the coils with their currents, the field across "
+    "the air gap and the stator's poles; F4 turns it on and off in the window.";
+inline constexpr std::string_view polePairsMeaning =
+    "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
+    "speed. The drawing's context menu changes it in the window.";
 inline constexpr std::string_view languageMeaning =
     "The language of the window's texts and of what a screen reader hears: hr (Croatian, the default) or en "
     "(English), or system: the desktop's own where Vornelik has it, else Croatian; numbers then take that "
@@ -62,6 +70,7 @@ inline constexpr std::string_view analyseMeaning =
 // What an option accepts, as its errors say it: "accepted: 0 to 5".
 std::string accepted(const FieldOption &option);
 std::string zoomAccepted();
+std::string polePairsAccepted();
 // The field's range as the help says it: "0 to 5".
 std::string rangeText(Field field);
 
@@ -82,6 +91,8 @@ struct Reading
 Reading readField(const FieldOption &option, std::string_view value, const NumberSeparators &separators,
                   OpeningState &opening);
 Reading readZoom(std::string_view value, ZoomRequest &zoom);
+// A whole number of pole pairs the cross-section can show.
+Reading readPolePairs(std::string_view value, ViewSwitches &views);
 // A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en)".
 Reading readLanguage(std::string_view value, OpeningState &opening);
 std::string languageAccepted();

@@ -21,6 +21,8 @@ private slots:
     void reads();
     void views_data();
     void views();
+    void crossSection_data();
+    void crossSection();
     void classicCasesShowTheDesktopActionsViews();
     void classicCasesAreTheDesktopActions_data();
     void classicCasesAreTheDesktopActions();
@@ -143,6 +145,41 @@ void AddressQueryTest::views()
     QCOMPARE(QString::fromStdString(reading.error), error);
     QCOMPARE(reading.opening.views.components, components);
     QCOMPARE(reading.opening.views.wave, wave);
+}
+
+void AddressQueryTest::crossSection_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("polePairs");
+    QTest::newRow("off, one pole pair") << "start" << "" << false << 1;
+    QTest::newRow("on") << "presjek" << "" << true << 1;
+    QTest::newRow("four poles") << "presjek&parovi-polova=2" << "" << true << 2;
+    QTest::newRow("the pole pairs alone") << "parovi-polova=4" << "" << false << 4;
+    QTest::newRow("the last counts") << "parovi-polova=3&parovi-polova=1" << "" << false << 1;
+    QTest::newRow("none") << "parovi-polova=0" << "parovi-polova=0: out of range (accepted: 1 to 4)" << false << 1;
+    QTest::newRow("too many") << "parovi-polova=5" << "parovi-polova=5: out of range (accepted: 1 to 4)" << false
+                              << 1;
+    QTest::newRow("half a pair") << "parovi-polova=1.5" << "parovi-polova=1.5: out of range (accepted: 1 to 4)"
+                                 << false << 1;
+    QTest::newRow("a word") << "parovi-polova=dva" << "parovi-polova=dva: not a number (accepted: 1 to 4)" << false
+                            << 1;
+    QTest::newRow("missing") << "presjek&parovi-polova" << "parovi-polova: missing value (accepted: 1 to 4)" << false
+                             << 1;
+    QTest::newRow("no value taken") << "presjek=2" << "presjek=2: takes no value" << false << 1;
+}
+
+void AddressQueryTest::crossSection()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, error);
+    QFETCH(bool, shown);
+    QFETCH(int, polePairs);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    QCOMPARE(reading.opening.views.crossSection, shown);
+    QCOMPARE(reading.opening.views.polePairs, polePairs);
 }
 
 // The one-phase and the unbalanced cases open with the components, on the page and the desktop.

@@ -34,6 +34,8 @@ private slots:
     void theDesktopsLanguage();
     void views_data();
     void views();
+    void crossSection_data();
+    void crossSection();
     void qtTakesTheFormItReads_data();
     void qtTakesTheFormItReads();
 };
@@ -170,6 +172,16 @@ void CommandLineTest::answers_data()
                                    << "vornelik: --zoom big: not a number (accepted: 1 to 4, or fit)" << unchanged;
     QTest::newRow("zoom without a value") << QStringList{"--zoom"} << 2
                                           << "vornelik: --zoom: missing value (accepted: 1 to 4, or fit)" << unchanged;
+    QTest::newRow("no pole pairs") << QStringList{"--parovi-polova", "0"} << 2
+                                   << "vornelik: --parovi-polova 0: out of range (accepted: 1 to 4)" << unchanged;
+    QTest::newRow("five pole pairs") << QStringList{"--presjek", "--parovi-polova", "5"} << 2
+                                     << "vornelik: --parovi-polova 5: out of range (accepted: 1 to 4)" << unchanged;
+    QTest::newRow("pole pairs in words") << QStringList{"--parovi-polova", "two"} << 2
+                                         << "vornelik: --parovi-polova two: not a number (accepted: 1 to 4)"
+                                         << unchanged;
+    QTest::newRow("pole pairs without a value") << QStringList{"--parovi-polova"} << 2
+                                                << "vornelik: --parovi-polova: missing value (accepted: 1 to 4)"
+                                                << unchanged;
 }
 
 void CommandLineTest::answers()
@@ -247,6 +259,7 @@ const std::map<QString, Case> classicCases{
       {Field::Amplituda_2, 0},
       {Field::Fazni_pomak_2, 90},
       {Field::Prostorni_pomak_2, 90}}},
+    {"cetveropolni", {}},
 };
 
 // The desktop entry's groups, each a map of its keys.
@@ -405,6 +418,29 @@ void CommandLineTest::views_data()
     QTest::newRow("wave, twice") << QStringList{"--val", "--start", "--val"} << "" << false << true;
     QTest::newRow("both") << QStringList{"--val", "--komponente"} << "" << true << true;
     QTest::newRow("no value taken") << QStringList{"--val=1"} << "vornelik: --val: takes no value" << false << false;
+}
+
+void CommandLineTest::crossSection_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("polePairs");
+    QTest::newRow("neither") << QStringList() << false << 1;
+    QTest::newRow("the view") << QStringList{"--presjek"} << true << 1;
+    QTest::newRow("four poles") << QStringList{"--presjek", "--parovi-polova", "2"} << true << 2;
+    QTest::newRow("eight poles, the value attached") << QStringList{"--parovi-polova=4", "--presjek"} << true << 4;
+    QTest::newRow("the last counts") << QStringList{"--parovi-polova", "3", "--parovi-polova", "1"} << false << 1;
+}
+
+void CommandLineTest::crossSection()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, shown);
+    QFETCH(int, polePairs);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(commandLine.action, CommandLine::Action::OpenWindow);
+    QCOMPARE(commandLine.opening.views.crossSection, shown);
+    QCOMPARE(commandLine.opening.views.polePairs, polePairs);
 }
 
 void CommandLineTest::views()
