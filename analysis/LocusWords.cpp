@@ -3,11 +3,14 @@
 
 #include "LocusWords.h"
 
+#include "CrossSection.h"
+
 #include "numbers/Decimal.h"
 #include "base/FieldRanges.h"
 #include "numbers/NumberRules.h"
 #include "text/Catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -170,6 +173,30 @@ std::string describeWave(const Locus &locus, const NumberSeparators &separators)
     return wave;
 }
 
+// Where the stator's north pole stands at this frame (the first, with more pole pairs, the rest
+// evenly round the bore), and how fast the field turns.
+std::string describeCrossSection(const DiagramReadings &readings, double frameAngle, int polePairs,
+                                 const NumberSeparators &separators)
+{
+    const CrossSection::Machine machine = CrossSection::machine(readings, frameAngle, polePairs);
+    const std::string count = std::to_string(machine.polePairs);
+    const auto north = std::find_if(machine.poles.begin(), machine.poles.end(),
+                                     [](const CrossSection::StatorPole &pole) { return pole.north; });
+    if (north == machine.poles.end())
+        return Catalogue::trCounted("Presjek stroja s {count} parom polova: u ovom trenutku u zračnom rasporu nema "
+                                    "polja.",
+                                    count);
+    // A whole degree, 0 to 359: a screen reader need not say more, nor "360".
+    const int degrees = int(std::lround(north->angle)) % 360;
+    const double speed = CrossSection::synchronousSpeed(50, machine.polePairs);
+    return Catalogue::trCounted("Presjek stroja s {count} parom polova: sjeverni pol statora sada stoji pod kutom "
+                                "{angle} prema osi faze A, a polje se okreće sinkronom brzinom {speed} min⁻¹ pri "
+                                "50 Hz.",
+                                count,
+                                {{"angle", NumberText(degrees, separators) + "°"},
+                                 {"speed", NumberText(speed, separators)}});
+}
+
 } // namespace
 
 std::string describeFieldOutOfRange(const std::string &caption)
@@ -178,7 +205,7 @@ std::string describeFieldOutOfRange(const std::string &caption)
 }
 
 std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
-                            ViewSwitches views)
+                            ViewSwitches views, double frameAngle)
 {
     const auto textOf = [&texts](Field field) -> const std::string & { return texts[std::size_t(field)]; };
     if (const std::optional<Field> outOfRange = firstFieldOutOfRange(textOf, separators))
@@ -190,6 +217,8 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
     // The pass's length is its field's own, which a screen reader says with the field.
     if (views.wave)
         description += " " + describeWave(locus, separators);
+    if (views.crossSection)
+        description += " " + describeCrossSection(diagramReadings(texts), frameAngle, views.polePairs, separators);
     return description;
 }
 

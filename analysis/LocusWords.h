@@ -18,9 +18,10 @@ std::string describeLocus(const Locus &locus, const NumberSeparators &separators
 std::string describeFieldOutOfRange(const std::string &caption);
 
 // What the diagram area tells of the fields' texts: the first field the check would refuse,
-// named by its caption, or else the locus the diagram draws, and a sentence for each view shown.
+// named by its caption, or else the locus the diagram draws, and a sentence for each view shown;
+// the cross-section's tells where the stator's pole stands at the frame of `frameAngle`.
 std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
-                            ViewSwitches views = {});
+                            ViewSwitches views = {}, double frameAngle = 0);
 
 // The locus for the terminal: one "key: value" line each, "." decimals, 6 significant digits.
 std::string locusReport(const Locus &locus);

@@ -7,6 +7,7 @@
 #include "analysis/CrossSection.h"
 #include "analysis/FieldViews.h"
 #include "layout/VornelikLayout.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -34,24 +35,100 @@ constexpr Colour phaseColours[] = {0x00008000, 0x00FF0000, 0x000000FF}; // as th
 
 } // namespace
 
+ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side)
+{
+    ViewBoxes boxes;
+    const Size crossSection = crossSectionSize();
+    if (side == Side::Right) {
+        const int left = picture.width + gapToPicture;
+        if (views.wave)
+            boxes.wave = {left, 0, waveWidth, waveHeight};
+        if (views.crossSection)
+            boxes.crossSection = {left, views.wave ? waveHeight + gapToPicture : 0, crossSection.width,
+                                  crossSection.height};
+        return boxes;
+    }
+    const int top = picture.height + gapToPicture;
+    const int left = FrameGeometry::graphX - waveSideMargin;
+    if (views.wave)
+        boxes.wave = {left, top, waveWidth, waveHeight};
+    if (views.crossSection && side == Side::Below)
+        boxes.crossSection = {views.wave ? left + waveWidth + gapToPicture : left, top, crossSection.width,
+                              crossSection.height};
+    else if (views.crossSection)
+        boxes.crossSection = {left, views.wave ? top + waveHeight + gapToPicture : top, crossSection.width,
+                              crossSection.height};
+    return boxes;
+}
+
+ViewBoxes viewBoxes(Size picture, ViewSwitches views, Size client)
+{
+    const auto fits = [&](const ViewBoxes &boxes) {
+        const Rect all = boxes.united();
+        return all.right() <= client.width && all.bottom() <= client.height;
+    };
+    if (const ViewBoxes right = viewBoxes(picture, views, Side::Right); fits(right))
+        return right;
+    if (const ViewBoxes below = viewBoxes(picture, views, Side::Below); fits(below))
+        return below;
+    // No room beside the picture: within the client area all the same, at its upper right corner,
+    // where the drawing beneath shows through wherever it has drawn; one above the other where
+    // the client area is tall enough, else side by side.
+    ViewBoxes boxes = viewBoxes(Size{}, views, Side::Right);
+    if (boxes.united().bottom() > client.height)
+        boxes = viewBoxes(Size{FrameGeometry::graphX - waveSideMargin, -gapToPicture}, views, Side::Below);
+    const Rect all = boxes.united();
+    const int dx = std::max(0, client.width - all.width) - all.left, dy = -all.top;
+    for (Rect *box : {&boxes.wave, &boxes.crossSection}) {
+        if (!box->isEmpty())
+            *box = {box->left + dx, box->top + dy, box->width, box->height};
+    }
+    return boxes;
+}
+
+Size withViews(Size picture, ViewSwitches views, Side side)
+{
+    const Rect all = viewBoxes(picture, views, side).united();
+    if (all.isEmpty())
+        return picture;
+    return {std::max(picture.width, all.right()), std::max(picture.height, all.bottom())};
+}
+
+Size crossSectionSize()
+{
+    return {crossSectionSide, crossSectionSide + crossSectionCaptionHeight};
+}
+
+std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views)
+{
+    const std::string_view caption = label.caption;
+    if (caption.find("{count}") != std::string_view::npos) {
+        if (views.polePairs == 1)
+            return {};
+        return Catalogue::trCounted(caption, std::to_string(views.polePairs));
+    }
+    if (caption.find("{speed}") != std::string_view::npos) {
+        const auto speed = [&](double hertz) {
+            return std::to_string(int(std::lround(CrossSection::synchronousSpeed(hertz, views.polePairs))));
+        };
+        return Catalogue::tr(caption, {{"speed", speed(50)}, {"speed60", speed(60)}});
+    }
+    return Catalogue::tr(caption);
+}
+
+std::string polePairsChoice(int polePairs)
+{
+    return Catalogue::trCounted("{count} par polova", std::to_string(polePairs));
+}
+
 Rect waveBox(Size picture, Side side)
 {
-    if (side == Side::Right)
-        return {picture.width + gapToPicture, 0, waveWidth, waveHeight};
-    return {FrameGeometry::graphX - waveSideMargin, picture.height + gapToPicture, waveWidth, waveHeight};
+    return viewBoxes(picture, {.wave = true}, side).wave;
 }
 
 Rect waveBox(Size picture, Size client)
 {
-    const Rect right = waveBox(picture, Side::Right);
-    if (right.right() <= client.width)
-        return right;
-    const Rect below = waveBox(picture, Side::Below);
-    if (below.bottom() <= client.height && below.right() <= client.width)
-        return below;
-    // No room beside the picture: within the client area all the same, at its upper right corner,
-    // where the drawing beneath shows through wherever it has drawn.
-    return {std::max(0, client.width - waveWidth), 0, waveWidth, waveHeight};
+    return viewBoxes(picture, {.wave = true}, client).wave;
 }
 
 Rect wavePanel(Rect box, const Twips &twips, int thickness)
@@ -65,8 +142,7 @@ Rect wavePanel(Rect box, const Twips &twips, int thickness)
 
 Size withWave(Size picture, Side side)
 {
-    const Rect box = waveBox(picture, side);
-    return {std::max(picture.width, box.right()), std::max(picture.height, box.bottom())};
+    return withViews(picture, {.wave = true}, side);
 }
 
 namespace {

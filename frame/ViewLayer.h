@@ -9,9 +9,11 @@
 #include "base/LineRaster.h"
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
+#include "layout/VornelikLayout.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The views over the specified drawing, on a layer of their own: 0 is transparent, any other
@@ -31,15 +33,41 @@ struct FrameRecord
 // Where the wave view stands, in twips on the client area: beside what the picture reaches, to
 // its right where the client area is wide enough, else below it where it is tall enough, else at
 // the client area's upper right corner, over the picture: always seen whole.
-enum class Side { Right, Below };
+enum class Side { Right, Below, BelowStacked };
 Rect waveBox(Size pictureTwips, Side side);
 Rect waveBox(Size pictureTwips, Size clientTwips);
 // The picture with the wave view on the given side.
 Size withWave(Size pictureTwips, Side side);
+// Where the views beside the picture stand, in twips on the client area; an empty box for one
+// that is off. To the picture's right they stand one above the other, the wave on top; below it,
+// side by side, the wave on the left, or on a narrow screen one above the other (BelowStacked).
+// With room neither right of nor below the picture, within the client area all the same, at its
+// upper right corner, over the picture.
+struct ViewBoxes
+{
+    Rect wave;
+    Rect crossSection;
+    Rect united() const { return wave.united(crossSection); }
+    friend bool operator==(const ViewBoxes &, const ViewBoxes &) = default;
+};
+ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side);
+ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);
+// The picture with the views beside it on the given side.
+Size withViews(Size pictureTwips, ViewSwitches views, Side side);
+// The cross-section's box at zoom 1, caption included.
+Size crossSectionSize();
+
 // The wave box in device pixels, its corner on the grid of cells of the given thickness: the
 // rectangle of a panel of its own that the wave is drawn on, opaque, as it stands beside the
 // picture and over nothing of it.
 Rect wavePanel(Rect waveBoxTwips, const Twips &twips, int thickness);
+
+// A view's caption as it shows with these views, in the chosen language; empty where it shows
+// nothing: the wave's note of the periods a revolution holds, with one pole pair.
+std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views);
+
+// One of the choices of pole pairs, "2 pole pairs", in the chosen language.
+std::string polePairsChoice(int polePairs);
 
 class Layer
 {

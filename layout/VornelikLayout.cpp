@@ -63,6 +63,12 @@ const ViewLabelSpec viewLabelTable[] = {
     {"Kut_vala(2)", ViewOf::Wave, underWaveAxis(180), "180°", 0, centredAtTop},
     {"Kut_vala(3)", ViewOf::Wave, underWaveAxis(270), "270°", 0, centredAtTop},
     {"Kut_vala(4)", ViewOf::Wave, underWaveAxis(360), "360°", 0, centredAtTop},
+    {"Napomena_vala", ViewOf::Wave,
+     at(Views::waveSideMargin + 180 * Views::gapDegreeTwips, 0, 180 * Views::gapDegreeTwips, Views::waveCaptionHeight),
+     "Jedan okretaj stroja: {count} perioda", 0, Alignment::RightCentred},
+    {"Brzina_polja", ViewOf::CrossSection,
+     at(0, Views::crossSectionSide, Views::crossSectionSide, Views::crossSectionCaptionHeight),
+     "n = {speed} min⁻¹ pri 50 Hz, {speed60} min⁻¹ pri 60 Hz", 0, centredAtTop},
 };
 
 const LabelSpec labelTable[] = {
@@ -135,6 +141,7 @@ const char *const tabTable[] = {
 const ViewSwitchSpec viewSwitchTable[] = {
     {ViewOf::Components, "Direktna i inverzna komponenta", componentsKey},
     {ViewOf::Wave, "Val protjecanja u zračnom rasporu", waveKey},
+    {ViewOf::CrossSection, "Presjek stroja", crossSectionKey},
 };
 
 } // namespace

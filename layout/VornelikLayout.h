@@ -90,10 +90,21 @@ struct MenuItemSpec
     ClickHandler click;
 };
 
-// The captions of the views, shown while their view is: the components' legend in the diagram,
-// and the wave view's title in the strip atop its box and its axis's degrees below the curves,
-// their places then taken from the box's top left corner.
-enum class ViewOf { Components, Wave };
+// The captions of the views, shown while their view is: the components' legend in the diagram;
+// the wave view's title in the strip atop its box, with how many of its periods one revolution
+// holds, and its axis's degrees below the curves; the cross-section's synchronous speed under
+// it. The places of the last two are taken from their box's top left corner. A caption may hold
+// placeholders, which the views fill in.
+enum class ViewOf { Components, Wave, CrossSection };
+
+inline bool isShown(ViewSwitches views, ViewOf view)
+{
+    return view == ViewOf::Components ? views.components : view == ViewOf::Wave ? views.wave : views.crossSection;
+}
+inline bool &switchOf(ViewSwitches &views, ViewOf view)
+{
+    return view == ViewOf::Components ? views.components : view == ViewOf::Wave ? views.wave : views.crossSection;
+}
 
 struct ViewLabelSpec
 {
@@ -107,9 +118,10 @@ struct ViewLabelSpec
 
 std::span<const ViewLabelSpec> viewLabels();
 inline constexpr Font viewLabelFont{"Comic Sans MS", 7.8};
-// The function keys that turn the views on and off on the desktop: F2 and F3.
+// The function keys that turn the views on and off on the desktop: F2, F3 and F4.
 inline constexpr int componentsKey = 2;
 inline constexpr int waveKey = 3;
+inline constexpr int crossSectionKey = 4;
 
 // The views' switches, in this order everywhere: a checkbox beside the page's window, and on the
 // desktop an item of the drawing's context menu, which shows its function key.
@@ -121,6 +133,9 @@ struct ViewSwitchSpec
 };
 
 std::span<const ViewSwitchSpec> viewSwitches();
+// The cross-section's pole pairs are chosen beside its switch: a submenu of the drawing's context
+// menu, a list beside the page's checkbox.
+inline constexpr const char *polePairsCaption = "Parovi polova";
 
 // Where the drawing begins, left of the current graph's axis and its "I": what lies left of it
 // is the column of fields, which a narrow screen shows below the drawing.

@@ -33,6 +33,8 @@ private slots:
     void aFrameLeavesWhatItAloneWouldDraw_data();
     void aFrameLeavesWhatItAloneWouldDraw();
     void waveBoxStandsBesideThePicture();
+    void theWaveAndTheCrossSectionShareTheFreeSpace_data();
+    void theWaveAndTheCrossSectionShareTheFreeSpace();
     void theLayerStaysClearWhereTheDrawingHasDrawn();
     void coincidentAxesAreAllMarked_data();
     void coincidentAxesAreAllMarked();
@@ -410,6 +412,48 @@ void FieldViewsTest::waveBoxStandsBesideThePicture()
     QCOMPARE(Views::waveBox(picture, Size{right.width - 100, below.height - 100}),
              (Rect{0, 0, right.width, right.height}));
     QCOMPARE(Views::withWave(picture, Views::Side::Right), (Size{right.right(), picture.height}));
+}
+
+void FieldViewsTest::theWaveAndTheCrossSectionShareTheFreeSpace_data()
+{
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<bool>("overPicture");
+    QTest::addColumn<bool>("oneAboveTheOther");
+    // The picture is 11295 × 8415 twips; the two boxes together 6000 wide and 9192 high, or
+    // 11340 wide and 5400 high.
+    QTest::newRow("right, a tall client area") << 18000 << 10000 << false << true;
+    QTest::newRow("right, just high enough") << 17535 << 9192 << false << true;
+    QTest::newRow("below, side by side") << 16000 << 14500 << false << false;
+    QTest::newRow("no room: over it, one above the other") << 12000 << 9500 << true << true;
+    QTest::newRow("no room, short: over it, side by side") << 12000 << 8415 << true << false;
+}
+
+// Seen whole wherever there is room: never over each other, and over the picture only where the
+// client area has no room beside it.
+void FieldViewsTest::theWaveAndTheCrossSectionShareTheFreeSpace()
+{
+    QFETCH(int, clientWidth);
+    QFETCH(int, clientHeight);
+    QFETCH(bool, overPicture);
+    QFETCH(bool, oneAboveTheOther);
+    const Size picture{11295, 8415};
+    const ViewSwitches both{.wave = true, .crossSection = true};
+    const Views::ViewBoxes boxes = Views::viewBoxes(picture, both, Size{clientWidth, clientHeight});
+    QVERIFY(!boxes.wave.isEmpty() && !boxes.crossSection.isEmpty());
+    QVERIFY(boxes.wave.intersected(boxes.crossSection).isEmpty());
+    const Rect all = boxes.united();
+    QVERIFY(all.left >= 0 && all.top >= 0 && all.right() <= clientWidth && all.bottom() <= clientHeight);
+    QCOMPARE(!all.intersected({0, 0, picture.width, picture.height}).isEmpty(), overPicture);
+    QCOMPARE(boxes.crossSection.top >= boxes.wave.bottom(), oneAboveTheOther);
+    // Each alone takes the place the two would.
+    const Views::ViewBoxes alone = Views::viewBoxes(picture, {.crossSection = true}, Size{clientWidth, clientHeight});
+    QVERIFY(alone.wave.isEmpty());
+    QCOMPARE(alone.crossSection.width, boxes.crossSection.width);
+    // A narrow screen stacks them below the picture, in its width.
+    const Views::ViewBoxes stacked = Views::viewBoxes(picture, both, Views::Side::BelowStacked);
+    QVERIFY(stacked.wave.top >= picture.height && stacked.crossSection.top >= stacked.wave.bottom());
+    QVERIFY(stacked.united().right() <= picture.width);
 }
 
 // A panel that moves asks for a repaint where it stood and where it stands; taken away, where it

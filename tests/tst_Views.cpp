@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <vector>
@@ -31,6 +32,9 @@ private slots:
     void aStoppedFramesViewsAreDrawnFromWhatItRead();
     void theWaveIsSeenWholeInAWindowWithNoRoomBesideThePicture();
     void theDrawingsContextMenuHoldsTheViewsWithTheirKeys();
+    void theCrossSectionLeavesTheDrawing_data();
+    void theCrossSectionLeavesTheDrawing();
+    void thePolePairsChangeWhileItRuns();
 };
 
 namespace {
@@ -304,7 +308,10 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     DrawingSurface *surface = opened.services.window()->surface();
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), 4); // the three views, and the cross-section's pole pairs
+    QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
+    QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
+    QVERIFY(items[3]->menu());
     QCOMPARE(items[0]->text(), QStringLiteral("Direktna i inverzna komponenta"));
     QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(items[1]->text(), QStringLiteral("Val protjecanja u zračnom rasporu"));
@@ -320,6 +327,73 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     QTest::keyClick(opened.services.window()->field(Field::Brzina), Qt::Key_F3);
     QCOMPARE(opened.services.views(), (ViewSwitches{true, false}));
     QVERIFY(!items[1]->isChecked());
+}
+
+void ViewsTest::theCrossSectionLeavesTheDrawing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("zoom 1, two poles, with the wave") << QStringList{"--val", "--amplituda-2", "6"};
+    QTest::newRow("zoom 2, eight poles, shifted axes")
+        << QStringList{"--zoom", "2", "--parovi-polova", "4", "--prostorni-pomak-2", "100"};
+}
+
+// Beside the picture, and beside the wave, never over either: the specified drawing is the same,
+// frame for frame, and each panel stands whole on the surface, apart from the other.
+void ViewsTest::theCrossSectionLeavesTheDrawing()
+{
+    QFETCH(QStringList, arguments);
+    OpenedWindow opened(arguments);
+    constexpr int frames = 200;
+    pass(opened, frames);
+    const std::vector<std::size_t> without = pass(opened, frames);
+    ViewSwitches views = opened.services.views();
+    views.crossSection = true;
+    opened.services.setViews(views);
+    const std::vector<std::size_t> with = pass(opened, frames);
+    for (int frame = 0; frame < frames; ++frame)
+        QVERIFY2(with[std::size_t(frame)] == without[std::size_t(frame)], qPrintable(QString::number(frame)));
+
+    const DrawingSurface *surface = opened.services.window()->surface();
+    const QRect panel = surface->crossSectionPanelRect();
+    QVERIFY(surface->rect().contains(panel));
+    QVERIFY(!panel.intersects(surface->wavePanelRect()));
+    const QImage image = surface->crossSectionPanel();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != image.pixel(0, 0);
+    }
+    QVERIFY(drawn > 1000);
+    const QLabel *speed = opened.services.window()->findChild<QLabel *>("Brzina_polja");
+    QVERIFY(speed->isVisible());
+    QVERIFY(panel.contains(QRect(speed->mapTo(surface, QPoint()), speed->size())));
+}
+
+// From the context menu, while the animation runs: the view, its caption, the wave's note and
+// the diagram's description follow.
+void ViewsTest::thePolePairsChangeWhileItRuns()
+{
+    OpenedWindow opened({"--presjek", "--val", "--start"});
+    Vornelik *window = opened.services.window();
+    opened.module.Start_Click(0);
+    opened.module.animationPass();
+    const QLabel *speed = window->findChild<QLabel *>("Brzina_polja");
+    const QLabel *note = window->findChild<QLabel *>("Napomena_vala");
+    QCOMPARE(speed->text(), QStringLiteral("n = 3000 min⁻¹ pri 50 Hz, 3600 min⁻¹ pri 60 Hz"));
+    QCOMPARE(note->text(), QString());
+    QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("s 1 parom polova")));
+
+    const QList<QAction *> choices = window->surface()->actions().last()->menu()->actions();
+    QCOMPARE(choices.size(), 4);
+    QCOMPARE(choices[3]->text(), QStringLiteral("4 para polova"));
+    QVERIFY(choices[0]->isChecked());
+    choices[3]->trigger();
+    opened.module.animationPass();
+    QCOMPARE(opened.services.views().polePairs, 4);
+    QVERIFY(choices[3]->isChecked() && !choices[0]->isChecked());
+    QCOMPARE(speed->text(), QStringLiteral("n = 750 min⁻¹ pri 50 Hz, 900 min⁻¹ pri 60 Hz"));
+    QCOMPARE(note->text(), QStringLiteral("Jedan okretaj stroja: 4 periode"));
+    QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("s 4 para polova")));
 }
 
 QTEST_MAIN(ViewsTest)

@@ -47,7 +47,7 @@ QRect toLogical(const QRect &device, double ratio)
 
 DrawingSurface::DrawingSurface(QColor background, double zoom, QWidget *parent)
     : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(lineThickness(zoom)),
-      m_viewStrokes(layerPixel), m_wave(layerPixel)
+      m_viewStrokes(layerPixel), m_wave(layerPixel), m_crossSection(layerPixel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
@@ -85,7 +85,7 @@ void DrawingSurface::clear()
     if (!m_views.isNull())
         m_views.fill(Qt::transparent);
     m_viewStrokes.forget();
-    dropWavePanel();
+    dropPanels();
     m_changed.clear();
     update();
 }
@@ -106,12 +106,12 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
         rasterizePoint(pixelsOf(m_image), scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness)));
 }
 
-void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, bool waveOverPicture, const FieldTexts &texts,
-                               double angle, PointF tipTwips)
+void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture,
+                               const FieldTexts &texts, double angle, PointF tipTwips)
 {
-    if (waveOverPicture != m_waveOverPicture) {
-        m_waveOverPicture = waveOverPicture;
-        dropWavePanel();
+    if (overPicture != m_panelsOverPicture) {
+        m_panelsOverPicture = overPicture;
+        dropPanels();
     }
     const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
@@ -126,17 +126,21 @@ void DrawingSurface::drawViews(ViewSwitches views, Rect waveBoxTwips, bool waveO
         markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, {true, false}, texts, angle,
                                             tipTwips, pixelsOf(m_image), m_background.rgb()));
     }
-    if (!views.wave) {
-        dropWavePanel();
-        return;
+    const std::pair<Views::Panel &, Rect> shown[] = {{m_wave, views.wave ? boxes.wave : Rect{}},
+                                                     {m_crossSection, views.crossSection ? boxes.crossSection : Rect{}}};
+    for (const auto &[panel, box] : shown) {
+        if (box.isEmpty())
+            dropPanel(panel);
+        else
+            markChanged(panel.drawFrame(scale, m_thickness, m_background.rgb(), box, texts, angle, tipTwips,
+                                        views.polePairs));
     }
-    markChanged(m_wave.drawFrame(scale, m_thickness, m_background.rgb(), waveBoxTwips, texts, angle, tipTwips));
 }
 
 void DrawingSurface::eraseViews()
 {
     dropViewLayer();
-    dropWavePanel();
+    dropPanels();
 }
 
 // Taken off, the layer is not blended over every repaint while nothing stands on it.
@@ -148,11 +152,17 @@ void DrawingSurface::dropViewLayer()
     m_views = QImage();
 }
 
-// What the panel covered shows the drawing again.
-void DrawingSurface::dropWavePanel()
+// What a panel covered shows the drawing again.
+void DrawingSurface::dropPanel(Views::Panel &panel)
 {
-    if (const Rect covered = m_wave.drop(); !covered.isEmpty())
+    if (const Rect covered = panel.drop(); !covered.isEmpty())
         markChanged(toQRect(covered));
+}
+
+void DrawingSurface::dropPanels()
+{
+    for (Views::Panel *panel : panels())
+        dropPanel(*panel);
 }
 
 QRect DrawingSurface::wavePanelRect() const
@@ -160,12 +170,17 @@ QRect DrawingSurface::wavePanelRect() const
     return toQRect(m_wave.rect());
 }
 
-QImage DrawingSurface::wavePanel() const
+QRect DrawingSurface::crossSectionPanelRect() const
 {
-    if (!m_wave.isShown())
+    return toQRect(m_crossSection.rect());
+}
+
+QImage DrawingSurface::panelImage(const Views::Panel &panel)
+{
+    if (!panel.isShown())
         return {};
-    const Rect place = m_wave.rect();
-    return QImage(reinterpret_cast<const uchar *>(m_wave.data()), place.width, place.height,
+    const Rect place = panel.rect();
+    return QImage(reinterpret_cast<const uchar *>(panel.data()), place.width, place.height,
                   qsizetype(place.width) * 4, QImage::Format_RGB32);
 }
 
@@ -211,7 +226,8 @@ void DrawingSurface::followDeviceRatio(double ratio)
     m_image = QImage();
     m_views = QImage();
     m_viewStrokes.forget();
-    m_wave.forget();
+    for (Views::Panel *panel : panels())
+        panel->forget();
     m_changed.clear();
     coverDeviceSize(size() * ratio);
     update();
@@ -248,26 +264,30 @@ void DrawingSurface::rasterizeFixedLines()
     m_fixedLinesRatio = scale.devicePixelRatio();
 }
 
-// The drawing in a rectangle with the wave's panel over it where the panel stands over the
-// picture, opaque, in the scratch image's corner: where the drawing has drawn, it shows.
-const QImage &DrawingSurface::composed(const QRect &device, const QImage &wavePanel, const QRect &wave)
+// The drawing in a rectangle with the panels over it where they stand over the picture, opaque,
+// in the scratch image's corner: where the drawing has drawn, it shows.
+const QImage &DrawingSurface::composed(const QRect &device)
 {
     if (m_composed.width() < device.width() || m_composed.height() < device.height())
         m_composed = QImage(device.size().expandedTo(m_composed.size()), QImage::Format_RGB32);
-    const std::uint32_t background = m_background.rgb();
-    const QRect onWave = device.intersected(wave);
     for (int y = 0; y < device.height(); ++y) {
-        const int row = device.top() + y;
-        const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(row)) + device.left();
-        auto *out = reinterpret_cast<std::uint32_t *>(m_composed.scanLine(y));
-        std::copy_n(drawn, device.width(), out);
-        if (row < onWave.top() || row > onWave.bottom())
-            continue;
-        const auto *panel = reinterpret_cast<const std::uint32_t *>(wavePanel.constScanLine(row - wave.top()))
-            - wave.left();
-        for (int x = onWave.left(); x <= onWave.right(); ++x) {
-            if (drawn[x - device.left()] == background)
-                out[x - device.left()] = panel[x];
+        const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(device.top() + y))
+            + device.left();
+        std::copy_n(drawn, device.width(), reinterpret_cast<std::uint32_t *>(m_composed.scanLine(y)));
+    }
+    const std::uint32_t background = m_background.rgb();
+    for (const Views::Panel *panel : panels()) {
+        const QRect place = toQRect(panel->rect());
+        const QRect on = device.intersected(place);
+        for (int row = on.top(); row <= on.bottom() && !on.isEmpty(); ++row) {
+            const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(row));
+            const std::uint32_t *panelRow = panel->data() + std::ptrdiff_t(row - place.top()) * place.width()
+                - place.left();
+            auto *out = reinterpret_cast<std::uint32_t *>(m_composed.scanLine(row - device.top())) - device.left();
+            for (int x = on.left(); x <= on.right(); ++x) {
+                if (drawn[x] == background)
+                    out[x] = panelRow[x];
+            }
         }
     }
     return m_composed;
@@ -285,8 +305,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     const QColor lineColour = palette().color(QPalette::WindowText);
-    const QRect wave = wavePanelRect();
-    const QImage wavePanel = this->wavePanel();
+    const std::array<QRect, 2> panelRects{wavePanelRect(), crossSectionPanelRect()};
+    const std::array<QImage, 2> panelImages{wavePanel(), crossSectionPanel()};
     const auto logicalOf = [ratio](const QRect &device) {
         return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
     };
@@ -298,15 +318,19 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         // Within a clip of one rectangle Qt copies the image's rows as they are; under the paint
         // event's clip of many, it blends them span by span, at three times the cost.
         painter.setClipRect(target);
-        // Beside the picture the wave's panel stands over nothing drawn, and is copied as it is.
-        if (wave.contains(device) && !m_waveOverPicture) {
-            painter.drawImage(target, wavePanel, device.translated(-wave.topLeft()));
+        // Beside the picture a panel stands over nothing drawn, and is copied as it is.
+        const auto within = std::find_if(panelRects.begin(), panelRects.end(),
+                                         [&](const QRect &panel) { return panel.contains(device); });
+        if (within != panelRects.end() && !m_panelsOverPicture) {
+            const std::size_t i = std::size_t(within - panelRects.begin());
+            painter.drawImage(target, panelImages[i], device.translated(-within->topLeft()));
             continue;
         }
-        if (!device.intersects(wave))
+        if (std::none_of(panelRects.begin(), panelRects.end(),
+                         [&](const QRect &panel) { return panel.intersects(device); }))
             painter.drawImage(target, m_image, device);
         else
-            painter.drawImage(target, composed(device, wavePanel, wave), QRect(QPoint(), device.size()));
+            painter.drawImage(target, composed(device), QRect(QPoint(), device.size()));
         // The components' layer is transparent wherever the drawing has drawn; the fixed lines
         // stand over both.
         if (!m_views.isNull())

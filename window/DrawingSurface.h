@@ -16,6 +16,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 // The window's client area: what the program draws is kept in an image in device pixels, so a
@@ -39,9 +40,10 @@ public:
     void present();
 
     // The views of the frame at `angle` over the drawing, in a layer of their own: they replace
-    // the views of the last frame drawn, and leave the drawing itself untouched. The wave's box may
-    // stand over the picture, where the client area has no room beside it.
-    void drawViews(ViewSwitches views, Rect waveBoxTwips, bool waveOverPicture, const FieldTexts &texts,
+    // the views of the last frame drawn, and leave the drawing itself untouched. The boxes of the
+    // wave and the cross-section may stand over the picture, where the client area has no room
+    // beside it.
+    void drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture, const FieldTexts &texts,
                    double angle, PointF tipTwips);
     void eraseViews();
 
@@ -49,9 +51,12 @@ public:
     const QImage &drawing() const { return m_image; }
     // The components' layer, transparent where they are not; null while they are off.
     const QImage &viewLayer() const { return m_views; }
-    // The wave view's panel, opaque, and where it stands in device pixels; null while the wave is off.
-    QImage wavePanel() const;
+    // The panels of the wave and of the cross-section, opaque, and where they stand in device
+    // pixels; null while their view is off.
+    QImage wavePanel() const { return panelImage(m_wave); }
     QRect wavePanelRect() const;
+    QImage crossSectionPanel() const { return panelImage(m_crossSection); }
+    QRect crossSectionPanelRect() const;
     Twips twips() const;
 
 protected:
@@ -66,9 +71,12 @@ private:
     void rasterizeFixedLines();
 
     void markChanged(const std::vector<Rect> &deviceRects);
-    const QImage &composed(const QRect &device, const QImage &wavePanel, const QRect &wave);
+    static QImage panelImage(const Views::Panel &panel);
+    std::array<Views::Panel *, 2> panels() { return {&m_wave, &m_crossSection}; }
+    const QImage &composed(const QRect &device);
     void dropViewLayer();
-    void dropWavePanel();
+    void dropPanel(Views::Panel &panel);
+    void dropPanels();
 
     QColor m_background;
     double m_zoom;
@@ -84,8 +92,9 @@ private:
     // The components' layer, as large as the drawing; there while they are shown.
     QImage m_views;
     Views::Layer m_viewStrokes;
-    // The wave's panel beside the picture: repainted, where it changed, by a plain copy.
+    // The panels beside the picture: repainted, where they changed, by a plain copy.
     Views::WavePanel m_wave;
-    bool m_waveOverPicture = false;
+    Views::CrossSectionPanel m_crossSection;
+    bool m_panelsOverPicture = false;
     QImage m_composed; // scratch, for a repaint where the views stand over the drawing
 };

@@ -79,13 +79,14 @@ std::optional<ScreenRoom> screenRoom(const Size &pictureTwips)
                       QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)};
 }
 
-// The pictures the window may show: with the wave view on, beside the rest on either side.
+// The pictures the window may show: with the wave or the cross-section on, beside the rest on
+// either side.
 std::vector<Size> pictures(const FieldTexts &texts, ViewSwitches views)
 {
     const Size picture = drawingExtent(texts);
-    if (!views.wave)
+    if (!views.wave && !views.crossSection)
         return {picture};
-    return {Views::withWave(picture, Views::Side::Right), Views::withWave(picture, Views::Side::Below)};
+    return {Views::withViews(picture, views, Views::Side::Right), Views::withViews(picture, views, Views::Side::Below)};
 }
 
 // The largest zoom at which the whole picture fits; a zoom asked for that does not fit is said,
@@ -178,10 +179,13 @@ void QtWindowServices::createWindow()
         m_window->field(Field(i))->setText(QString::fromStdString(texts[std::size_t(i)]));
     m_window->onViewKey([this](VornelikLayout::ViewOf view) {
         ViewSwitches views = m_views;
-        if (view == VornelikLayout::ViewOf::Components)
-            views.components = !views.components;
-        else
-            views.wave = !views.wave;
+        bool &shown = VornelikLayout::switchOf(views, view);
+        shown = !shown;
+        setViews(views);
+    });
+    m_window->onPolePairs([this](int polePairs) {
+        ViewSwitches views = m_views;
+        views.polePairs = polePairs;
         setViews(views);
     });
     m_views = {};
@@ -223,32 +227,34 @@ void QtWindowServices::Cls()
     m_viewsOnLayer = false;
 }
 
-// Beside what the fields draw, where the client area has room for it; worked out again only when
-// the fields or the window change.
-Rect QtWindowServices::waveBox(const FieldTexts &texts)
+// Beside what the fields draw, where the client area has room for them; worked out again only
+// when the fields, the window or the views change.
+const Views::ViewBoxes &QtWindowServices::viewBoxes(const FieldTexts &texts)
 {
     const Twips twips = m_window->zoomedTwips();
     const double twipsPerPixel = 1.0 / twips.toDevice(1, 1).x;
     const QSize surface = m_window->surface()->size();
     const Size client{int(surface.width() * twipsPerPixel), int(surface.height() * twipsPerPixel)};
-    if (!m_waveBox || m_waveBox->texts != texts || m_waveBox->client != client) {
+    if (!m_placedViews || m_placedViews->texts != texts || m_placedViews->client != client
+        || m_placedViews->views != m_views) {
         const Size picture = drawingExtent(texts);
-        const Rect box = Views::waveBox(picture, client);
-        m_waveBox = WaveBox{texts, client, box, !box.intersected({0, 0, picture.width, picture.height}).isEmpty()};
+        const Views::ViewBoxes boxes = Views::viewBoxes(picture, m_views, client);
+        m_placedViews = PlacedViews{texts, client, m_views, boxes,
+                                    !boxes.united().intersected({0, 0, picture.width, picture.height}).isEmpty()};
     }
-    return m_waveBox->box;
+    return m_placedViews->boxes;
 }
 
 // From the frame they were last drawn for; with no frame drawn since the picture was cleared,
-// from the fields as they stand, which is where the wave's box would go.
+// from the fields as they stand, which is where the boxes would go.
 void QtWindowServices::drawViews()
 {
     const FieldTexts &texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
-    const Rect box = m_views.wave ? waveBox(texts) : Rect{};
-    m_window->showViews(m_views, box);
+    const Views::ViewBoxes boxes = viewBoxes(texts);
+    m_window->showViews(m_views, boxes, m_viewFrame ? m_viewFrame->angle : 0);
     if (m_viewFrame)
-        m_window->surface()->drawViews(m_views, box, m_views.wave && m_waveBox->overPicture, texts,
-                                       m_viewFrame->angle, m_viewFrame->tip);
+        m_window->surface()->drawViews(m_views, boxes, m_placedViews->overPicture, texts, m_viewFrame->angle,
+                                       m_viewFrame->tip);
     else
         m_window->surface()->eraseViews();
     m_viewsOnLayer = m_viewFrame && m_views.any();

@@ -61,7 +61,7 @@ public:
 private:
     std::chrono::nanoseconds refreshPeriod() const;
     void createWindow();
-    Rect waveBox(const FieldTexts &texts);
+    const Views::ViewBoxes &viewBoxes(const FieldTexts &texts);
     void drawViews();
 
     FormEvents *m_handlers = nullptr;
@@ -74,14 +74,15 @@ private:
     // The frame the views were last drawn for.
     std::optional<Views::FrameRecord> m_viewFrame;
     bool m_viewsOnLayer = false;
-    struct WaveBox
+    struct PlacedViews
     {
         FieldTexts texts;
         Size client;
-        Rect box;
+        ViewSwitches views;
+        Views::ViewBoxes boxes;
         bool overPicture; // where the client area has no room beside the picture
     };
-    std::optional<WaveBox> m_waveBox;
+    std::optional<PlacedViews> m_placedViews;
     // Each field's text as last read, in Qt's form and in UTF-8: the frame reads the fields many
     // times, and comparing a text costs little beside converting it.
     struct ReadText

@@ -18,9 +18,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -92,7 +94,7 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     // The drawing speaks to a screen reader of the locus the fields give, told anew at every edit.
     m_surface->setAccessibleName(translated(diagramName));
     for (QLineEdit *field : m_fields)
-        connect(field, &QLineEdit::textChanged, this, &Vornelik::describeDiagram);
+        connect(field, &QLineEdit::textChanged, this, [this] { describeDiagram(); });
     describeDiagram();
     // The size it is restored to from maximised.
     resize(sizeHint());
@@ -139,10 +141,17 @@ QSize Vornelik::sizeHint() const
 
 void Vornelik::describeDiagram()
 {
+    describeDiagram(m_describedAngle);
+}
+
+void Vornelik::describeDiagram(double angle)
+{
+    m_describedAngle = angle;
+    m_described = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < m_texts.size(); ++i)
         m_texts[i] = m_fields[i]->text().toStdString();
-    const QString description =
-        QString::fromStdString(::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views));
+    const QString description = QString::fromStdString(
+        ::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views, angle));
     if (description == m_surface->accessibleDescription())
         return;
     m_surface->setAccessibleDescription(description);
@@ -196,39 +205,41 @@ void Vornelik::createLabels()
     }
 }
 
-// Hidden until their view is turned on; the fields never take the keys. The wave's labels stand
-// in rows, each row on a transparent widget of its own that the wave's box carries: Qt weighs
-// every widget over the drawing against each frame's repaint, and a row is one widget.
+// Hidden until their view is turned on; the fields never take the keys. The labels of the wave
+// and the cross-section stand in rows, each row on a transparent widget of its own that the box
+// carries: Qt weighs every widget over the drawing against each frame's repaint, and a row is one
+// widget.
 void Vornelik::createViewLabels()
 {
     const Twips twips = zoomedTwips();
-    // The rows first, round the labels of the same height at the same height on the box.
+    // The rows first, round the labels of the same view at the same height on the box.
     const auto rowOf = [this](const ViewLabelSpec &entry) {
-        return std::find_if(m_waveRows.begin(), m_waveRows.end(), [&](const WaveRow &row) {
-            return row.twips.top == entry.twips.top && row.twips.height == entry.twips.height;
+        return std::find_if(m_boxRows.begin(), m_boxRows.end(), [&](const BoxRow &row) {
+            return row.view == entry.view && row.twips.top == entry.twips.top
+                && row.twips.height == entry.twips.height;
         });
     };
     for (const ViewLabelSpec &entry : viewLabels()) {
-        if (entry.view != ViewOf::Wave)
+        if (entry.view == ViewOf::Components)
             continue;
-        if (const auto row = rowOf(entry); row != m_waveRows.end()) {
+        if (const auto row = rowOf(entry); row != m_boxRows.end()) {
             row->twips = row->twips.united(entry.twips);
             continue;
         }
         auto *widget = new QWidget(m_surface);
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget->hide();
-        m_waveRows.push_back({widget, entry.twips});
+        m_boxRows.push_back({widget, entry.view, entry.twips});
     }
     for (const ViewLabelSpec &entry : viewLabels()) {
         QWidget *parent = m_surface;
         Rect place = entry.twips;
-        if (entry.view == ViewOf::Wave) {
+        if (entry.view != ViewOf::Components) {
             const auto row = rowOf(entry);
             parent = row->widget;
             place = {place.left - row->twips.left, place.top - row->twips.top, place.width, place.height};
         }
-        auto *label = new CachedLabel(translated(entry.caption), parent);
+        auto *label = new CachedLabel(QString::fromStdString(Views::labelText(entry, m_views)), parent);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(place)));
         label->setFont(fontOf(viewLabelFont, m_zoom));
@@ -241,7 +252,7 @@ void Vornelik::createViewLabels()
         m_viewLabels.push_back(label);
     }
     // The drawing's context menu holds the views, each with its key, which works from anywhere in
-    // the window; the window looks as it did.
+    // the window, and the cross-section's pole pairs; the window looks as it did.
     m_surface->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const ViewSwitchSpec &entry : viewSwitches()) {
         auto *item = new QAction(translated(entry.caption), m_surface);
@@ -255,33 +266,58 @@ void Vornelik::createViewLabels()
         });
         m_viewItems.push_back(item);
     }
+    auto *polePairs = new QMenu(translated(polePairsCaption), m_surface);
+    auto *choices = new QActionGroup(polePairs);
+    for (int p = fewestPolePairs; p <= mostPolePairs; ++p) {
+        QAction *item = polePairs->addAction(QString::fromStdString(Views::polePairsChoice(p)));
+        item->setCheckable(true);
+        item->setChecked(p == m_views.polePairs);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this, [this, p] {
+            if (m_choosePolePairs)
+                m_choosePolePairs(p);
+        });
+        m_polePairItems.push_back(item);
+    }
+    m_surface->addAction(polePairs->menuAction());
 }
 
-void Vornelik::showViews(ViewSwitches views, Rect waveBoxTwips)
+void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle)
 {
+    const bool polePairsChanged = views.polePairs != m_views.polePairs;
     for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
-        if (viewLabels()[i].view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
+        const ViewLabelSpec &entry = viewLabels()[i];
+        if (polePairsChanged)
+            m_viewLabels[i]->setText(QString::fromStdString(Views::labelText(entry, views)));
+        if (entry.view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
             m_viewLabels[i]->setVisible(views.components);
     }
-    // The wave's rows move only when its box does.
-    if (views.wave && m_waveRowsOn != waveBoxTwips) {
-        m_waveRowsOn = waveBoxTwips;
+    // The rows move only when their box does.
+    if (boxes != m_rowsOn) {
+        m_rowsOn = boxes;
         const Twips twips = zoomedTwips();
-        for (const WaveRow &row : m_waveRows) {
-            row.widget->setGeometry(toQRect(twips.toLogical({waveBoxTwips.left + row.twips.left,
-                                                             waveBoxTwips.top + row.twips.top, row.twips.width,
-                                                             row.twips.height})));
+        for (const BoxRow &row : m_boxRows) {
+            const Rect box = row.view == ViewOf::Wave ? boxes.wave : boxes.crossSection;
+            if (!box.isEmpty())
+                row.widget->setGeometry(toQRect(twips.toLogical(
+                    {box.left + row.twips.left, box.top + row.twips.top, row.twips.width, row.twips.height})));
         }
     }
-    for (const WaveRow &row : m_waveRows) {
-        if (row.widget->isHidden() == views.wave)
-            row.widget->setVisible(views.wave);
+    for (const BoxRow &row : m_boxRows) {
+        const bool shown = isShown(views, row.view);
+        if (row.widget->isHidden() == shown)
+            row.widget->setVisible(shown);
     }
     for (std::size_t i = 0; i < m_viewItems.size(); ++i)
-        m_viewItems[i]->setChecked(viewSwitches()[i].view == ViewOf::Components ? views.components : views.wave);
-    if (views != m_views) {
+        m_viewItems[i]->setChecked(isShown(views, viewSwitches()[i].view));
+    for (std::size_t i = 0; i < m_polePairItems.size(); ++i)
+        m_polePairItems[i]->setChecked(int(i) + fewestPolePairs == views.polePairs);
+    // The cross-section's sentence tells where the poles stand now: told again, while it is on,
+    // once a second at most, so that a screen reader is not flooded.
+    const bool stale = views.crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1);
+    if (views != m_views || stale) {
         m_views = views;
-        describeDiagram();
+        describeDiagram(angle);
     }
 }
 

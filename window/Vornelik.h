@@ -8,12 +8,14 @@
 #include "base/FieldTexts.h"
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
+#include "frame/ViewLayer.h"
 #include "layout/VornelikLayout.h"
 
 #include <QMainWindow>
 #include <QPalette>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -40,11 +42,12 @@ public:
     // The fields' texts as they stand, kept as each changes.
     const FieldTexts &fieldTexts() const { return m_texts; }
 
-    // The views that are on: their captions, the wave view's atop its box, and their sentences in
-    // the diagram's description.
-    void showViews(ViewSwitches views, Rect waveBoxTwips);
-    // What the views' function keys do.
+    // The views that are on: their captions, those of the wave and the cross-section on their
+    // boxes, and their sentences in the diagram's description, told of the frame at `angle`.
+    void showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle);
+    // What the views' function keys do, and the context menu's pole pairs.
     void onViewKey(std::function<void(VornelikLayout::ViewOf)> toggle) { m_toggleView = std::move(toggle); }
+    void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
     Twips zoomedTwips() const;
 
     // The size the window takes when it is not maximised.
@@ -62,6 +65,7 @@ private:
     void createMenu(FormEvents &handlers);
     void applyTabOrder();
     void describeDiagram();
+    void describeDiagram(double angle);
 
     double m_zoom;
     DrawingSurface *m_surface;
@@ -71,15 +75,22 @@ private:
     FieldTexts m_texts;
     std::vector<QLabel *> m_viewLabels; // in the order of the layout's table
     std::vector<QAction *> m_viewItems; // of the drawing's context menu, in the order of the views' switches
-    struct WaveRow
+    std::vector<QAction *> m_polePairItems; // 1 to 4
+    // The labels of a view with a box of its own stand in rows, each row round the labels at one
+    // height of the box.
+    struct BoxRow
     {
         QWidget *widget;
-        Rect twips; // round its labels, on the wave's box
+        VornelikLayout::ViewOf view;
+        Rect twips; // round its labels, on the view's box
     };
-    std::vector<WaveRow> m_waveRows;
-    std::optional<Rect> m_waveRowsOn; // the wave's box its rows were last placed on
+    std::vector<BoxRow> m_boxRows;
+    Views::ViewBoxes m_rowsOn; // the boxes the rows were last placed on
     ViewSwitches m_views;
+    double m_describedAngle = 0;
+    std::chrono::steady_clock::time_point m_described;
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
+    std::function<void(int)> m_choosePolePairs;
 
     // A widget whose text takes a colour of the scheme, on the fixed backgrounds it stands on.
     struct SchemeText
