@@ -25,6 +25,7 @@ from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
 from selenium.webdriver.common.keys import Keys
 
 SITE = sys.argv.pop(1) if len(sys.argv) > 1 else "build-web/site"
@@ -346,6 +347,7 @@ class PageInEnglish(PageTest):
             ("laser=1", "laser: unknown parameter"),
             ("duljina=abc", "duljina=abc: not a number (accepted: 0 to 5)"),
             ("amplituda-1=11&start", "amplituda-1=11: out of range (accepted: 0 to 10)"),
+            ("presjek&parovi-polova=5", "parovi-polova=5: out of range (accepted: 1 to 4)"),
             ("duljina=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E%3Cscript%3Ealert(2)%3C%2Fscript%3E",
              "duljina=<img src=x onerror=alert(1)><script>alert(2)</script>: not a number (accepted: 0 to 5)"),
         ]
@@ -619,6 +621,50 @@ class PageInEnglish(PageTest):
         self.assertEqual(hidden, [])
         self.assertGreater(len(self.locus_dots(with_components)), 300)
 
+    def test_the_cross_section_and_its_pole_pairs_follow_the_address(self):
+        iron = (0xC8, 0xC8, 0xC8)
+        beside = 800  # CSS pixels, right of the picture at zoom 1
+        search = lambda: self.driver.execute_script("return location.search")
+        speed = lambda: self.driver.find_element(
+            By.XPATH, "//*[@id='client']/*[starts-with(normalize-space(), 'n = ')]").text
+        self.open("?zoom=1&start")
+        section = self.view_switch("Presjek stroja")
+        section.click()
+        self.assertTrue(wait_for(lambda: search() == "?zoom=1&start&presjek"))
+        self.assertTrue(wait_for(lambda: self.count_of(iron, beside) > 5000))
+        self.assertEqual(speed(), "n = 3000 min⁻¹ pri 50 Hz, 3600 min⁻¹ pri 60 Hz")
+
+        # Changed while it runs: the address, the links, the caption and the description follow.
+        pairs = Select(self.driver.find_element(By.ID, "pole-pairs"))
+        self.assertEqual(pairs.first_selected_option.text, "1 par polova")
+        pairs.select_by_value("2")
+        self.assertTrue(wait_for(lambda: search() == "?zoom=1&start&presjek&parovi-polova=2"))
+        self.assertTrue(wait_for(lambda: speed() == "n = 1500 min⁻¹ pri 50 Hz, 1800 min⁻¹ pri 60 Hz"))
+        self.assertIn("s 2 para polova", self.canvas().get_attribute("aria-description"))
+        first_case = self.driver.find_elements(By.CSS_SELECTOR, "nav a")[0]
+        self.assertIn("&presjek&parovi-polova=2", first_case.get_attribute("href"))
+        self.assertFalse(self.unchanged_for(0.3, beside))
+        pairs.select_by_value("1")
+        self.assertTrue(wait_for(lambda: search() == "?zoom=1&start&presjek"))
+
+        # Stopped, the specified drawing is the same with the view on and off.
+        self.button("Stop").click()
+        time.sleep(0.2)
+        with_section = self.pixels()
+        section.click()
+        self.assertTrue(wait_for(lambda: self.count_of(iron, beside) == 0))
+        without = self.pixels()
+        drawn = [(x, y) for y in range(560) for x in range(beside) if without.getpixel((x, y)) != BACKGROUND]
+        self.assertGreater(len(drawn), 1000)
+        self.assertEqual([p for p in drawn if with_section.getpixel(p) != without.getpixel(p)], [])
+
+        # A link opens it as it was left.
+        self.open("?zoom=1&presjek&parovi-polova=3")
+        self.assertTrue(self.view_switch("Presjek stroja").is_selected())
+        self.assertEqual(Select(self.driver.find_element(By.ID, "pole-pairs")).first_selected_option.text,
+                         "3 para polova")
+        self.assertEqual(self.severe_log(), [])
+
     def test_a_stopped_frames_components_agree_with_it_after_an_edit(self):
         purple = (0x80, 0x00, 0xA0)
         path = (0xBE, 0x8C, 0xD7)
@@ -674,8 +720,9 @@ class PageInEnglish(PageTest):
                     viewport = self.driver.execute_script(
                         "return [document.documentElement.clientWidth, window.innerHeight]")
                     picture_right = self.canvas().rect["x"] + 753 * self.zoom()
-                    targets = self.driver.find_elements(By.CSS_SELECTOR, "#languages a, #views input, nav a")
-                    self.assertEqual(len(targets), 8)
+                    targets = self.driver.find_elements(By.CSS_SELECTOR,
+                                                        "#languages a, #views input, #views select, nav a")
+                    self.assertEqual(len(targets), 1 + 3 + 1 + 6)  # a language, the views, p, the cases
                     for target in targets:
                         rect = target.rect
                         self.assertLessEqual(rect["x"] + rect["width"], viewport[0] + 1, target.text)
@@ -791,7 +838,8 @@ class PageInEnglish(PageTest):
         links = self.driver.find_elements(By.CSS_SELECTOR, "nav a")
         self.assertEqual([link.text for link in links],
                          ["Simetrični trofazni sustav", "Obrnuti redoslijed faza", "Nejednake amplitude",
-                          "Samo jedna faza (pulsirajuće protjecanje)", "Dvofazni namot"])
+                          "Samo jedna faza (pulsirajuće protjecanje)", "Dvofazni namot",
+                          "Četveropolni stroj (p = 2)"])
         self.assertTrue(links[1].get_attribute("href").endswith("?zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"))
         unequal = links[2].get_attribute("href")
         links[2].click()
@@ -1023,9 +1071,9 @@ class PageOnPhonesAndTablets(PageTest):
         self.device(390, 844)
         self.open("?lang=en")
         heights = self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('#menubar button, #bar a, #bar label'),"
+            "return Array.from(document.querySelectorAll('#menubar button, #bar a, #bar label, #bar select'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
-        self.assertEqual(len(heights), 3 + 1 + 2 + 5)
+        self.assertEqual(len(heights), 3 + 1 + 3 + 6 + 1)  # the menu, a language, the views, the cases, p
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

@@ -92,6 +92,20 @@ EM_JS(void, vornelik_add_view_switch, (int index, const char *caption, const cha
     Module.page.addViewSwitch(index, UTF8ToString(caption), UTF8ToString(parameter), !!on);
 });
 
+EM_JS(void, vornelik_add_pole_pairs, (int viewIndex, const char *caption, const char *parameter, const char *choices,
+                                      int fewest, int chosen), {
+    Module.page.addPolePairs(viewIndex, UTF8ToString(caption), UTF8ToString(parameter),
+                             UTF8ToString(choices).split('\n'), fewest, chosen);
+});
+
+EM_JS(int, vornelik_pole_pairs_chosen, (), {
+    return Module.page.polePairsChosen();
+});
+
+EM_JS(void, vornelik_set_view_label_text, (const char *name, const char *text), {
+    Module.page.setViewLabelText(UTF8ToString(name), UTF8ToString(text));
+});
+
 EM_JS(int, vornelik_view_switch_on, (int index), {
     return Module.page.viewSwitchOn(index) ? 1 : 0;
 });
@@ -230,6 +244,19 @@ void addViewSwitch(int index, const char *caption, const char *parameter, bool o
 }
 
 bool viewSwitchOn(int index) { return vornelik_view_switch_on(index) != 0; }
+
+void addPolePairs(int viewIndex, const char *caption, const char *parameter, const std::vector<std::string> &choices,
+                  int fewest, int chosen)
+{
+    std::string lines;
+    for (const std::string &choice : choices)
+        lines += (lines.empty() ? "" : "\n") + choice;
+    vornelik_add_pole_pairs(viewIndex, caption, parameter, lines.c_str(), fewest, chosen);
+}
+
+int chosenPolePairs() { return vornelik_pole_pairs_chosen(); }
+
+void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }
 
 Viewport viewport()
 {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Everything the program asks of the page, and the one place where C++ meets JavaScript. The
 // page's own module (vornelik.mjs) makes and places the elements; these calls only name them.
@@ -49,6 +50,11 @@ void addViewLabel(const char *name, Rect twips, const char *caption, const char 
 void showViewLabel(const char *name, bool shown, Rect twips);
 void addViewSwitch(int index, const char *caption, const char *parameter, bool on);
 bool viewSwitchOn(int index);
+// The cross-section's list of pole pairs, in the item of its view's switch.
+void addPolePairs(int viewIndex, const char *caption, const char *parameter, const std::vector<std::string> &choices,
+                  int fewest, int chosen);
+int chosenPolePairs();
+void setViewLabelText(const char *name, const std::string &text);
 
 // The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, the
 // browser's own zoom (2 at 200 %) since the page was opened, and whether it is used by touch.
@@ -83,6 +89,7 @@ enum Event : int {
     menuItemBase = 200,
     fieldEdited = 300,
     viewportChanged = 301,
+    polePairsChosen = 302,
     viewSwitchBase = 400
 };
 int nextEvent();

@@ -16,6 +16,7 @@
 #include "text/Catalogue.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 using namespace VornelikLayout;
@@ -68,7 +69,7 @@ const char *nameOf(Field field)
 
 WebWindowServices::WebWindowServices(const OpeningState &opening)
     : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_wave(canvasPixel),
-      m_shownLabels(viewLabels().size())
+      m_crossSection(canvasPixel), m_shownLabels(viewLabels().size())
 {
 }
 
@@ -95,13 +96,22 @@ void WebWindowServices::buildPage()
         Browser::setTabOrder(tabOrder()[i], int(i));
     Browser::setDiagramName(Catalogue::tr(diagramName).c_str());
     for (const ViewLabelSpec &entry : viewLabels())
-        Browser::addViewLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), viewLabelFont.family,
+        Browser::addViewLabel(entry.name, entry.twips, Views::labelText(entry, m_views).c_str(), viewLabelFont.family,
                               viewLabelFont.points, std::int32_t(entry.textColour), int(entry.alignment));
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
-        const bool components = viewSwitches()[i].view == ViewOf::Components;
-        Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(),
-                               std::string(components ? Options::components : Options::wave).c_str(),
-                               components ? m_views.components : m_views.wave);
+        const ViewOf view = viewSwitches()[i].view;
+        const std::string_view parameter = view == ViewOf::Components ? Options::components
+            : view == ViewOf::Wave                                    ? Options::wave
+                                                                      : Options::crossSection;
+        Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(), std::string(parameter).c_str(),
+                               isShown(m_views, view));
+        if (view != ViewOf::CrossSection)
+            continue;
+        std::vector<std::string> choices;
+        for (int p = fewestPolePairs; p <= mostPolePairs; ++p)
+            choices.push_back(Views::polePairsChoice(p));
+        Browser::addPolePairs(int(i), Catalogue::tr(polePairsCaption).c_str(), std::string(Options::polePairs).c_str(),
+                              choices, fewestPolePairs, m_views.polePairs);
     }
 }
 
@@ -131,11 +141,13 @@ void WebWindowServices::fitToViewport(Zoom choice)
     const Browser::Viewport viewport = Browser::viewport();
     const bool keep = choice == Zoom::Keep && m_zoom > 0;
     const Twips atOne(cssDpi);
-    // With the wave view, the picture it fits best: the wave beside the rest or below it.
+    // With the wave or the cross-section, the picture it fits best: the views beside the rest or
+    // below it.
     const Size picture = pictureTwips(m_viewFrame ? m_viewFrame->texts : fieldTexts());
     std::vector<Size> pictures{picture};
-    if (m_views.wave)
-        pictures = {Views::withWave(picture, Views::Side::Right), Views::withWave(picture, Views::Side::Below)};
+    if (m_views.wave || m_views.crossSection)
+        pictures = {Views::withViews(picture, m_views, Views::Side::Right),
+                    Views::withViews(picture, m_views, Views::Side::Below)};
     double zoom = keep ? m_zoom : m_opening.zoom.factor;
     if (m_opening.zoom.fit && !keep) {
         zoom = 0;
@@ -157,14 +169,15 @@ void WebWindowServices::fitToViewport(Zoom choice)
     double shift = 0; // CSS pixels of the layout left of the drawing, out of sight
     Size shown = layoutExtentTwips;
     if (compact) {
-        const Size withViews = m_views.wave ? Views::withWave(picture, Views::Side::Below) : picture;
+        const Size withViews = Views::withViews(picture, m_views, Views::Side::BelowStacked);
         const double across = atOne.toLogical(withViews.width - drawingLeftTwips);
         if (!keep) {
-            // Across the width; held sideways, the drawing and the menu bar also within the height.
+            // Across the width; held sideways, the drawing and the menu bar also within the height,
+            // the views below it scrolled to.
             double fitting = viewport.width * viewport.browserZoom / across;
             if (viewport.width > viewport.height) {
                 fitting = std::min(fitting, viewport.height * viewport.browserZoom
-                                                / (atOne.toLogical(withViews.height) + viewport.menuBarHeight));
+                                                / (atOne.toLogical(picture.height) + viewport.menuBarHeight));
             }
             zoom = std::clamp(std::floor(fitting * zoomStepsPerUnit + 1e-9) / zoomStepsPerUnit, smallestPageZoom,
                               largestZoom);
@@ -178,11 +191,11 @@ void WebWindowServices::fitToViewport(Zoom choice)
     const double clientWidth = std::max(viewport.width + shift, layoutWidth);
     double clientHeight =
         compact ? layoutHeight : std::max(viewport.height - viewport.menuBarHeight * zoom, layoutHeight);
-    // Where the wave has no room beside the picture, the page grows down to hold it below.
-    if (m_views.wave && !compact) {
+    // Where the views have no room beside the picture, the page grows down to hold them below.
+    if ((m_views.wave || m_views.crossSection) && !compact) {
         const double twipsPerCssPixel = 1440 / cssDpi / zoom;
-        const Rect box = waveBox(picture, clientWidth * twipsPerCssPixel);
-        clientHeight = std::max(clientHeight, double(zoomed.toLogical(box.bottom())));
+        const Rect boxes = viewBoxes(picture, clientWidth * twipsPerCssPixel).united();
+        clientHeight = std::max(clientHeight, double(zoomed.toLogical(boxes.bottom())));
     }
     const auto devicePixels = [&](double viewportLength, double layoutLength) {
         return std::max(int(std::floor(viewportLength * viewport.pixelRatio)),
@@ -218,7 +231,8 @@ void WebWindowServices::fitToViewport(Zoom choice)
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
         m_viewStrokes.forget();
-        m_wave.forget();
+        for (Views::Panel *panel : panels())
+            panel->forget();
         if (m_viewFrame)
             drawViews();
     }
@@ -248,17 +262,18 @@ void WebWindowServices::drawFixedLines()
 
 void WebWindowServices::put(Rect changed)
 {
-    const Rect panel = m_wave.rect();
-    const Rect onPanel = changed.intersected(panel);
-    // Within the wave's panel the panel is all that shows: it is put straight from its own pixels.
-    if (onPanel == changed) {
-        Browser::putDrawing(m_wave.pixels(),
-                            {changed.left - panel.left, changed.top - panel.top, changed.width, changed.height},
-                            {panel.left, panel.top});
-        return;
+    // Within a panel the panel is all that shows: it is put straight from its own pixels.
+    for (Views::Panel *panel : panels()) {
+        const Rect place = panel->rect();
+        if (changed.intersected(place) == changed && !changed.isEmpty()) {
+            Browser::putDrawing(panel->pixels(),
+                                {changed.left - place.left, changed.top - place.top, changed.width, changed.height},
+                                {place.left, place.top});
+            return;
+        }
     }
     // Elsewhere the fixed lines over the views, transparent wherever the drawing has drawn, over
-    // the drawing; and the panel's part copied in.
+    // the drawing; and the panels' parts copied in.
     const int width = m_drawing.size.width;
     for (int row = changed.top; row < changed.bottom(); ++row) {
         const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
@@ -268,18 +283,22 @@ void WebWindowServices::put(Rect changed)
             m_shown.pixels[i] = fixed ? fixed : view ? view : m_drawing.pixels[i];
         }
     }
-    for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
-        const std::uint32_t *panelRow =
-            m_wave.data() + std::ptrdiff_t(row - panel.top) * panel.width + (onPanel.left - panel.left);
-        std::copy_n(panelRow, onPanel.width, m_shown.pixels.begin() + std::ptrdiff_t(row) * width + onPanel.left);
+    for (Views::Panel *panel : panels()) {
+        const Rect place = panel->rect();
+        const Rect onPanel = changed.intersected(place);
+        for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
+            const std::uint32_t *panelRow =
+                panel->data() + std::ptrdiff_t(row - place.top) * place.width + (onPanel.left - place.left);
+            std::copy_n(panelRow, onPanel.width, m_shown.pixels.begin() + std::ptrdiff_t(row) * width + onPanel.left);
+        }
     }
     Browser::putDrawing(m_shown.buffer(), changed);
 }
 
 // What the panel covered shows the drawing again.
-void WebWindowServices::dropWavePanel()
+void WebWindowServices::dropPanel(Views::Panel &panel)
 {
-    draw(m_wave.drop().intersected(m_drawing.whole()));
+    draw(panel.drop().intersected(m_drawing.whole()));
 }
 
 FieldTexts WebWindowServices::fieldTexts() const
@@ -297,7 +316,9 @@ void WebWindowServices::describeDiagram()
         if (entry.buddy)
             captions[std::size_t(*entry.buddy)] = Catalogue::tr(entry.caption);
     }
-    std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views);
+    m_described = std::chrono::steady_clock::now();
+    std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views,
+                                                m_viewFrame ? m_viewFrame->angle : 0);
     if (description == m_description)
         return;
     m_description = std::move(description);
@@ -316,6 +337,8 @@ std::int16_t WebWindowServices::DoEvents()
             describeDiagram();
         } else if (event == Browser::viewportChanged) {
             fitToViewport();
+        } else if (event == Browser::polePairsChosen) {
+            choosePolePairs();
         } else if (event >= Browser::viewSwitchBase) {
             toggleView(event - Browser::viewSwitchBase);
         } else if (!m_handlers) {
@@ -344,7 +367,8 @@ void WebWindowServices::Cls()
     std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(backgroundColour));
     std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
     m_viewStrokes.forget();
-    m_wave.forget();
+    for (Views::Panel *panel : panels())
+        panel->forget();
     m_viewFrame.reset();
     m_viewsOnLayer = false;
     m_changed.assign(1, m_drawing.whole());
@@ -364,23 +388,25 @@ Size WebWindowServices::pictureTwips(const FieldTexts &texts) const
 Point WebWindowServices::freeArea(Size picture, double zoom, double clientWidth) const
 {
     const Twips zoomed(cssDpi, 1.0, zoom);
-    if (m_views.wave) {
-        const Rect box = waveBox(picture, clientWidth * 1440 / cssDpi / zoom);
-        if (box.top < picture.height)
-            return zoomed.toLogical(Point{box.left, box.bottom()});
+    if (m_views.wave || m_views.crossSection) {
+        const Rect boxes = viewBoxes(picture, clientWidth * 1440 / cssDpi / zoom).united();
+        if (boxes.top < picture.height)
+            return zoomed.toLogical(Point{boxes.left, boxes.bottom()});
     }
     return {zoomed.toLogical(std::max(layoutExtentTwips.width, picture.width)), 0};
 }
 
-// Beside what the fields draw, where the client area is wide enough for it; else below the
-// drawing, where the page grows to hold it (a narrow screen, fitted to hold it there, has no width
-// beside it).
-Rect WebWindowServices::waveBox(Size picture, double clientWidthTwips) const
+// Beside what the fields draw, where the client area is wide enough for them; else below the
+// drawing, where the page grows to hold them: side by side where the width holds them so, else
+// one above the other (a narrow screen, fitted to hold them there, has no width beside them).
+Views::ViewBoxes WebWindowServices::viewBoxes(Size picture, double clientWidthTwips) const
 {
-    const Rect right = Views::waveBox(picture, Views::Side::Right);
-    if (right.right() <= clientWidthTwips)
-        return right;
-    return Views::waveBox(picture, Views::Side::Below);
+    const auto fits = [&](const Views::ViewBoxes &boxes) { return boxes.united().right() <= clientWidthTwips; };
+    for (const Views::Side side : {Views::Side::Right, Views::Side::Below}) {
+        if (const Views::ViewBoxes boxes = Views::viewBoxes(picture, m_views, side); fits(boxes))
+            return boxes;
+    }
+    return Views::viewBoxes(picture, m_views, Views::Side::BelowStacked);
 }
 
 // From the frame they were last drawn for; with no frame drawn since the picture was cleared,
@@ -390,19 +416,22 @@ void WebWindowServices::drawViews()
     const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
     const double clientWidthTwips = m_compact ? 0 : m_clientWidth * twipsPerCssPixel;
-    const Rect box = m_views.wave ? waveBox(pictureTwips(texts), clientWidthTwips) : Rect{};
+    const Views::ViewBoxes boxes = viewBoxes(pictureTwips(texts), clientWidthTwips);
     // Told the page only when it changes: each change of an element's style makes the browser
     // work out the page's style again.
     for (std::size_t i = 0; i < viewLabels().size(); ++i) {
         const ViewLabelSpec &entry = viewLabels()[i];
-        const bool shown = entry.view == ViewOf::Components ? m_views.components : m_views.wave;
-        const Rect place = entry.view == ViewOf::Wave ? Rect{box.left + entry.twips.left, box.top + entry.twips.top,
-                                                             entry.twips.width, entry.twips.height}
-                                                      : entry.twips;
-        const ShownLabel now{shown, place};
+        const bool shown = isShown(m_views, entry.view);
+        const Rect box = entry.view == ViewOf::Wave ? boxes.wave : boxes.crossSection;
+        const Rect place = entry.view == ViewOf::Components
+            ? entry.twips
+            : Rect{box.left + entry.twips.left, box.top + entry.twips.top, entry.twips.width, entry.twips.height};
+        ShownLabel now{shown, place, Views::labelText(entry, m_views)};
         if (m_shownLabels[i] != now) {
-            m_shownLabels[i] = now;
+            if (!m_shownLabels[i] || m_shownLabels[i]->text != now.text)
+                Browser::setViewLabelText(entry.name, now.text);
             Browser::showViewLabel(entry.name, shown, place);
+            m_shownLabels[i] = std::move(now);
         }
     }
     const ViewSwitches components{m_views.components, false};
@@ -412,13 +441,21 @@ void WebWindowServices::drawViews()
                                         : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
     m_viewsOnLayer = m_viewFrame && m_views.any();
-    if (!m_viewFrame || !m_views.wave) {
-        dropWavePanel();
-        return;
+    const std::pair<Views::Panel &, Rect> shown[] = {
+        {m_wave, m_views.wave ? boxes.wave : Rect{}}, {m_crossSection, m_views.crossSection ? boxes.crossSection : Rect{}}};
+    for (const auto &[panel, box] : shown) {
+        if (!m_viewFrame || box.isEmpty()) {
+            dropPanel(panel);
+            continue;
+        }
+        for (const Rect &rect : panel.drawFrame(m_twips, m_thickness, canvasPixel(backgroundColour), box, texts,
+                                                m_viewFrame->angle, m_viewFrame->tip, m_views.polePairs))
+            draw(rect.intersected(m_drawing.whole()));
     }
-    for (const Rect &rect : m_wave.drawFrame(m_twips, m_thickness, canvasPixel(backgroundColour), box, texts,
-                                             m_viewFrame->angle, m_viewFrame->tip))
-        draw(rect.intersected(m_drawing.whole()));
+    // The cross-section's sentence tells where the poles stand now: told again, while it is on,
+    // once a second at most.
+    if (m_views.crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1))
+        describeDiagram();
 }
 
 // The fields are read from the page only after an edit: no event is handled while a frame is
@@ -441,8 +478,18 @@ void WebWindowServices::DrawViews(double angle, float x, float y)
 // stays, so nothing the pass has drawn is lost: the page grows where the view needs room.
 void WebWindowServices::toggleView(int index)
 {
-    bool &view = viewSwitches()[std::size_t(index)].view == ViewOf::Components ? m_views.components : m_views.wave;
-    view = Browser::viewSwitchOn(index);
+    switchOf(m_views, viewSwitches()[std::size_t(index)].view) = Browser::viewSwitchOn(index);
+    viewsChanged();
+}
+
+void WebWindowServices::choosePolePairs()
+{
+    m_views.polePairs = std::clamp(Browser::chosenPolePairs(), fewestPolePairs, mostPolePairs);
+    viewsChanged();
+}
+
+void WebWindowServices::viewsChanged()
+{
     describeDiagram();
     fitToViewport(Zoom::Keep);
     drawViews();

@@ -11,6 +11,7 @@
 #include "frame/ViewLayer.h"
 
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -64,13 +65,16 @@ private:
     FieldTexts fieldTexts() const;
     void describeDiagram();
     Size pictureTwips(const FieldTexts &texts) const;
-    Rect waveBox(Size picture, double clientWidthTwips) const;
+    Views::ViewBoxes viewBoxes(Size picture, double clientWidthTwips) const;
     Point freeArea(Size picture, double zoom, double clientWidth) const;
     void drawViews();
     void toggleView(int index);
+    void choosePolePairs();
+    void viewsChanged();
     void draw(Rect changed);
     void put(Rect changed);
-    void dropWavePanel();
+    std::array<Views::Panel *, 2> panels() { return {&m_wave, &m_crossSection}; }
+    void dropPanel(Views::Panel &panel);
 
     OpeningState m_opening;
     FormEvents *m_handlers = nullptr;
@@ -96,13 +100,15 @@ private:
     // What changed since the last frame was put: a few rectangles, apart where the lines are.
     std::vector<Rect> m_changed;
     std::string m_description;
+    std::chrono::steady_clock::time_point m_described;
     // The views over the drawing, on a layer of their own (0 where none is), and the frame they
     // were last drawn for.
     ViewSwitches m_views;
     Image m_viewLayer;
     Views::Layer m_viewStrokes;
-    // The wave's panel beside the picture, opaque: put straight from its pixels.
+    // The panels beside the picture, opaque: put straight from their pixels.
     Views::WavePanel m_wave;
+    Views::CrossSectionPanel m_crossSection;
     std::optional<Views::FrameRecord> m_viewFrame;
     // A field was edited since the frame's texts were last read from the page.
     bool m_fieldsEdited = true;
@@ -111,6 +117,7 @@ private:
     {
         bool shown;
         Rect place;
+        std::string text;
         friend bool operator==(const ShownLabel &, const ShownLabel &) = default;
     };
     std::vector<std::optional<ShownLabel>> m_shownLabels;

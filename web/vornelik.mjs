@@ -19,7 +19,9 @@ const fontFamilies = {
     'Courier New': '"Liberation Mono", "Courier New", monospace',
 };
 const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
-const events = { buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, viewSwitchBase: 400 };
+const events = {
+    buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
+};
 
 // A colour of the program, &H00BBGGRR, as CSS writes it.
 function cssColour(colour) {
@@ -93,6 +95,7 @@ class Page {
         this.menuItems = [];
         this.viewSwitches = [];
         this.caseLinks = [];
+        this.polePairs = null;
         this.languageLinks = [];
         this.queue = [];
         this.wake = null;
@@ -278,6 +281,9 @@ class Page {
             if (box && box.checked)
                 kept.push(box.dataset.parameter);
         }
+        // The pole pairs go with the address only where they are not the one a page opens with.
+        if (this.polePairs && this.polePairs.value !== this.polePairs.dataset.fewest)
+            kept.push(`${this.polePairs.dataset.parameter}=${this.polePairs.value}`);
         for (const { link, query } of this.caseLinks) {
             const own = query.split('&').map((part) => part.split('=')[0]);
             link.href = `?${[query, ...kept.filter((part) => !own.includes(part.split('=')[0]))].join('&')}`;
@@ -325,6 +331,36 @@ class Page {
         document.getElementById('view-list').append(item);
         this.viewSwitches[index] = box;
         this.followAddress();
+    }
+
+    // The cross-section's pole pairs, chosen in a list beside its checkbox; the address follows.
+    addPolePairs(viewIndex, caption, parameter, choices, fewest, chosen) {
+        const list = document.createElement('select');
+        list.id = 'pole-pairs';
+        list.setAttribute('aria-label', caption);
+        list.title = caption;
+        list.dataset.parameter = parameter;
+        list.dataset.fewest = String(fewest);
+        choices.forEach((text, i) => list.add(new Option(text, String(fewest + i))));
+        list.value = String(chosen);
+        list.addEventListener('change', () => {
+            const href = list.value === list.dataset.fewest ? withParameter(location.href, parameter, false)
+                : withValue(location.href, parameter, list.value);
+            history.replaceState(null, '', href);
+            this.followAddress();
+            this.push(events.polePairsChosen);
+        });
+        this.viewSwitches[viewIndex].parentElement.append(list);
+        this.polePairs = list;
+        this.followAddress();
+    }
+
+    polePairsChosen() {
+        return Number(this.polePairs.value);
+    }
+
+    setViewLabelText(name, text) {
+        this.named.get(name).textContent = text;
     }
 
     viewSwitchOn(index) {
