@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace CrossSection {
 
 namespace {
+
+constexpr double degree = std::numbers::pi / 180;
 
 double degreesIn360(double degrees)
 {
@@ -41,10 +44,18 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
             result.sides.push_back({k, mechanical(axis - 90, m), current < 0, size});
         }
     }
+    // Σ iₖ·cos(x − αₖ) = cos x·Σ iₖ·cos αₖ + sin x·Σ iₖ·sin αₖ: one sine and cosine an arrow.
+    double along = 0, across = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        along += wave.currents[k] * std::cos(wave.axes[k] * degree);
+        across += wave.currents[k] * std::sin(wave.axes[k] * degree);
+    }
     const int arrows = arrowsPerPolePair * p;
+    result.arrows.reserve(std::size_t(arrows));
     for (int i = 0; i < arrows; ++i) {
         const double at = 360.0 * i / arrows;
-        result.arrows.push_back({at, wave.resultant(p * at)});
+        const double electrical = p * at * degree;
+        result.arrows.push_back({at, along * std::cos(electrical) + across * std::sin(electrical)});
     }
     if (wave.height > 0) {
         for (int m = 0; m < p; ++m) {

@@ -15,8 +15,8 @@
 // (αₖ + 360°·m)/p, m = 0 … p − 1, αₖ its winding axis in electrical degrees.
 namespace CrossSection {
 
-// Radial arrows across the gap, for each pole pair: one every 10 electrical degrees.
-inline constexpr int arrowsPerPolePair = 36;
+// Radial arrows across the gap, for each pole pair: one every 15 electrical degrees.
+inline constexpr int arrowsPerPolePair = 24;
 // A coil side whose current is below this share of the largest amplitude shows no mark.
 inline constexpr double faintestCurrent = 0.03;
 

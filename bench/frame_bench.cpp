@@ -3,7 +3,7 @@
 
 // Processor time per frame on the real drawing surface, the waits turned off: the loop's pass
 // with its event pump, the frame's drawing and the repaint of what changed; with the views off
-// as specified, then with both views on.
+// as specified, then with the components and the wave on, then with every view on.
 #include "app/Module1.h"
 #include "window/QtWindowServices.h"
 
@@ -52,12 +52,25 @@ int main(int argc, char *argv[])
     services.setWaitsEnabled(false);
     module.startUp();
 
-    std::printf("median processor time per frame: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
+    const double specified = medianFrame(module);
+    std::printf("median processor time per frame: %.1f us over 7200 frames\n", specified * 1e6);
     // As a teacher shows the views: the window enlarged to a full-HD screen, which holds the wave
-    // beside the picture (at its first size the wave would be drawn off the window).
-    for (QWidget *window : QApplication::topLevelWidgets())
+    // beside the picture (at its first size the wave would stand over it, in the window's corner).
+    // The offscreen platform's screen is 800 × 600, which a maximised window keeps to.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        window->showNormal();
         window->resize(1920, 1080);
+    }
+    QApplication::processEvents();
     services.setViews({true, true});
     std::printf("with both views on, the window 1920x1080: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
+    // The cross-section beside them, below the wave: with one pole pair, and with the most arrows
+    // and coil sides.
+    for (const int polePairs : {fewestPolePairs, mostPolePairs}) {
+        services.setViews({.components = true, .wave = true, .crossSection = true, .polePairs = polePairs});
+        const double every = medianFrame(module);
+        std::printf("with every view on, %d pole pairs: %.1f us over 7200 frames, %.2f times the specified frame\n",
+                    polePairs, every * 1e6, every / specified);
+    }
     return 0;
 }

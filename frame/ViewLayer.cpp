@@ -153,8 +153,11 @@ namespace {
 constexpr int componentsGroup = 0;
 constexpr int stillGroup = 1;
 constexpr int waveGroup = 2;
+// The cross-section's moving strokes, by the eighth of the machine they stand in: eight small
+// rectangles round the bore cost half as much to repaint as one round the machine.
 constexpr int crossSectionGroup = 3;
-constexpr int groups = 4;
+constexpr int crossSectionSectors = 8;
+constexpr int groups = crossSectionGroup + crossSectionSectors;
 
 } // namespace
 
@@ -177,6 +180,8 @@ public:
         pathPoints.clear();
     }
 
+    // Whether this frame draws the still strokes again: else they need not be worked out.
+    bool withStills() const { return m_withStills; }
     void still(PointF fromTwips, PointF toTwips, Colour colour)
     {
         if (m_withStills)
@@ -339,19 +344,19 @@ PointF atAngle(PointF centre, double degrees, double radius)
 
 // The letters of the stator's poles as strokes, upright, centred on a point: N, and S as a
 // squared one.
-void letter(Layer::Strokes &strokes, PointF at, bool north)
+void letter(Layer::Strokes &strokes, PointF at, bool north, int group)
 {
     constexpr double w = 80, h = 120;
     const auto from = [&](double x, double y) { return PointF{at.x + x, at.y + y}; };
     if (north) {
-        strokes.moving(crossSectionGroup, from(-w, h), from(-w, -h), black);
-        strokes.moving(crossSectionGroup, from(-w, -h), from(w, h), black);
-        strokes.moving(crossSectionGroup, from(w, h), from(w, -h), black);
+        strokes.moving(group, from(-w, h), from(-w, -h), black);
+        strokes.moving(group, from(-w, -h), from(w, h), black);
+        strokes.moving(group, from(w, h), from(w, -h), black);
         return;
     }
     const PointF corners[] = {from(w, -h), from(-w, -h), from(-w, 0), from(w, 0), from(w, h), from(-w, h)};
     for (std::size_t i = 1; i < std::size(corners); ++i)
-        strokes.moving(crossSectionGroup, corners[i - 1], corners[i], black);
+        strokes.moving(group, corners[i - 1], corners[i], black);
 }
 
 // The machine in its box: the stator's ring of iron with round slots, each holding a coil side
@@ -365,26 +370,36 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
     constexpr double longestArrow = 520, head = 70, letterAt = 2280;
     const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
     const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
+    // The group of the eighth of the machine a place at this angle stands in.
+    const auto sector = [](double degrees) {
+        const int eighth = int(std::floor(degrees / (360.0 / crossSectionSectors)));
+        return crossSectionGroup + ((eighth % crossSectionSectors) + crossSectionSectors) % crossSectionSectors;
+    };
 
-    strokes.ring(centre, bore, outer, ironColour);
-    strokes.disc(centre, rotor, ironColour, false);
-    for (const CrossSection::CoilSide &side : machine.sides)
-        strokes.disc(atAngle(centre, side.angle, slotAt), slot, VornelikLayout::backgroundColour, false);
+    if (strokes.withStills()) {
+        strokes.ring(centre, bore, outer, ironColour);
+        strokes.disc(centre, rotor, ironColour, false);
+        for (const CrossSection::CoilSide &side : machine.sides)
+            strokes.disc(atAngle(centre, side.angle, slotAt), slot, VornelikLayout::backgroundColour, false);
+        for (const CrossSection::CoilSide &side : machine.sides) {
+            const PointF at = atAngle(centre, side.angle, slotAt);
+            for (int i = 0; i < 24; ++i)
+                strokes.still(atAngle(at, 15.0 * i, conductor), atAngle(at, 15.0 * (i + 1), conductor),
+                              phaseColours[side.phase]);
+        }
+    }
     for (const CrossSection::CoilSide &side : machine.sides) {
         const PointF at = atAngle(centre, side.angle, slotAt);
-        const std::size_t first = strokes.pathPoints.size();
-        for (int i = 0; i <= 24; ++i)
-            strokes.pathPoint(atAngle(at, 15.0 * i, conductor));
-        strokes.movingPath(crossSectionGroup, first, phaseColours[side.phase]);
         if (side.size == 0)
             continue;
+        const int group = sector(side.angle);
         if (side.outOfPage) {
-            strokes.disc(at, 25 + 55 * side.size, phaseColours[side.phase], true, crossSectionGroup);
+            strokes.disc(at, 25 + 55 * side.size, phaseColours[side.phase], true, group);
             continue;
         }
         const double arm = (30 + 50 * side.size);
-        strokes.moving(crossSectionGroup, {at.x - arm, at.y - arm}, {at.x + arm, at.y + arm}, phaseColours[side.phase]);
-        strokes.moving(crossSectionGroup, {at.x - arm, at.y + arm}, {at.x + arm, at.y - arm}, phaseColours[side.phase]);
+        strokes.moving(group, {at.x - arm, at.y - arm}, {at.x + arm, at.y + arm}, phaseColours[side.phase]);
+        strokes.moving(group, {at.x - arm, at.y + arm}, {at.x + arm, at.y - arm}, phaseColours[side.phase]);
     }
     if (machine.largest > 0) {
         for (const CrossSection::GapArrow &arrow : machine.arrows) {
@@ -395,18 +410,25 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
             const bool outward = arrow.mmf > 0;
             const double tailRadius = outward ? rotor - length : rotor + 60;
             const double tipRadius = outward ? rotor + 60 : rotor - length;
-            const PointF tip = atAngle(centre, arrow.angle, tipRadius);
-            strokes.moving(crossSectionGroup, atAngle(centre, arrow.angle, tailRadius), tip, arrowColour);
+            const int group = sector(arrow.angle);
+            // Outward along the radius, and across it.
+            const PointF radial{-std::sin(arrow.angle * degree), -std::cos(arrow.angle * degree)};
+            const auto at = [&](double radius, double aside) {
+                return PointF{centre.x + radius * radial.x - aside * radial.y,
+                              centre.y + radius * radial.y + aside * radial.x};
+            };
+            const PointF tip = at(tipRadius, 0);
+            strokes.moving(group, at(tailRadius, 0), tip, arrowColour);
             const double back = tipRadius + (outward ? -head : head);
-            const double spread = 0.6 * head / tipRadius / degree; // the head's half-width, as an angle
-            strokes.moving(crossSectionGroup, tip, atAngle(centre, arrow.angle + spread, back), arrowColour);
-            strokes.moving(crossSectionGroup, tip, atAngle(centre, arrow.angle - spread, back), arrowColour);
+            strokes.moving(group, tip, at(back, 0.6 * head), arrowColour);
+            strokes.moving(group, tip, at(back, -0.6 * head), arrowColour);
         }
     }
-    strokes.moving(crossSectionGroup, atAngle(centre, machine.fieldAxis, rotor),
-                   atAngle(centre, machine.fieldAxis + 180, rotor), black);
+    // The field's axis, in halves from the centre, each in its own eighth.
+    for (const double half : {machine.fieldAxis, machine.fieldAxis + 180})
+        strokes.moving(sector(std::fmod(half, 360)), centre, atAngle(centre, half, rotor), black);
     for (const CrossSection::StatorPole &pole : machine.poles)
-        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
+        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north, sector(pole.angle));
 }
 
 void unite(std::vector<Rect> &changed, int group, Rect rect)
