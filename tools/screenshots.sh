@@ -4,7 +4,9 @@
 # Screenshots of the real window under Xvfb (1280 × 1024) with openbox: stopped, then after most
 # of a pass of the default fields, and a small copy of the second with the layout alone for the
 # README (docs/vornelik.png); then the two views, each cut to what it shows
-# (docs/components.png, docs/wave.png). Usage: tools/screenshots.sh [output folder]
+# (docs/components.png, docs/wave.png), and the cross-section of a two-pole and of a four-pole
+# machine (docs/cross-section.png, docs/cross-section-p2.png). Usage: tools/screenshots.sh [output
+# folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/desktop.sh
@@ -43,4 +45,15 @@ sleep 4.5
 import -window root -depth 8 "$out/wave-window.png"
 kill "$vornelik"
 convert "$out/wave-window.png" -crop 1175x610+0+0 +repage -strip -colors 32 "$out/wave.png"
+for poles in 1 2; do
+    "$program" --start --presjek --parovi-polova "$poles" >>"$out/vornelik.log" 2>&1 &
+    vornelik=$!
+    wait_for_vornelik "$vornelik"
+    sleep 3.2
+    import -window root -depth 8 "$out/cross-section-$poles-window.png"
+    kill "$vornelik"
+done
+# The diagram and the machine beside it, so that the resultant and the field's axis are seen together.
+convert "$out/cross-section-1-window.png" -crop 840x570+290+40 +repage -strip -colors 32 "$out/cross-section.png"
+convert "$out/cross-section-2-window.png" -crop 380x380+760+50 +repage -strip -colors 32 "$out/cross-section-p2.png"
 echo "screenshots in $out/"

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the page in headless Chromium, beside the browser's floor and the desktop program.
 
-Usage: tools/web_benchmark.py [seconds] [--views]  (after ./setup.sh test, so that both are built)
+Usage: tools/web_benchmark.py [seconds] [--views | --every-view]  (after ./setup.sh test, so that both
+are built)
 
-With --views, the page and the desktop program animate with both views on. With --throttle N,
+With --views, the page and the desktop program animate with the components and the wave on; with
+--every-view, with the cross-section too. With --throttle N,
 Chromium's processor is slowed N times (DevTools' CPU throttling) and only the frame rate is
 measured against requestAnimationFrame's.
 
@@ -34,13 +36,14 @@ from selenium.webdriver.chrome.service import Service
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SITE = os.path.join(ROOT, "build-web", "site")
 FLOOR = os.path.join(ROOT, "tools", "web-floor")
-VIEWS = "--views" in sys.argv[1:]
+EVERY_VIEW = "--every-view" in sys.argv[1:]
+VIEWS = "--views" in sys.argv[1:] or EVERY_VIEW
 THROTTLE = float(sys.argv[sys.argv.index("--throttle") + 1]) if "--throttle" in sys.argv else 0
 ARGUMENTS = [argument for i, argument in enumerate(sys.argv[1:], 1)
-             if argument not in ("--views", "--throttle") and sys.argv[i - 1] != "--throttle"]
+             if argument not in ("--views", "--every-view", "--throttle") and sys.argv[i - 1] != "--throttle"]
 SECONDS = float(ARGUMENTS[0]) if ARGUMENTS else 10.0
-QUERY = "?start&komponente&val" if VIEWS else "?start"
-DESKTOP_OPTIONS = ["--start", "--komponente", "--val"] if VIEWS else ["--start"]
+QUERY = "?start&komponente&val" + ("&presjek" if EVERY_VIEW else "") if VIEWS else "?start"
+DESKTOP_OPTIONS = (["--start", "--komponente", "--val"] + (["--presjek"] if EVERY_VIEW else [])) if VIEWS else ["--start"]
 ROUNDS = 5
 TICKS = os.sysconf("SC_CLK_TCK")
 
