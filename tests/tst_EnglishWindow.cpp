@@ -74,15 +74,23 @@ void EnglishWindowTest::captionsFitTheirBoxes()
         window.label(Label(i))->setText(QString::fromStdString(Catalogue::tr(phaseCaptions[i])));
     QWidget *widget = window.surface()->findChild<QWidget *>(name);
     QVERIFY(widget);
-    QString text;
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        text = label->text();
-    else if (auto *button = qobject_cast<QPushButton *>(widget))
-        text = button->text();
-    QVERIFY(!text.isEmpty());
-    QVERIFY2(text.isSimpleText(), qPrintable(text));
-    const QString problem = overflow(widget->font(), text, widget->size());
-    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("\"%1\": %2").arg(text, problem)));
+    // The views' captions that name the pole pairs, with each number of them; the wave's note
+    // says nothing with one.
+    QStringList texts;
+    for (int polePairs = fewestPolePairs; polePairs <= mostPolePairs; ++polePairs) {
+        window.showViews({.wave = true, .crossSection = true, .polePairs = polePairs}, {}, 0);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        else if (auto *button = qobject_cast<QPushButton *>(widget))
+            texts << button->text();
+    }
+    texts.removeAll(QString());
+    QVERIFY(!texts.isEmpty());
+    for (const QString &text : texts) {
+        QVERIFY2(text.isSimpleText(), qPrintable(text));
+        const QString problem = overflow(widget->font(), text, widget->size());
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("\"%1\": %2").arg(text, problem)));
+    }
 }
 
 void EnglishWindowTest::croatianIsTheDefault()
