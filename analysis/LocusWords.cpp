@@ -205,13 +205,14 @@ std::string describeFieldOutOfRange(const std::string &caption)
 }
 
 std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
-                            ViewSwitches views, double frameAngle)
+                            ViewSwitches views, double frameAngle, bool paused)
 {
     const auto textOf = [&texts](Field field) -> const std::string & { return texts[std::size_t(field)]; };
     if (const std::optional<Field> outOfRange = firstFieldOutOfRange(textOf, separators))
         return describeFieldOutOfRange(captions[std::size_t(*outOfRange)]);
     const Locus locus = analyseLocus(diagramReadings(texts));
-    std::string description = describeLocus(locus, separators);
+    std::string description = paused ? tr("Animacija je pauzirana.") + " " : std::string();
+    description += describeLocus(locus, separators);
     if (views.components)
         description += " " + describeComponents(locus);
     // The pass's length is its field's own, which a screen reader says with the field.

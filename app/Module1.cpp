@@ -33,14 +33,21 @@ bool Module1::animationPass()
 {
     if (m_window.DoEvents() == 0)
         return false;
-    if (state.running != 1) {
-        // Stopped: nothing to draw until a command comes, so sleep until the next event.
+    if (state.running != 1 || state.paused) {
+        // Stopped or paused: nothing to draw until a command comes, so sleep until the next event.
         m_window.WaitForEvents();
         return true;
     }
+    drawNextFrame();
+    return true;
+}
+
+void Module1::drawNextFrame()
+{
     if (!CheckFields(m_window)) {
         state.running = 0;
-        return true;
+        setPaused(false);
+        return;
     }
     state.cyclesteps = ToInteger16(StrictNumber(m_window.Text(Field::Duljina)).value() * 360.0).value();
     if (state.angle == state.cyclesteps) {
@@ -49,19 +56,41 @@ bool Module1::animationPass()
     }
     crtanje(state, m_window);
     state.angle += state.step;
-    return true;
+}
+
+void Module1::setPaused(bool paused)
+{
+    if (paused == state.paused)
+        return;
+    state.paused = paused;
+    m_window.ShowPaused(paused);
 }
 
 void Module1::startAnimation()
 {
     m_window.Cls();
     state.running = 1;
+    setPaused(false);
 }
 
 void Module1::stopAnimation()
 {
     state.running = 0;
     state.angle = 0;
+    setPaused(false);
+}
+
+// Only a running animation pauses; Start and Stop end the pause, with their own effects.
+void Module1::Pause_Click()
+{
+    if (state.running == 1)
+        setPaused(!state.paused);
+}
+
+void Module1::Step_Click()
+{
+    if (state.running == 1 && state.paused)
+        drawNextFrame();
 }
 
 void Module1::Form_Load()

@@ -29,12 +29,16 @@ public:
     void mnuStop_Click() override;
     void Exit_Click() override;
     void mnuExit_Click() override;
+    void Pause_Click() override;
+    void Step_Click() override;
 
     ModuleState state;
 
 private:
     void startAnimation();
     void stopAnimation();
+    void setPaused(bool paused);
+    void drawNextFrame();
 
     WindowServices &m_window;
 };

@@ -18,4 +18,9 @@ public:
     virtual void mnuStop_Click() = 0;
     virtual void Exit_Click() = 0;
     virtual void mnuExit_Click() = 0;
+
+    // Beyond the window's buttons and menu: a pause that holds the picture and the angle, and
+    // while paused, a step of one frame.
+    virtual void Pause_Click() {}
+    virtual void Step_Click() {}
 };

@@ -14,6 +14,8 @@ struct ModuleState
     std::int64_t angle = 0;
     std::int16_t step = 0;
     int running = 0;
+    // A running animation held at its frame: nothing is drawn until it goes on or is stepped.
+    bool paused = false;
     std::int16_t cyclesteps = 0;
     double pi = 0.0;
 

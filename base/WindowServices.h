@@ -33,6 +33,8 @@ public:
     // The views over what a frame drew, when a window shows them: the frame at `angle` degrees,
     // whose resultant tip the diagram drew at (x, y). Called just before Present.
     virtual void DrawViews(double /*angle*/, float /*x*/, float /*y*/) {}
+    // The animation is paused, or goes on, when a window says so.
+    virtual void ShowPaused(bool /*paused*/) {}
     // Puts what a frame drew on the screen, at most once per refresh period of the display.
     virtual void Present() = 0;
     // A pause that handles no events.

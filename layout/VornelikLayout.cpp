@@ -144,8 +144,14 @@ const ViewSwitchSpec viewSwitchTable[] = {
     {ViewOf::CrossSection, "Presjek stroja", crossSectionKey},
 };
 
+const AnimationCommandSpec animationCommandTable[] = {
+    {"Pauza", "Pauza", 5, [](FormEvents &form) { form.Pause_Click(); }, true},
+    {"Korak", "Korak", 6, [](FormEvents &form) { form.Step_Click(); }, false},
+};
+
 } // namespace
 
+std::span<const AnimationCommandSpec> animationCommands() { return animationCommandTable; }
 std::span<const ViewSwitchSpec> viewSwitches() { return viewSwitchTable; }
 std::span<const ViewLabelSpec> viewLabels() { return viewLabelTable; }
 std::span<const FieldSpec> fields() { return fieldTable; }

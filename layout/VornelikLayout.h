@@ -133,6 +133,20 @@ struct ViewSwitchSpec
 };
 
 std::span<const ViewSwitchSpec> viewSwitches();
+// The animation's own commands beyond the window's: a pause that holds the picture and the angle,
+// and a step of one frame while paused. On the desktop, items of the drawing's context menu with
+// their function keys, F5 and F6, which the fields do not take; on the page, buttons beside the
+// views (browsers keep those keys for themselves).
+struct AnimationCommandSpec
+{
+    const char *name;
+    const char *caption;
+    int functionKey;
+    ClickHandler click;
+    bool showsPause; // ticked, or pressed, while the animation is paused
+};
+std::span<const AnimationCommandSpec> animationCommands();
+
 // The cross-section's pole pairs are chosen beside its switch: a submenu of the drawing's context
 // menu, a list beside the page's checkbox.
 inline constexpr const char *polePairsCaption = "Parovi polova";

@@ -98,6 +98,11 @@ void CatalogueTest::everyTextShownIsAMessage()
         shown.push_back(entry.caption);
     for (const MenuItemSpec &entry : menuItems())
         shown.push_back(entry.caption);
+    for (const AnimationCommandSpec &entry : animationCommands())
+        shown.push_back(entry.caption);
+    for (const ViewSwitchSpec &entry : viewSwitches())
+        shown.push_back(entry.caption);
+    shown.push_back(polePairsCaption);
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)

@@ -25,6 +25,10 @@ private slots:
     void exitEndsFromInsideThePump_data();
     void exitEndsFromInsideThePump();
     void closingTheWindowEndsMain();
+    void pauseAndStepDrawWhatAnUninterruptedRunDraws_data();
+    void pauseAndStepDrawWhatAnUninterruptedRunDraws();
+    void pauseCommands_data();
+    void pauseCommands();
 };
 
 enum class Command { Start, MnuStart, Stop, MnuStop };
@@ -95,6 +99,97 @@ void Module1Test::stoppedPassesOnlyWaitForEvents()
     QCOMPARE(run.module.state.angle, 0);
     QCOMPARE(run.window.reads, (std::array<int, fieldCount>{}));
     QCOMPARE(run.window.calls.size(), 1); // the Show of start-up alone
+}
+
+void Module1Test::pauseAndStepDrawWhatAnUninterruptedRunDraws_data()
+{
+    QTest::addColumn<int>("pausedAt");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("idlePasses"); // while paused
+    QTest::newRow("early, a few steps") << 40 << 5 << 30;
+    QTest::newRow("steps across the wrap") << 715 << 10 << 3;
+    QTest::newRow("held, no step") << 300 << 0 << 100;
+}
+
+// A pause holds the picture and the angle: the passes draw nothing while it lasts, each step
+// draws the next frame, and after the pause the run goes on as if it had never paused.
+void Module1Test::pauseAndStepDrawWhatAnUninterruptedRunDraws()
+{
+    QFETCH(int, pausedAt);
+    QFETCH(int, steps);
+    QFETCH(int, idlePasses);
+    constexpr int frames = 760;
+
+    Running straight;
+    straight.module.Start_Click(0);
+    for (int frame = 0; frame < frames; ++frame)
+        straight.module.animationPass();
+
+    Running paused;
+    paused.module.Start_Click(0);
+    for (int frame = 0; frame < pausedAt; ++frame)
+        paused.module.animationPass();
+    paused.module.Pause_Click();
+    const qsizetype drawn = paused.window.drawing().size();
+    const int waits = paused.window.waits;
+    for (int pass = 0; pass < idlePasses; ++pass)
+        QVERIFY(paused.module.animationPass());
+    QCOMPARE(paused.window.drawing().size(), drawn);
+    QCOMPARE(paused.window.waits, waits + idlePasses);
+    QCOMPARE(paused.module.state.angle, qint64(pausedAt));
+    for (int step = 0; step < steps; ++step)
+        paused.module.Step_Click();
+    QCOMPARE(paused.module.state.angle % 720, qint64((pausedAt + steps) % 720));
+    paused.module.Pause_Click();
+    for (int frame = pausedAt + steps; frame < frames; ++frame)
+        paused.module.animationPass();
+
+    QCOMPARE(paused.clears(), straight.clears());
+    const QList<RecordingWindow::Call> ours = paused.window.drawing(), theirs = straight.window.drawing();
+    QCOMPARE(ours.size(), theirs.size());
+    for (qsizetype i = 0; i < ours.size(); ++i) {
+        QVERIFY2(ours[i].x1 == theirs[i].x1 && ours[i].y1 == theirs[i].y1 && ours[i].x2 == theirs[i].x2
+                     && ours[i].y2 == theirs[i].y2 && ours[i].colour == theirs[i].colour,
+                 qPrintable(QString::number(i)));
+    }
+}
+
+void Module1Test::pauseCommands_data()
+{
+    QTest::addColumn<int>("running");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("expectedPaused");
+    QTest::addColumn<qint64>("expectedAngle");
+    // From angle 37. Start and Stop keep their own effects and end the pause.
+    QTest::newRow("paused, Start: cleared, going on") << 1 << true << Command::Start << false << qint64(38);
+    QTest::newRow("paused, Stop: angle 0") << 1 << true << Command::Stop << false << qint64(0);
+    QTest::newRow("paused, mnuStop") << 1 << true << Command::MnuStop << false << qint64(0);
+}
+
+void Module1Test::pauseCommands()
+{
+    QFETCH(int, running);
+    QFETCH(bool, paused);
+    QFETCH(Command, command);
+    QFETCH(bool, expectedPaused);
+    QFETCH(qint64, expectedAngle);
+
+    Running run;
+    run.module.state.running = running;
+    run.module.state.paused = paused;
+    run.module.state.angle = 37;
+    run.window.userActions.push_back([&] { give(run.module, command); });
+    QVERIFY(run.module.animationPass());
+    QCOMPARE(run.module.state.paused, expectedPaused);
+    QCOMPARE(run.module.state.angle, expectedAngle);
+
+    // A stopped animation neither pauses nor steps.
+    run.module.Stop_Click();
+    run.module.Pause_Click();
+    run.module.Step_Click();
+    QVERIFY(!run.module.state.paused);
+    QCOMPARE(run.module.state.angle, qint64(0));
 }
 
 void Module1Test::commands_data()

@@ -7,6 +7,7 @@
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,7 @@ private slots:
     void theCrossSectionLeavesTheDrawing_data();
     void theCrossSectionLeavesTheDrawing();
     void thePolePairsChangeWhileItRuns();
+    void pauseAndStepFromTheKeysAndTheMenu();
 };
 
 namespace {
@@ -308,7 +310,7 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     DrawingSurface *surface = opened.services.window()->surface();
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
-    QCOMPARE(items.size(), 4); // the three views, and the cross-section's pole pairs
+    QCOMPARE(items.size(), 7); // the three views, the pole pairs, a separator, the pause and the step
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());
@@ -383,7 +385,10 @@ void ViewsTest::thePolePairsChangeWhileItRuns()
     QCOMPARE(note->text(), QString());
     QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("s 1 parom polova")));
 
-    const QList<QAction *> choices = window->surface()->actions().last()->menu()->actions();
+    const QList<QAction *> items = window->surface()->actions();
+    const auto polePairs = std::find_if(items.begin(), items.end(), [](QAction *item) { return item->menu(); });
+    QVERIFY(polePairs != items.end());
+    const QList<QAction *> choices = (*polePairs)->menu()->actions();
     QCOMPARE(choices.size(), 4);
     QCOMPARE(choices[3]->text(), QStringLiteral("4 para polova"));
     QVERIFY(choices[0]->isChecked());
@@ -394,6 +399,51 @@ void ViewsTest::thePolePairsChangeWhileItRuns()
     QCOMPARE(speed->text(), QStringLiteral("n = 750 min⁻¹ pri 50 Hz, 900 min⁻¹ pri 60 Hz"));
     QCOMPARE(note->text(), QStringLiteral("Jedan okretaj stroja: 4 periode"));
     QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("s 4 para polova")));
+}
+
+// F5 and F6 from a field, which does not take them, and the context menu's items: the picture and
+// the angle hold, a step draws one frame, the description and the tick say so.
+void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
+{
+    OpenedWindow opened({});
+    Vornelik *window = opened.services.window();
+    DrawingSurface *surface = window->surface();
+    QAction *pause = surface->findChild<QAction *>("Pauza");
+    QVERIFY(pause && pause->shortcut() == QKeySequence(Qt::Key_F5));
+    QCOMPARE(surface->findChild<QAction *>("Korak")->shortcut(), QKeySequence(Qt::Key_F6));
+    const auto hash = [surface] {
+        return qHash(QByteArrayView(surface->drawing().constBits(), surface->drawing().sizeInBytes()));
+    };
+    window->activateWindow();
+    QLineEdit *field = window->field(Field::Amplituda_1);
+    field->setFocus();
+    QTRY_VERIFY(window->isActiveWindow());
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < 100; ++frame)
+        opened.module.animationPass();
+
+    QTest::keyClick(field, Qt::Key_F5);
+    QVERIFY(opened.module.state.paused && pause->isChecked());
+    QVERIFY(surface->accessibleDescription().startsWith(QStringLiteral("Animacija je pauzirana.")));
+    const std::size_t held = hash();
+    for (int pass = 0; pass < 20; ++pass)
+        opened.module.animationPass();
+    QCOMPARE(hash(), held);
+    QCOMPARE(opened.module.state.angle, 100);
+    QTest::keyClick(field, Qt::Key_F6);
+    QCOMPARE(opened.module.state.angle, 101);
+    QVERIFY(hash() != held);
+    QCOMPARE(field->text(), QStringLiteral("10"));
+
+    pause->trigger();
+    QVERIFY(!opened.module.state.paused && !pause->isChecked());
+    QVERIFY(!surface->accessibleDescription().contains(QStringLiteral("pauzirana")));
+    opened.module.animationPass();
+    QCOMPARE(opened.module.state.angle, 102);
+    // Stopped, the pause does nothing.
+    opened.module.Stop_Click();
+    pause->trigger();
+    QVERIFY(!opened.module.state.paused && !pause->isChecked());
 }
 
 QTEST_MAIN(ViewsTest)

@@ -273,6 +273,12 @@ void QtWindowServices::DrawViews(double angle, float x, float y)
     drawViews();
 }
 
+void QtWindowServices::ShowPaused(bool paused)
+{
+    if (m_window)
+        m_window->showPaused(paused);
+}
+
 void QtWindowServices::setViews(ViewSwitches views)
 {
     if (views == m_views)

@@ -38,6 +38,7 @@ public:
     // The views shown over the drawing; a change shows at once, on the last frame drawn.
     ViewSwitches views() const { return m_views; }
     void setViews(ViewSwitches views);
+    void ShowPaused(bool paused) override;
 
     void Show() override;
     std::int16_t DoEvents() override;

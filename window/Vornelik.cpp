@@ -78,6 +78,7 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     createButtons(handlers);
     createMenu(handlers);
     createViewLabels();
+    createAnimationItems(handlers);
     applyTabOrder();
     // The drawing's foreground and the fixed lines, and the menu bar's items.
     m_schemeTexts.push_back({m_surface, QPalette::WindowText, {backgroundColour}});
@@ -151,7 +152,7 @@ void Vornelik::describeDiagram(double angle)
     for (std::size_t i = 0; i < m_texts.size(); ++i)
         m_texts[i] = m_fields[i]->text().toStdString();
     const QString description = QString::fromStdString(
-        ::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views, angle));
+        ::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views, angle, m_paused));
     if (description == m_surface->accessibleDescription())
         return;
     m_surface->setAccessibleDescription(description);
@@ -280,6 +281,38 @@ void Vornelik::createViewLabels()
         m_polePairItems.push_back(item);
     }
     m_surface->addAction(polePairs->menuAction());
+}
+
+// After the views, the pause and the step, each with its key.
+void Vornelik::createAnimationItems(FormEvents &handlers)
+{
+    auto *separator = new QAction(m_surface);
+    separator->setSeparator(true);
+    m_surface->addAction(separator);
+    for (const AnimationCommandSpec &entry : animationCommands()) {
+        auto *item = new QAction(translated(entry.caption), m_surface);
+        item->setObjectName(QString::fromLatin1(entry.name));
+        item->setCheckable(entry.showsPause);
+        item->setShortcut(QKeySequence(Qt::Key_F1 + entry.functionKey - 1));
+        item->setShortcutContext(Qt::WindowShortcut);
+        m_surface->addAction(item);
+        // A checkable item ticks itself when triggered: the animation's own state sets it.
+        connect(item, &QAction::triggered, this, [this, &handlers, click = entry.click, item, entry] {
+            if (entry.showsPause)
+                item->setChecked(m_paused);
+            click(handlers);
+        });
+        if (entry.showsPause)
+            m_pauseItem = item;
+    }
+}
+
+void Vornelik::showPaused(bool paused)
+{
+    m_paused = paused;
+    if (m_pauseItem)
+        m_pauseItem->setChecked(paused);
+    describeDiagram();
 }
 
 void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle)

@@ -48,6 +48,8 @@ public:
     // What the views' function keys do, and the context menu's pole pairs.
     void onViewKey(std::function<void(VornelikLayout::ViewOf)> toggle) { m_toggleView = std::move(toggle); }
     void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
+    // The animation is paused, or goes on: the pause's item is ticked, the description says so.
+    void showPaused(bool paused);
     Twips zoomedTwips() const;
 
     // The size the window takes when it is not maximised.
@@ -59,6 +61,7 @@ protected:
 private:
     void applyReadableColours();
     void createViewLabels();
+    void createAnimationItems(FormEvents &handlers);
     void createFields();
     void createLabels();
     void createButtons(FormEvents &handlers);
@@ -76,6 +79,8 @@ private:
     std::vector<QLabel *> m_viewLabels; // in the order of the layout's table
     std::vector<QAction *> m_viewItems; // of the drawing's context menu, in the order of the views' switches
     std::vector<QAction *> m_polePairItems; // 1 to 4
+    QAction *m_pauseItem = nullptr;
+    bool m_paused = false;
     // The labels of a view with a box of its own stand in rows, each row round the labels at one
     // height of the box.
     struct BoxRow
