@@ -665,6 +665,31 @@ class PageInEnglish(PageTest):
                          "3 para polova")
         self.assertEqual(self.severe_log(), [])
 
+    def test_pause_and_step_hold_the_picture_and_go_on(self):
+        self.open("?zoom=1&start")
+        pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
+        step = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Korak']")
+        time.sleep(1)
+        pause.click()
+        self.assertTrue(wait_for(lambda: pause.get_attribute("aria-pressed") == "true"))
+        self.assertTrue(self.canvas().get_attribute("aria-description").startswith("Animacija je pauzirana."))
+        time.sleep(0.2)
+        self.assertTrue(self.unchanged_for(0.5))
+        held = self.pixels()
+        step.click()
+        self.assertTrue(wait_for(lambda: self.pixels().tobytes() != held.tobytes()))
+        self.assertTrue(self.unchanged_for(0.5))
+        pause.click()
+        self.assertTrue(wait_for(lambda: pause.get_attribute("aria-pressed") == "false"))
+        self.assertFalse(self.unchanged_for(0.3))
+        self.assertNotIn("pauzirana", self.canvas().get_attribute("aria-description"))
+        # Stopped, it does not pause.
+        self.button("Stop").click()
+        pause.click()
+        time.sleep(0.2)
+        self.assertEqual(pause.get_attribute("aria-pressed"), "false")
+        self.assertEqual(self.severe_log(), [])
+
     def test_a_stopped_frames_components_agree_with_it_after_an_edit(self):
         purple = (0x80, 0x00, 0xA0)
         path = (0xBE, 0x8C, 0xD7)
@@ -1071,9 +1096,11 @@ class PageOnPhonesAndTablets(PageTest):
         self.device(390, 844)
         self.open("?lang=en")
         heights = self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('#menubar button, #bar a, #bar label, #bar select'),"
+            "return Array.from(document.querySelectorAll("
+            "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
-        self.assertEqual(len(heights), 3 + 1 + 3 + 6 + 1)  # the menu, a language, the views, the cases, p
+        # The menu, a language, the views, the cases, the pole pairs, the pause and the step.
+        self.assertEqual(len(heights), 3 + 1 + 3 + 6 + 1 + 2)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

@@ -106,6 +106,14 @@ EM_JS(void, vornelik_set_view_label_text, (const char *name, const char *text), 
     Module.page.setViewLabelText(UTF8ToString(name), UTF8ToString(text));
 });
 
+EM_JS(void, vornelik_add_animation_command, (int index, const char *caption, int showsPause), {
+    Module.page.addAnimationCommand(index, UTF8ToString(caption), !!showsPause);
+});
+
+EM_JS(void, vornelik_show_paused, (int paused), {
+    Module.page.showPaused(!!paused);
+});
+
 EM_JS(int, vornelik_view_switch_on, (int index), {
     return Module.page.viewSwitchOn(index) ? 1 : 0;
 });
@@ -255,6 +263,13 @@ void addPolePairs(int viewIndex, const char *caption, const char *parameter, con
 }
 
 int chosenPolePairs() { return vornelik_pole_pairs_chosen(); }
+
+void addAnimationCommand(int index, const char *caption, bool showsPause)
+{
+    vornelik_add_animation_command(index, caption, showsPause ? 1 : 0);
+}
+
+void showPaused(bool paused) { vornelik_show_paused(paused ? 1 : 0); }
 
 void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }
 

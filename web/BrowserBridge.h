@@ -55,6 +55,8 @@ void addPolePairs(int viewIndex, const char *caption, const char *parameter, con
                   int fewest, int chosen);
 int chosenPolePairs();
 void setViewLabelText(const char *name, const std::string &text);
+void addAnimationCommand(int index, const char *caption, bool showsPause);
+void showPaused(bool paused);
 
 // The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, the
 // browser's own zoom (2 at 200 %) since the page was opened, and whether it is used by touch.
@@ -90,7 +92,8 @@ enum Event : int {
     fieldEdited = 300,
     viewportChanged = 301,
     polePairsChosen = 302,
-    viewSwitchBase = 400
+    viewSwitchBase = 400,
+    animationCommandBase = 500
 };
 int nextEvent();
 

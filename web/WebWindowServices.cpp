@@ -98,6 +98,9 @@ void WebWindowServices::buildPage()
     for (const ViewLabelSpec &entry : viewLabels())
         Browser::addViewLabel(entry.name, entry.twips, Views::labelText(entry, m_views).c_str(), viewLabelFont.family,
                               viewLabelFont.points, std::int32_t(entry.textColour), int(entry.alignment));
+    for (std::size_t i = 0; i < animationCommands().size(); ++i)
+        Browser::addAnimationCommand(int(i), Catalogue::tr(animationCommands()[i].caption).c_str(),
+                                     animationCommands()[i].showsPause);
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
         const ViewOf view = viewSwitches()[i].view;
         const std::string_view parameter = view == ViewOf::Components ? Options::components
@@ -318,7 +321,7 @@ void WebWindowServices::describeDiagram()
     }
     m_described = std::chrono::steady_clock::now();
     std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views,
-                                                m_viewFrame ? m_viewFrame->angle : 0);
+                                                m_viewFrame ? m_viewFrame->angle : 0, m_paused);
     if (description == m_description)
         return;
     m_description = std::move(description);
@@ -339,6 +342,9 @@ std::int16_t WebWindowServices::DoEvents()
             fitToViewport();
         } else if (event == Browser::polePairsChosen) {
             choosePolePairs();
+        } else if (event >= Browser::animationCommandBase) {
+            if (m_handlers)
+                animationCommands()[std::size_t(event - Browser::animationCommandBase)].click(*m_handlers);
         } else if (event >= Browser::viewSwitchBase) {
             toggleView(event - Browser::viewSwitchBase);
         } else if (!m_handlers) {
@@ -480,6 +486,13 @@ void WebWindowServices::toggleView(int index)
 {
     switchOf(m_views, viewSwitches()[std::size_t(index)].view) = Browser::viewSwitchOn(index);
     viewsChanged();
+}
+
+void WebWindowServices::ShowPaused(bool paused)
+{
+    m_paused = paused;
+    Browser::showPaused(paused);
+    describeDiagram();
 }
 
 void WebWindowServices::choosePolePairs()

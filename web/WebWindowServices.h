@@ -37,6 +37,7 @@ public:
     void Line(float x1, float y1, float x2, float y2) override;
     void PSet(float x, float y) override;
     void DrawViews(double angle, float x, float y) override;
+    void ShowPaused(bool paused) override;
     void Present() override;
     void Pause(std::chrono::nanoseconds length) override;
 
@@ -100,6 +101,7 @@ private:
     // What changed since the last frame was put: a few rectangles, apart where the lines are.
     std::vector<Rect> m_changed;
     std::string m_description;
+    bool m_paused = false;
     std::chrono::steady_clock::time_point m_described;
     // The views over the drawing, on a layer of their own (0 where none is), and the frame they
     // were last drawn for.

@@ -21,6 +21,7 @@ const fontFamilies = {
 const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
+    animationCommandBase: 500,
 };
 
 // A colour of the program, &H00BBGGRR, as CSS writes it.
@@ -357,6 +358,24 @@ class Page {
 
     polePairsChosen() {
         return Number(this.polePairs.value);
+    }
+
+    // The pause and the step: buttons, for browsers keep the function keys for themselves.
+    addAnimationCommand(index, caption, showsPause) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = caption;
+        if (showsPause) {
+            button.setAttribute('aria-pressed', 'false');
+            this.pauseButton = button;
+        }
+        button.addEventListener('click', () => this.push(events.animationCommandBase + index));
+        document.getElementById('animation').append(button);
+    }
+
+    showPaused(paused) {
+        if (this.pauseButton)
+            this.pauseButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
     }
 
     setViewLabelText(name, text) {
