@@ -156,32 +156,28 @@ void Module1Test::pauseAndStepDrawWhatAnUninterruptedRunDraws()
 
 void Module1Test::pauseCommands_data()
 {
-    QTest::addColumn<int>("running");
-    QTest::addColumn<bool>("paused");
     QTest::addColumn<Command>("command");
-    QTest::addColumn<bool>("expectedPaused");
     QTest::addColumn<qint64>("expectedAngle");
-    // From angle 37. Start and Stop keep their own effects and end the pause.
-    QTest::newRow("paused, Start: cleared, going on") << 1 << true << Command::Start << false << qint64(38);
-    QTest::newRow("paused, Stop: angle 0") << 1 << true << Command::Stop << false << qint64(0);
-    QTest::newRow("paused, mnuStop") << 1 << true << Command::MnuStop << false << qint64(0);
+    // Paused at angle 37. Start and Stop keep their own effects and end the pause.
+    QTest::newRow("Start: cleared, going on") << Command::Start << qint64(38);
+    QTest::newRow("mnuStart") << Command::MnuStart << qint64(38);
+    QTest::newRow("Stop: angle 0") << Command::Stop << qint64(0);
+    QTest::newRow("mnuStop") << Command::MnuStop << qint64(0);
 }
 
 void Module1Test::pauseCommands()
 {
-    QFETCH(int, running);
-    QFETCH(bool, paused);
     QFETCH(Command, command);
-    QFETCH(bool, expectedPaused);
     QFETCH(qint64, expectedAngle);
 
     Running run;
-    run.module.state.running = running;
-    run.module.state.paused = paused;
+    run.module.Start_Click(0);
     run.module.state.angle = 37;
+    run.module.Pause_Click();
+    QVERIFY(run.module.state.paused);
     run.window.userActions.push_back([&] { give(run.module, command); });
     QVERIFY(run.module.animationPass());
-    QCOMPARE(run.module.state.paused, expectedPaused);
+    QVERIFY(!run.module.state.paused);
     QCOMPARE(run.module.state.angle, expectedAngle);
 
     // A stopped animation neither pauses nor steps.
