@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "LocusAnalysis.h"
+
+// A cage rotor in the field of the fields, its mechanics illustrative: the double-revolving-field
+// picture, each rotating component pulling the rotor along Kloss's curve at its own slip.
+// Speeds are electrical, in units of the field's synchronous speed, positive counter-clockwise
+// (the sense the diagram's angles run); a frame is one electrical degree of time.
+namespace Rotor {
+
+// Kloss's curve: the breakdown torque and the slip it comes at.
+inline constexpr double breakdownTorque = 1;
+inline constexpr double breakdownSlip = 0.3;
+// J and b of J·dω/dt = T − b·ω: a rotor that a balanced set runs up within a revolution of the
+// field, under a light load that leaves its slip under 1 %; a pushed single phase's in a minute.
+inline constexpr double inertia = 150;
+inline constexpr double load = 0.05;
+
+// K(s) = 2·T_k / (s/s_k + s_k/s), K(0) = 0: odd in s, a brake past synchronous speed.
+double kloss(double slip);
+
+// How strongly each rotating component pulls: (F/F₀)², F its radius and F₀ the forward radius
+// of the program's default balanced set.
+struct Drive
+{
+    double counterClockwise = 0;
+    double clockwise = 0;
+};
+Drive drive(const DiagramReadings &readings);
+
+// T = (F₊/F₀)²·K(1 − ω) − (F₋/F₀)²·K(1 + ω), with F₊ the counter-clockwise component: the
+// forward component's slip s and the backward one's 2 − s for a counter-clockwise field, and
+// the same with the roles turned for a clockwise one.
+double torque(const Drive &drive, double speed);
+
+struct State
+{
+    double speed = 0; // ω, electrical
+    double angle = 0; // mechanical degrees, counter-clockwise, unbounded
+};
+
+// One frame: the speed by the torque less the load, then the angle, 1/p as far with p pole pairs.
+void step(State &state, const Drive &drive, int polePairs);
+
+} // namespace Rotor
