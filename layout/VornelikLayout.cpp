@@ -145,8 +145,8 @@ const ViewSwitchSpec viewSwitchTable[] = {
 };
 
 const AnimationCommandSpec animationCommandTable[] = {
-    {"Pauza", "Pauza", 5, [](FormEvents &form) { form.Pause_Click(); }, true},
-    {"Korak", "Korak", 6, [](FormEvents &form) { form.Step_Click(); }, false},
+    {"Pauza", "Pauza", 7, [](FormEvents &form) { form.Pause_Click(); }, true},
+    {"Korak", "Korak", 8, [](FormEvents &form) { form.Step_Click(); }, false},
 };
 
 } // namespace

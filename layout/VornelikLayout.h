@@ -135,7 +135,7 @@ struct ViewSwitchSpec
 std::span<const ViewSwitchSpec> viewSwitches();
 // The animation's own commands beyond the window's: a pause that holds the picture and the angle,
 // and a step of one frame while paused. On the desktop, items of the drawing's context menu with
-// their function keys, F5 and F6, which the fields do not take; on the page, buttons beside the
+// their function keys, F7 and F8, which the fields do not take; on the page, buttons beside the
 // views (browsers keep those keys for themselves).
 struct AnimationCommandSpec
 {

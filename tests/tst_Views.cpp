@@ -401,7 +401,7 @@ void ViewsTest::thePolePairsChangeWhileItRuns()
     QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("s 4 para polova")));
 }
 
-// F5 and F6 from a field, which does not take them, and the context menu's items: the picture and
+// F7 and F8 from a field, which does not take them, and the context menu's items: the picture and
 // the angle hold, a step draws one frame, the description and the tick say so.
 void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
 {
@@ -409,8 +409,8 @@ void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
     Vornelik *window = opened.services.window();
     DrawingSurface *surface = window->surface();
     QAction *pause = surface->findChild<QAction *>("Pauza");
-    QVERIFY(pause && pause->shortcut() == QKeySequence(Qt::Key_F5));
-    QCOMPARE(surface->findChild<QAction *>("Korak")->shortcut(), QKeySequence(Qt::Key_F6));
+    QVERIFY(pause && pause->shortcut() == QKeySequence(Qt::Key_F7));
+    QCOMPARE(surface->findChild<QAction *>("Korak")->shortcut(), QKeySequence(Qt::Key_F8));
     const auto hash = [surface] {
         return qHash(QByteArrayView(surface->drawing().constBits(), surface->drawing().sizeInBytes()));
     };
@@ -422,7 +422,7 @@ void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
     for (int frame = 0; frame < 100; ++frame)
         opened.module.animationPass();
 
-    QTest::keyClick(field, Qt::Key_F5);
+    QTest::keyClick(field, Qt::Key_F7);
     QVERIFY(opened.module.state.paused && pause->isChecked());
     QVERIFY(surface->accessibleDescription().startsWith(QStringLiteral("Animacija je pauzirana.")));
     const std::size_t held = hash();
@@ -430,7 +430,7 @@ void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
         opened.module.animationPass();
     QCOMPARE(hash(), held);
     QCOMPARE(opened.module.state.angle, 100);
-    QTest::keyClick(field, Qt::Key_F6);
+    QTest::keyClick(field, Qt::Key_F8);
     QCOMPARE(opened.module.state.angle, 101);
     QVERIFY(hash() != held);
     QCOMPARE(field->text(), QStringLiteral("10"));
