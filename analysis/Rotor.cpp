@@ -48,6 +48,30 @@ double torque(const Drive &drive, double speed)
     return drive.counterClockwise * kloss(1 - speed) - drive.clockwise * kloss(1 + speed);
 }
 
+TorqueCurves torqueCurves(const Drive &drive, int count)
+{
+    TorqueCurves curves;
+    for (int i = 0; i < count; ++i) {
+        const double speed = count > 1 ? -1 + 2.0 * i / (count - 1) : 0;
+        const Drive forward{drive.counterClockwise, 0}, backward{0, drive.clockwise};
+        curves.speeds.push_back(speed);
+        curves.counterClockwise.push_back(torque(forward, speed));
+        curves.clockwise.push_back(torque(backward, speed));
+        curves.sum.push_back(torque(drive, speed));
+    }
+    return curves;
+}
+
+double revolutionsPerMinute(double speed, double hertz, int polePairs)
+{
+    return speed * 60 * hertz / polePairs;
+}
+
+double slip(double speed, bool counterClockwiseField)
+{
+    return 1 - (counterClockwiseField ? speed : -speed);
+}
+
 void step(State &state, const Drive &drive, int polePairs)
 {
     state.speed += (torque(drive, state.speed) - load * state.speed) / inertia;

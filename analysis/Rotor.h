@@ -5,6 +5,8 @@
 
 #include "LocusAnalysis.h"
 
+#include <vector>
+
 // A cage rotor in the field of the fields, its mechanics illustrative: the double-revolving-field
 // picture, each rotating component pulling the rotor along Kloss's curve at its own slip.
 // Speeds are electrical, in units of the field's synchronous speed, positive counter-clockwise
@@ -35,6 +37,20 @@ Drive drive(const DiagramReadings &readings);
 // forward component's slip s and the backward one's 2 − s for a counter-clockwise field, and
 // the same with the roles turned for a clockwise one.
 double torque(const Drive &drive, double speed);
+
+// The torque-speed curves of the panel under the cross-section, at `count` speeds evenly from −1
+// to +1: each component's torque, scaled by its (F/F₀)², the counter-clockwise one's positive and
+// the clockwise one's negative, and their sum.
+struct TorqueCurves
+{
+    std::vector<double> speeds, counterClockwise, clockwise, sum;
+};
+TorqueCurves torqueCurves(const Drive &drive, int count);
+
+// The rotor's speed as a teacher says it: n in revolutions a minute at a supply frequency, and
+// the slip against the field's synchronous speed in its own sense (1 at rest).
+double revolutionsPerMinute(double speed, double hertz, int polePairs);
+double slip(double speed, bool counterClockwiseField);
 
 struct State
 {

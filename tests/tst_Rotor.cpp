@@ -26,6 +26,7 @@ private slots:
     void afterAPush();
     void anUnbalancedSetRunsUpMoreSlowlyToALargerSlip();
     void thePolePairsDivideTheTurning();
+    void aSinglePhasesCurvesCrossZeroAtStandstill();
 };
 
 namespace {
@@ -58,6 +59,9 @@ void RotorTest::klossCurve()
 {
     QCOMPARE(Rotor::kloss(0), 0.0);
     QCOMPARE(Rotor::kloss(Rotor::breakdownSlip), Rotor::breakdownTorque);
+    // By hand: 2 / (1/0.3 + 0.3) at standstill, 2 / (0.1/0.3 + 3) at a slip of 10 %.
+    QVERIFY(std::abs(Rotor::kloss(1) - 0.5504587) < 1e-6);
+    QVERIFY(std::abs(Rotor::kloss(0.1) - 0.6) < 1e-12);
     QVERIFY(Rotor::kloss(0.1) < 1 && Rotor::kloss(0.5) < 1);
     QCOMPARE(Rotor::kloss(-0.2), -Rotor::kloss(0.2));
     // The default set pulls with its whole forward strength, and not at all backward.
@@ -153,6 +157,25 @@ void RotorTest::thePolePairsDivideTheTurning()
     QCOMPARE(one.speed, four.speed);
     QVERIFY(one.angle > 0);
     QVERIFY(std::abs(four.angle - one.angle / 4) < 1e-9);
+}
+
+// The picture of why it does not start: the two components' torques cancel at rest, and either
+// way from rest the sum pulls on.
+void RotorTest::aSinglePhasesCurvesCrossZeroAtStandstill()
+{
+    const Rotor::TorqueCurves single = Rotor::torqueCurves(Rotor::drive(readings(10, 0, 0)), 21);
+    QCOMPARE(single.speeds[10], 0.0);
+    QCOMPARE(single.sum[10], 0.0);
+    QVERIFY(single.sum[11] > 0 && single.sum[9] < 0);
+    QVERIFY(single.counterClockwise[10] > 0 && single.clockwise[10] < 0);
+    const Rotor::TorqueCurves balanced = Rotor::torqueCurves(Rotor::drive(readings(10, 10, 10)), 21);
+    QVERIFY(balanced.sum[10] > 0.5);   // it starts
+    QCOMPARE(balanced.sum[20], 0.0);   // none at synchronous speed
+    // 1500 min⁻¹ at 50 Hz for a four-pole machine's field, and its rotor at half of it.
+    QCOMPARE(Rotor::revolutionsPerMinute(1, 50, 2), 1500.0);
+    QCOMPARE(Rotor::revolutionsPerMinute(0.5, 50, 2), 750.0);
+    QCOMPARE(Rotor::slip(0.97, true), 1 - 0.97);
+    QCOMPARE(Rotor::slip(-0.97, false), 1 - 0.97);
 }
 
 QTEST_GUILESS_MAIN(RotorTest)
