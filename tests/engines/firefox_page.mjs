@@ -105,6 +105,32 @@ try {
     const quiet = await page.evaluate(() => !document.getElementById('warning').open);
     check('hr-HR reads 7,5 as seven and a half', seven === '7,5' && quiet, seven);
 
+    // The cross-section beside the picture, its iron grey; its pole pairs chosen in the list, the
+    // address following; the pause holding the picture.
+    await open('?zoom=1&start&presjek');
+    await sleep(500);
+    const ironPixels = () => page.evaluate(() => {
+        const canvas = document.querySelector('canvas');
+        const context = canvas.getContext('2d');
+        const data = context.getImageData(800, 0, canvas.width - 800, canvas.height).data;
+        let count = 0;
+        for (let i = 0; i < data.length; i += 4)
+            count += data[i] === 0xC8 && data[i + 1] === 0xC8 && data[i + 2] === 0xC8;
+        return count;
+    });
+    const iron = await ironPixels();
+    check('the cross-section stands beside the picture', iron > 5000, `${iron} pixels of iron`);
+    await page.select('#pole-pairs', '2');
+    await waitFor(() => page.evaluate(() => location.search.endsWith('&parovi-polova=2')));
+    const search = await page.evaluate(() => location.search);
+    check('the address follows the pole pairs', search === '?zoom=1&start&presjek&parovi-polova=2', search);
+    await (await button('Pauza')).click();
+    await sleep(300);
+    const held = await page.evaluate(() => document.querySelector('canvas').toDataURL());
+    await sleep(500);
+    const still = await page.evaluate(() => document.querySelector('canvas').toDataURL());
+    check('the pause holds the picture', held === still);
+
     // Exit leaves the ended line.
     await (await button('Exit')).click();
     const ended = await waitFor(() => page.evaluate(() => !document.getElementById('ended').hidden));
