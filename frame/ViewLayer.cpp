@@ -153,11 +153,8 @@ namespace {
 constexpr int componentsGroup = 0;
 constexpr int stillGroup = 1;
 constexpr int waveGroup = 2;
-// The cross-section's moving strokes, by the eighth of the machine they stand in: eight small
-// rectangles round the bore cost half as much to repaint as one round the machine.
 constexpr int crossSectionGroup = 3;
-constexpr int crossSectionSectors = 8;
-constexpr int groups = crossSectionGroup + crossSectionSectors;
+constexpr int groups = 4;
 
 } // namespace
 
@@ -370,11 +367,6 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
     constexpr double longestArrow = 520, head = 70, letterAt = 2280;
     const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
     const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
-    // The group of the eighth of the machine a place at this angle stands in.
-    const auto sector = [](double degrees) {
-        const int eighth = int(std::floor(degrees / (360.0 / crossSectionSectors)));
-        return crossSectionGroup + ((eighth % crossSectionSectors) + crossSectionSectors) % crossSectionSectors;
-    };
 
     if (strokes.withStills()) {
         strokes.ring(centre, bore, outer, ironColour);
@@ -392,14 +384,13 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
         const PointF at = atAngle(centre, side.angle, slotAt);
         if (side.size == 0)
             continue;
-        const int group = sector(side.angle);
         if (side.outOfPage) {
-            strokes.disc(at, 25 + 55 * side.size, phaseColours[side.phase], true, group);
+            strokes.disc(at, 25 + 55 * side.size, phaseColours[side.phase], true, crossSectionGroup);
             continue;
         }
         const double arm = (30 + 50 * side.size);
-        strokes.moving(group, {at.x - arm, at.y - arm}, {at.x + arm, at.y + arm}, phaseColours[side.phase]);
-        strokes.moving(group, {at.x - arm, at.y + arm}, {at.x + arm, at.y - arm}, phaseColours[side.phase]);
+        strokes.moving(crossSectionGroup, {at.x - arm, at.y - arm}, {at.x + arm, at.y + arm}, phaseColours[side.phase]);
+        strokes.moving(crossSectionGroup, {at.x - arm, at.y + arm}, {at.x + arm, at.y - arm}, phaseColours[side.phase]);
     }
     if (machine.largest > 0) {
         for (const CrossSection::GapArrow &arrow : machine.arrows) {
@@ -410,25 +401,25 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
             const bool outward = arrow.mmf > 0;
             const double tailRadius = outward ? rotor - length : rotor + 60;
             const double tipRadius = outward ? rotor + 60 : rotor - length;
-            const int group = sector(arrow.angle);
-            // Outward along the radius, and across it.
+                // Outward along the radius, and across it.
             const PointF radial{-std::sin(arrow.angle * degree), -std::cos(arrow.angle * degree)};
             const auto at = [&](double radius, double aside) {
                 return PointF{centre.x + radius * radial.x - aside * radial.y,
                               centre.y + radius * radial.y + aside * radial.x};
             };
             const PointF tip = at(tipRadius, 0);
-            strokes.moving(group, at(tailRadius, 0), tip, arrowColour);
+            strokes.moving(crossSectionGroup, at(tailRadius, 0), tip, arrowColour);
             const double back = tipRadius + (outward ? -head : head);
-            strokes.moving(group, tip, at(back, 0.6 * head), arrowColour);
-            strokes.moving(group, tip, at(back, -0.6 * head), arrowColour);
+            strokes.moving(crossSectionGroup, tip, at(back, 0.6 * head), arrowColour);
+            strokes.moving(crossSectionGroup, tip, at(back, -0.6 * head), arrowColour);
         }
     }
-    // The field's axis, in halves from the centre, each in its own eighth.
-    for (const double half : {machine.fieldAxis, machine.fieldAxis + 180})
-        strokes.moving(sector(std::fmod(half, 360)), centre, atAngle(centre, half, rotor), black);
+    // Its moving strokes are repainted in one rectangle round them: eight round the eighths of
+    // the machine copy fewer pixels, but cost Qt as much again in rectangles.
+    strokes.moving(crossSectionGroup, atAngle(centre, machine.fieldAxis, rotor),
+                   atAngle(centre, machine.fieldAxis + 180, rotor), black);
     for (const CrossSection::StatorPole &pole : machine.poles)
-        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north, sector(pole.angle));
+        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north, crossSectionGroup);
 }
 
 void unite(std::vector<Rect> &changed, int group, Rect rect)
