@@ -147,6 +147,9 @@ struct AnimationCommandSpec
 };
 std::span<const AnimationCommandSpec> animationCommands();
 
+// The picture saved as a file, from the drawing's context menu.
+inline constexpr const char *savePictureCaption = "Spremi sliku…";
+
 // The cross-section's pole pairs are chosen beside its switch: a submenu of the drawing's context
 // menu, a list beside the page's checkbox.
 inline constexpr const char *polePairsCaption = "Parovi polova";

@@ -8,7 +8,10 @@
 #include "window/Vornelik.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -37,6 +40,9 @@ private slots:
     void theCrossSectionLeavesTheDrawing();
     void thePolePairsChangeWhileItRuns();
     void pauseAndStepFromTheKeysAndTheMenu();
+    void aSavedPictureHoldsTheDrawingAsItShows_data();
+    void aSavedPictureHoldsTheDrawingAsItShows();
+    void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
 };
 
 namespace {
@@ -310,7 +316,7 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     DrawingSurface *surface = opened.services.window()->surface();
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
-    QCOMPARE(items.size(), 7); // the three views, the pole pairs, a separator, the pause and the step
+    QCOMPARE(items.size(), 8); // the views, the pole pairs, a separator, the pause, the step, the picture
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());
@@ -444,6 +450,67 @@ void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
     opened.module.Stop_Click();
     pause->trigger();
     QVERIFY(!opened.module.state.paused && !pause->isChecked());
+}
+
+void ViewsTest::aSavedPictureHoldsTheDrawingAsItShows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("zoom 1, the wave") << QStringList{"--val"};
+    QTest::newRow("zoom 2, the components") << QStringList{"--zoom", "2", "--komponente"};
+}
+
+// Every pixel the drawing has drawn, where no caption stands over it, is in the file as on the
+// screen; the buttons are left out, and so are the fields, left of where the drawing begins.
+void ViewsTest::aSavedPictureHoldsTheDrawingAsItShows()
+{
+    QFETCH(QStringList, arguments);
+    OpenedWindow opened(arguments);
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < 300; ++frame)
+        opened.module.animationPass();
+    opened.module.Stop_Click();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("slika.png"));
+    QCOMPARE(opened.services.writePicture(path), QString());
+    QImage saved;
+    QVERIFY(saved.load(path, "PNG"));
+
+    Vornelik *window = opened.services.window();
+    DrawingSurface *surface = window->surface();
+    const QImage shown = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = surface->devicePixelRatioF();
+    const int left = int(std::lround(window->zoomedTwips().toLogical(Rect{VornelikLayout::drawingLeftTwips, 0, 1, 1}).left * ratio));
+    QRegion covered;
+    for (QWidget *child : surface->findChildren<QWidget *>()) {
+        if (child->isVisibleTo(surface) && !child->inherits("QLabel") && child->findChildren<QLabel *>().isEmpty())
+            covered += QRect(child->mapTo(surface, QPoint()) * ratio, child->size() * ratio);
+    }
+    const QImage &drawing = surface->drawing();
+    const QRgb background = drawing.pixel(0, 0);
+    int compared = 0;
+    for (int y = 0; y < std::min(saved.height(), shown.height()); ++y) {
+        for (int x = 0; x < saved.width() && x + left < shown.width(); ++x) {
+            if (drawing.pixel(x + left, y) == background || covered.contains(QPoint(x + left, y)))
+                continue;
+            QCOMPARE(saved.pixel(x, y), shown.pixel(x + left, y));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 1000);
+    // Where the Start button stands, the picture shows its background.
+    const QPushButton *start = window->findChild<QPushButton *>("Start(0)");
+    const QPoint middle = (start->mapTo(surface, start->rect().center()) * ratio) - QPoint(left, 0);
+    QCOMPARE(saved.pixel(middle), background);
+}
+
+void ViewsTest::aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile()
+{
+    OpenedWindow opened({});
+    const QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("nowhere/slika.png"));
+    QVERIFY(!opened.services.writePicture(missing).isEmpty());
+    QVERIFY(!QFile::exists(missing));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(ViewsTest)

@@ -8,6 +8,8 @@
 #include "numbers/Decimal.h"
 #include "base/FormEvents.h"
 #include "QtColour.h"
+#include "QtGeometry.h"
+#include "base/PngFile.h"
 #include "Vornelik.h"
 #include "base/Twips.h"
 #include "layout/VornelikLayout.h"
@@ -16,11 +18,14 @@
 #include "ZoomedStyle.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWindow>
@@ -183,6 +188,7 @@ void QtWindowServices::createWindow()
         shown = !shown;
         setViews(views);
     });
+    m_window->onSavePicture([this] { savePicture(); });
     m_window->onPolePairs([this](int polePairs) {
         ViewSwitches views = m_views;
         views.polePairs = polePairs;
@@ -271,6 +277,50 @@ void QtWindowServices::DrawViews(double angle, float x, float y)
     if (!m_views.any() && !m_viewsOnLayer)
         return;
     drawViews();
+}
+
+// Where the drawing begins to what it and the views reach, on the client area.
+QRect QtWindowServices::pictureRect()
+{
+    const FieldTexts &texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
+    const Size picture = drawingExtent(texts);
+    const Rect views = viewBoxes(texts).united();
+    const Rect twips{VornelikLayout::drawingLeftTwips, 0,
+                     std::max(picture.width, views.right()) - VornelikLayout::drawingLeftTwips,
+                     std::max(picture.height, views.bottom())};
+    return toQRect(m_window->zoomedTwips().toLogical(twips)).intersected(m_window->surface()->rect());
+}
+
+QString QtWindowServices::writePicture(const QString &path)
+{
+    const QImage image = m_window->picture(pictureRect()).convertToFormat(QImage::Format_RGB888);
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(std::size_t(image.width()) * std::size_t(image.height()) * 3);
+    for (int y = 0; y < image.height(); ++y)
+        rgb.insert(rgb.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
+    const std::string file = pngFile(rgb, image.width(), image.height());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size())
+        || !out.commit())
+        return out.errorString();
+    return {};
+}
+
+void QtWindowServices::savePicture()
+{
+    const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::savePictureCaption));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + QStringLiteral("/vornelik.png"),
+                                                QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+    if (const QString error = writePicture(path); !error.isEmpty()) {
+        QMessageBox::warning(m_window.get(), caption,
+                             QString::fromStdString(Catalogue::tr("Slika nije spremljena: {reason}",
+                                                                  {{"reason", error.toStdString()}})));
+    }
 }
 
 void QtWindowServices::ShowPaused(bool paused)

@@ -8,6 +8,7 @@
 #include "base/WindowServices.h"
 #include "frame/ViewLayer.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,9 @@ public:
     ViewSwitches views() const { return m_views; }
     void setViews(ViewSwitches views);
     void ShowPaused(bool paused) override;
+    // The picture as it shows, written as a PNG file: through a temporary file beside it, so that
+    // no half-written file is ever left. The error said, or empty.
+    QString writePicture(const QString &path);
 
     void Show() override;
     std::int16_t DoEvents() override;
@@ -64,6 +68,8 @@ private:
     void createWindow();
     const Views::ViewBoxes &viewBoxes(const FieldTexts &texts);
     void drawViews();
+    void savePicture();
+    QRect pictureRect();
 
     FormEvents *m_handlers = nullptr;
     OpeningState m_opening;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -305,6 +306,32 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
         if (entry.showsPause)
             m_pauseItem = item;
     }
+    auto *save = new QAction(translated(savePictureCaption), m_surface);
+    save->setObjectName(QStringLiteral("Spremi_sliku"));
+    connect(save, &QAction::triggered, this, [this] {
+        if (m_savePicture)
+            m_savePicture();
+    });
+    m_surface->addAction(save);
+}
+
+QImage Vornelik::picture(const QRect &logical) const
+{
+    const double ratio = m_surface->devicePixelRatioF();
+    QImage image((QSizeF(logical.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(toQColor(backgroundColour));
+    QPainter painter(&image);
+    m_surface->render(&painter, QPoint(), QRegion(logical), QWidget::DrawWindowBackground);
+    // The captions over it, each where it stands; the fields and the buttons are left out.
+    for (QLabel *label : m_surface->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(m_surface))
+            continue;
+        const QRect place(label->mapTo(m_surface, QPoint()), label->size());
+        if (place.intersects(logical))
+            label->render(&painter, place.topLeft() - logical.topLeft(), QRegion(), QWidget::DrawChildren);
+    }
+    return image;
 }
 
 void Vornelik::showPaused(bool paused)

@@ -11,6 +11,7 @@
 #include "frame/ViewLayer.h"
 #include "layout/VornelikLayout.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPalette>
 
@@ -50,6 +51,11 @@ public:
     void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
     // The animation is paused, or goes on: the pause's item is ticked, the description says so.
     void showPaused(bool paused);
+    // The picture as it shows in a rectangle of the client area, in device pixels: the drawing,
+    // its views and every caption over them, without the fields and the buttons.
+    QImage picture(const QRect &logical) const;
+    // What the context menu's "Spremi sliku…" does.
+    void onSavePicture(std::function<void()> save) { m_savePicture = std::move(save); }
     Twips zoomedTwips() const;
 
     // The size the window takes when it is not maximised.
@@ -96,6 +102,7 @@ private:
     std::chrono::steady_clock::time_point m_described;
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
     std::function<void(int)> m_choosePolePairs;
+    std::function<void()> m_savePicture;
 
     // A widget whose text takes a colour of the scheme, on the fixed backgrounds it stands on.
     struct SchemeText
