@@ -103,6 +103,7 @@ void CatalogueTest::everyTextShownIsAMessage()
     for (const ViewSwitchSpec &entry : viewSwitches())
         shown.push_back(entry.caption);
     shown.push_back(polePairsCaption);
+    shown.push_back(savePictureCaption);
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)
