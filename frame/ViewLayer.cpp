@@ -341,19 +341,19 @@ PointF atAngle(PointF centre, double degrees, double radius)
 
 // The letters of the stator's poles as strokes, upright, centred on a point: N, and S as a
 // squared one.
-void letter(Layer::Strokes &strokes, PointF at, bool north, int group)
+void letter(Layer::Strokes &strokes, PointF at, bool north)
 {
     constexpr double w = 80, h = 120;
     const auto from = [&](double x, double y) { return PointF{at.x + x, at.y + y}; };
     if (north) {
-        strokes.moving(group, from(-w, h), from(-w, -h), black);
-        strokes.moving(group, from(-w, -h), from(w, h), black);
-        strokes.moving(group, from(w, h), from(w, -h), black);
+        strokes.moving(crossSectionGroup, from(-w, h), from(-w, -h), black);
+        strokes.moving(crossSectionGroup, from(-w, -h), from(w, h), black);
+        strokes.moving(crossSectionGroup, from(w, h), from(w, -h), black);
         return;
     }
     const PointF corners[] = {from(w, -h), from(-w, -h), from(-w, 0), from(w, 0), from(w, h), from(-w, h)};
     for (std::size_t i = 1; i < std::size(corners); ++i)
-        strokes.moving(group, corners[i - 1], corners[i], black);
+        strokes.moving(crossSectionGroup, corners[i - 1], corners[i], black);
 }
 
 // The machine in its box: the stator's ring of iron with round slots, each holding a coil side
@@ -419,7 +419,7 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
     strokes.moving(crossSectionGroup, atAngle(centre, machine.fieldAxis, rotor),
                    atAngle(centre, machine.fieldAxis + 180, rotor), black);
     for (const CrossSection::StatorPole &pole : machine.poles)
-        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north, crossSectionGroup);
+        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
 }
 
 void unite(std::vector<Rect> &changed, int group, Rect rect)

@@ -97,13 +97,13 @@ struct MenuItemSpec
 // placeholders, which the views fill in.
 enum class ViewOf { Components, Wave, CrossSection };
 
-inline bool isShown(ViewSwitches views, ViewOf view)
-{
-    return view == ViewOf::Components ? views.components : view == ViewOf::Wave ? views.wave : views.crossSection;
-}
 inline bool &switchOf(ViewSwitches &views, ViewOf view)
 {
     return view == ViewOf::Components ? views.components : view == ViewOf::Wave ? views.wave : views.crossSection;
+}
+inline bool isShown(ViewSwitches views, ViewOf view)
+{
+    return switchOf(views, view);
 }
 
 struct ViewLabelSpec

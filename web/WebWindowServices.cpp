@@ -432,12 +432,13 @@ void WebWindowServices::drawViews()
         const Rect place = entry.view == ViewOf::Components
             ? entry.twips
             : Rect{box.left + entry.twips.left, box.top + entry.twips.top, entry.twips.width, entry.twips.height};
-        ShownLabel now{shown, place, Views::labelText(entry, m_views)};
+        const ShownLabel now{shown, place, m_views.polePairs};
         if (m_shownLabels[i] != now) {
-            if (!m_shownLabels[i] || m_shownLabels[i]->text != now.text)
-                Browser::setViewLabelText(entry.name, now.text);
+            // A text is made again only when the pole pairs it may name have changed.
+            if (!m_shownLabels[i] || m_shownLabels[i]->polePairs != now.polePairs)
+                Browser::setViewLabelText(entry.name, Views::labelText(entry, m_views));
             Browser::showViewLabel(entry.name, shown, place);
-            m_shownLabels[i] = std::move(now);
+            m_shownLabels[i] = now;
         }
     }
     const ViewSwitches components{m_views.components, false};

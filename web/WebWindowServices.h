@@ -119,7 +119,7 @@ private:
     {
         bool shown;
         Rect place;
-        std::string text;
+        int polePairs; // which its text, if it names them, was made for
         friend bool operator==(const ShownLabel &, const ShownLabel &) = default;
     };
     std::vector<std::optional<ShownLabel>> m_shownLabels;
