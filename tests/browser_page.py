@@ -693,9 +693,7 @@ class PageInEnglish(PageTest):
     def test_a_stopped_frames_components_agree_with_it_after_an_edit(self):
         purple = (0x80, 0x00, 0xA0)
         path = (0xBE, 0x8C, 0xD7)
-        # Two phases: a backward component large enough that the forward vector stands apart from
-        # the resultant, which shows over it.
-        self.open("?zoom=1&start&amplituda-3=0")
+        self.open("?zoom=1&start&amplituda-3=4")
         time.sleep(0.7)
         self.button("Stop").click()
         self.type_into("Amplituda faze 2", "0")
@@ -707,7 +705,7 @@ class PageInEnglish(PageTest):
                                    if image.getpixel((x, y)) == colour)
         # The direct vector of the frame as it was drawn ends on its own path.
         self.assertLessEqual(reach(purple), reach(path) + 2)
-        self.assertGreaterEqual(reach(purple), reach(path) - 15)
+        self.assertGreaterEqual(reach(purple), reach(path) - 6)
 
     def test_links_keep_the_language_and_the_views(self):
         self.open("?lang=en&zoom=1")
