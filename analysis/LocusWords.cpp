@@ -197,6 +197,24 @@ std::string describeCrossSection(const DiagramReadings &readings, double frameAn
                                  {"speed", NumberText(speed, separators)}});
 }
 
+// How the rotor runs at this frame: at rest, or its speed and slip and whether it is changing.
+std::string describeRotor(const DiagramReadings &readings, const Rotor::State &rotor, int polePairs,
+                          const NumberSeparators &separators)
+{
+    const Rotor::Drive drive = Rotor::drive(readings);
+    const Rotor::Running running = Rotor::running(rotor, drive, polePairs);
+    if (running == Rotor::Running::AtRest)
+        return tr("Rotor miruje.");
+    const double n = std::round(Rotor::revolutionsPerMinute(rotor.speed, 50, polePairs));
+    const std::string speed = NumberText(n == 0 ? 0 : n, separators);
+    const std::string slip = NumberText(std::round(Rotor::slip(rotor.speed, drive) * 1000) / 10, separators);
+    if (running == Rotor::Running::RunningUp)
+        return tr("Rotor se zalijeće: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
+    if (running == Rotor::Running::SlowingDown)
+        return tr("Rotor usporava: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
+    return tr("Rotor se vrti: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
+}
+
 } // namespace
 
 std::string describeFieldOutOfRange(const std::string &caption)
@@ -205,7 +223,7 @@ std::string describeFieldOutOfRange(const std::string &caption)
 }
 
 std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
-                            ViewSwitches views, double frameAngle, bool paused)
+                            ViewSwitches views, double frameAngle, bool paused, const Rotor::State &rotor)
 {
     const auto textOf = [&texts](Field field) -> const std::string & { return texts[std::size_t(field)]; };
     if (const std::optional<Field> outOfRange = firstFieldOutOfRange(textOf, separators))
@@ -220,6 +238,8 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
         description += " " + describeWave(locus, separators);
     if (views.crossSection)
         description += " " + describeCrossSection(diagramReadings(texts), frameAngle, views.polePairs, separators);
+    if (views.crossSection && views.rotor)
+        description += " " + describeRotor(diagramReadings(texts), rotor, views.polePairs, separators);
     return description;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LocusAnalysis.h"
+#include "Rotor.h"
 #include "base/ViewSwitches.h"
 
 #include <string>
@@ -19,10 +20,11 @@ std::string describeFieldOutOfRange(const std::string &caption);
 
 // What the diagram area tells of the fields' texts: the first field the check would refuse,
 // named by its caption, or else the locus the diagram draws, and a sentence for each view shown;
-// the cross-section's tells where the stator's pole stands at the frame of `frameAngle`.
-// A paused animation says so first.
+// the cross-section's tells where the stator's pole stands at the frame of `frameAngle`, and the
+// rotor's how `rotor` runs. A paused animation says so first.
 std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
-                            ViewSwitches views = {}, double frameAngle = 0, bool paused = false);
+                            ViewSwitches views = {}, double frameAngle = 0, bool paused = false,
+                            const Rotor::State &rotor = {});
 
 // The locus for the terminal: one "key: value" line each, "." decimals, 6 significant digits.
 std::string locusReport(const Locus &locus);

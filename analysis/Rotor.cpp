@@ -6,6 +6,9 @@
 #include "FieldViews.h"
 #include "base/FieldTexts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Rotor {
 
 double kloss(double slip)
@@ -72,10 +75,50 @@ double slip(double speed, bool counterClockwiseField)
     return 1 - (counterClockwiseField ? speed : -speed);
 }
 
+double slip(double speed, const Drive &drive)
+{
+    if (drive.counterClockwise != drive.clockwise)
+        return slip(speed, drive.counterClockwise > drive.clockwise);
+    return slip(speed, speed >= 0);
+}
+
+namespace {
+
+double acceleration(double speed, const Drive &drive)
+{
+    return (torque(drive, speed) - load * speed) / inertia;
+}
+
+} // namespace
+
 void step(State &state, const Drive &drive, int polePairs)
 {
-    state.speed += (torque(drive, state.speed) - load * state.speed) / inertia;
+    state.speed += acceleration(state.speed, drive);
     state.angle += state.speed / polePairs;
+}
+
+Running running(const State &state, const Drive &drive, int polePairs)
+{
+    // Changing, by a fifth of a per cent of the synchronous speed in a revolution of the field or
+    // by a per cent of its own: a rotor left to slow down by its load alone is still slowing, until
+    // it shows no revolutions.
+    const double change = 360 * acceleration(state.speed, drive);
+    const bool shownStill = std::lround(revolutionsPerMinute(state.speed, 50, polePairs)) == 0;
+    if (shownStill && std::abs(change) <= 0.002)
+        return Running::AtRest;
+    if (std::abs(change) > std::min(0.002, 0.01 * std::abs(state.speed)))
+        return state.speed == 0 || (change > 0) == (state.speed > 0) ? Running::RunningUp : Running::SlowingDown;
+    return Running::Steady;
+}
+
+void Motion::advance(const FieldTexts &texts, int polePairs)
+{
+    if (!m_read || texts != m_texts) {
+        m_read = true;
+        m_texts = texts;
+        m_drive = Rotor::drive(diagramReadings(texts));
+    }
+    step(m_state, m_drive, polePairs);
 }
 
 } // namespace Rotor

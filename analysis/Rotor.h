@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LocusAnalysis.h"
+#include "base/FieldTexts.h"
 
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr double breakdownSlip = 0.3;
 // field, under a light load that leaves its slip under 1 %; a pushed single phase's in a minute.
 inline constexpr double inertia = 150;
 inline constexpr double load = 0.05;
+// A push by hand, one way or the other: a share of the synchronous speed.
+inline constexpr double push = 0.3;
 
 // K(s) = 2·T_k / (s/s_k + s_k/s), K(0) = 0: odd in s, a brake past synchronous speed.
 double kloss(double slip);
@@ -51,6 +54,9 @@ TorqueCurves torqueCurves(const Drive &drive, int count);
 // the slip against the field's synchronous speed in its own sense (1 at rest).
 double revolutionsPerMinute(double speed, double hertz, int polePairs);
 double slip(double speed, bool counterClockwiseField);
+// The same against the stronger component's sense; with both as strong (a pulsating field, or
+// none), against the one the rotor turns with.
+double slip(double speed, const Drive &drive);
 
 struct State
 {
@@ -60,5 +66,32 @@ struct State
 
 // One frame: the speed by the torque less the load, then the angle, 1/p as far with p pole pairs.
 void step(State &state, const Drive &drive, int polePairs);
+
+// How the rotor is running, as a screen reader is told: running up or slowing down while its
+// speed changes noticeably within a revolution of the field; else at rest where its speed shows as
+// no revolutions a minute, or running steadily.
+enum class Running { AtRest, RunningUp, SlowingDown, Steady };
+Running running(const State &state, const Drive &drive, int polePairs);
+
+// The rotor as the animation runs it: at rest at first and at every Start, a step at every frame
+// it is shown in, from the fields as that frame read them; they are read again only when they
+// change.
+class Motion
+{
+public:
+    void restart() { m_state = {}; }
+    void push(double speed) { m_state.speed += speed; }
+    void advance(const FieldTexts &texts, int polePairs);
+
+    const State &state() const { return m_state; }
+    // From the fields the last frame read.
+    const Drive &drive() const { return m_drive; }
+
+private:
+    State m_state;
+    bool m_read = false;
+    FieldTexts m_texts;
+    Drive m_drive;
+};
 
 } // namespace Rotor

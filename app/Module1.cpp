@@ -4,6 +4,7 @@
 #include "Module1.h"
 
 #include "FieldCheck.h"
+#include "analysis/Rotor.h"
 #include "frame/crtanje.h"
 #include "numbers/NumberRules.h"
 #include "base/WindowServices.h"
@@ -71,6 +72,7 @@ void Module1::startAnimation()
     m_window.Cls();
     state.running = 1;
     setPaused(false);
+    m_window.AnimationStarted();
 }
 
 void Module1::stopAnimation()
@@ -91,6 +93,13 @@ void Module1::Step_Click()
 {
     if (state.running == 1 && state.paused)
         drawNextFrame();
+}
+
+// A stopped animation holds the rotor with its frame: a push waits for nothing, and is lost.
+void Module1::PushRotor_Click(int sense)
+{
+    if (state.running == 1)
+        m_window.PushRotor(sense * Rotor::push);
 }
 
 void Module1::Form_Load()

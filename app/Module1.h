@@ -31,6 +31,7 @@ public:
     void mnuExit_Click() override;
     void Pause_Click() override;
     void Step_Click() override;
+    void PushRotor_Click(int sense) override;
 
     ModuleState state;
 

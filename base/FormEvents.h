@@ -23,4 +23,6 @@ public:
     // while paused, a step of one frame.
     virtual void Pause_Click() {}
     virtual void Step_Click() {}
+    // The rotor pushed one way or the other: +1 counter-clockwise, −1 clockwise.
+    virtual void PushRotor_Click(int /*sense*/) {}
 };

@@ -15,9 +15,10 @@ struct ViewSwitches
     bool components = false;   // the direct and inverse components, in the diagram
     bool wave = false;         // the MMF wave along the air gap, beside the picture
     bool crossSection = false; // the machine in cross-section, beside the picture
+    bool rotor = false;        // a cage rotor in the cross-section's bore, its torque and speed below it
     int polePairs = 1;         // of the machine the cross-section shows
 
-    bool any() const { return components || wave || crossSection; }
+    bool any() const { return components || wave || crossSection || rotor; }
     friend constexpr bool operator==(ViewSwitches, ViewSwitches) = default;
 };
 
@@ -45,5 +46,17 @@ inline constexpr int crossSectionCaptionHeight = 300;
 // Its iron and its arrows.
 inline constexpr Colour ironColour = 0x00C8C8C8;
 inline constexpr Colour arrowColour = 0x00303030;
+
+// Below the cross-section while the rotor turns in it, in twips at zoom 1: the strip of the
+// rotor's speed and slip, then the torque-speed panel: its title, the curves beside their legend,
+// and the row of the speeds under the curves.
+inline constexpr int rotorCaptionHeight = 300;
+inline constexpr int torqueTitleHeight = 300;
+inline constexpr int torqueCurvesHeight = 1800;
+inline constexpr int torqueSpeedsHeight = 300;
+inline constexpr int torqueSideMargin = 300;
+inline constexpr int torqueCurvesWidth = 2800;
+// The rotor's cage and mark.
+inline constexpr Colour rotorColour = 0x00606000; // dark teal: 5.9:1 on the background
 
 } // namespace Views

@@ -35,6 +35,11 @@ public:
     virtual void DrawViews(double /*angle*/, float /*x*/, float /*y*/) {}
     // The animation is paused, or goes on, when a window says so.
     virtual void ShowPaused(bool /*paused*/) {}
+    // Start was given: what runs with the animation (the rotor) starts afresh, at rest.
+    virtual void AnimationStarted() {}
+    // The rotor, where a window shows it, is pushed by `speed` (a share of the synchronous speed,
+    // positive counter-clockwise); it shows at the next frame.
+    virtual void PushRotor(double /*speed*/) {}
     // Puts what a frame drew on the screen, at most once per refresh period of the display.
     virtual void Present() = 0;
     // A pause that handles no events.

@@ -7,6 +7,7 @@
 #include "analysis/CrossSection.h"
 #include "analysis/FieldViews.h"
 #include "layout/VornelikLayout.h"
+#include "numbers/NumberRules.h"
 #include "text/Catalogue.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ constexpr Colour phaseColours[] = {0x00008000, 0x00FF0000, 0x000000FF}; // as th
 ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side)
 {
     ViewBoxes boxes;
-    const Size crossSection = crossSectionSize();
+    const Size crossSection = crossSectionSize(views);
     if (side == Side::Right) {
         const int left = picture.width + gapToPicture;
         if (views.wave)
@@ -94,14 +95,23 @@ Size withViews(Size picture, ViewSwitches views, Side side)
     return {std::max(picture.width, all.right()), std::max(picture.height, all.bottom())};
 }
 
-Size crossSectionSize()
+Size crossSectionSize(ViewSwitches views)
 {
-    return {crossSectionSide, crossSectionSide + crossSectionCaptionHeight};
+    const int rotor = views.rotor ? rotorCaptionHeight + torqueTitleHeight + torqueCurvesHeight + torqueSpeedsHeight : 0;
+    return {crossSectionSide, crossSectionSide + crossSectionCaptionHeight + rotor};
 }
 
-std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views)
+std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views, const Rotor::State &rotor,
+                      const Rotor::Drive &drive)
 {
     const std::string_view caption = label.caption;
+    if (caption.find("{slip}") != std::string_view::npos) {
+        const double n = std::round(Rotor::revolutionsPerMinute(rotor.speed, 50, views.polePairs));
+        const double slip = std::round(Rotor::slip(rotor.speed, drive) * 1000) / 10;
+        const NumberSeparators &separators = NumberSeparators::ofUser();
+        // No "−0" for a rotor turning back too slowly to count.
+        return Catalogue::tr(caption, {{"n", NumberText(n == 0 ? 0 : n, separators)}, {"slip", NumberText(slip, separators)}});
+    }
     if (caption.find("{count}") != std::string_view::npos) {
         if (views.polePairs == 1)
             return {};
@@ -154,7 +164,8 @@ constexpr int componentsGroup = 0;
 constexpr int stillGroup = 1;
 constexpr int waveGroup = 2;
 constexpr int crossSectionGroup = 3;
-constexpr int groups = 4;
+constexpr int torqueGroup = 4;
+constexpr int groups = 5;
 
 } // namespace
 
@@ -422,6 +433,57 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
         letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
 }
 
+// The cage rotor in the bore, turned to its angle: its bars round the rim and one mark nearer the
+// shaft, in its own colour over its iron.
+void addRotor(Layer::Strokes &strokes, const Rotor::State &rotor, Rect box)
+{
+    constexpr int bars = 18;
+    constexpr double barsAt = 1190, bar = 55, markAt = 820, mark = 110;
+    const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
+    const double turned = std::fmod(rotor.angle, 360.0);
+    for (int i = 0; i < bars; ++i)
+        strokes.disc(atAngle(centre, turned + 360.0 * i / bars, barsAt), bar, rotorColour, true, crossSectionGroup);
+    strokes.disc(atAngle(centre, turned, markAt), mark, rotorColour, true, crossSectionGroup);
+}
+
+// Under the machine, the torque-speed curves over n from −nₛ to +nₛ: each rotating component's
+// torque and their sum, scaled together to the panel's height, with the dot of the rotor's
+// present speed on the sum. The direct component (the one that turns with the locus) in the
+// components view's colour, the inverse one likewise.
+void addTorqueCurves(Layer::Strokes &strokes, const Rotor::Drive &drive, const Rotor::State &rotor, Rect box)
+{
+    constexpr int samples = 121;
+    const double top = box.top + crossSectionSide + crossSectionCaptionHeight + rotorCaptionHeight
+        + torqueTitleHeight;
+    const double left = box.left + torqueSideMargin, middle = top + torqueCurvesHeight / 2.0;
+    const double half = torqueCurvesHeight / 2.0 - 60;
+    const Rotor::TorqueCurves curves = Rotor::torqueCurves(drive, samples);
+    double largest = 0;
+    for (const std::vector<double> *curve : {&curves.counterClockwise, &curves.clockwise, &curves.sum})
+        for (double torque : *curve)
+            largest = std::max(largest, std::abs(torque));
+    const double scale = largest > 0 ? half / largest : 0;
+    const auto at = [&](double speed, double torque) {
+        return PointF{left + (speed + 1) / 2 * torqueCurvesWidth, middle - torque * scale};
+    };
+    if (strokes.withStills()) {
+        strokes.still(at(-1, 0), at(1, 0), black);
+        strokes.still({at(0, 0).x, top}, {at(0, 0).x, top + torqueCurvesHeight}, black);
+        for (double end : {-1.0, 1.0})
+            strokes.still({at(end, 0).x, middle - 45}, {at(end, 0).x, middle + 45}, black);
+        const bool counterClockwiseLeads = drive.counterClockwise >= drive.clockwise;
+        const std::vector<double> &direct = counterClockwiseLeads ? curves.counterClockwise : curves.clockwise;
+        const std::vector<double> &inverse = counterClockwiseLeads ? curves.clockwise : curves.counterClockwise;
+        for (const auto &[curve, colour] : {std::pair{&inverse, inverseColour}, std::pair{&direct, directColour},
+                                            std::pair{&curves.sum, black}}) {
+            for (std::size_t i = 1; i < curves.speeds.size(); ++i)
+                strokes.still(at(curves.speeds[i - 1], (*curve)[i - 1]), at(curves.speeds[i], (*curve)[i]), colour);
+        }
+    }
+    const double speed = std::clamp(rotor.speed, -1.0, 1.0);
+    strokes.disc(at(speed, Rotor::torque(drive, speed)), 75, rotorColour, true, torqueGroup);
+}
+
 void unite(std::vector<Rect> &changed, int group, Rect rect)
 {
     changed[std::size_t(group)] = changed[std::size_t(group)].united(rect);
@@ -457,7 +519,7 @@ bool sameStrokes(const std::vector<Layer::Stroke> &a, const std::vector<Layer::S
 // ones are drawn again only when they changed; this frame's moving strokes go over them.
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                    Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
-                                   Point origin)
+                                   Point origin, const Rotor::State &rotor)
 {
     std::vector<Rect> changed(groups);
     m_stillsChanged.resize(groups);
@@ -471,6 +533,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         m_texts = texts;
         m_readings = diagramReadings(texts);
         m_locus = analyseLocus(m_readings);
+        m_drive = Rotor::drive(m_readings);
         stillsMayChange = true;
     }
     m_stillsMadeFrom = madeFrom;
@@ -480,8 +543,12 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         addComponents(strokes, m_readings, m_locus, angle, resultantTip);
     if (views.wave)
         addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
+    if (views.crossSection && views.rotor)
+        addRotor(strokes, rotor, waveBoxTwips);
     if (views.crossSection)
         addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs);
+    if (views.crossSection && views.rotor)
+        addTorqueCurves(strokes, m_drive, rotor, waveBoxTwips);
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
         m_stillsUndo.restore(layer);
@@ -557,7 +624,8 @@ void Layer::forget()
 }
 
 std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
-                                   const FieldTexts &texts, double angle, PointF resultantTip, int polePairs)
+                                   const FieldTexts &texts, double angle, PointF resultantTip, int polePairs,
+                                   const Rotor::State *rotor)
 {
     std::vector<Rect> changed;
     const Rect place = wavePanel(boxTwips, twips, thickness);
@@ -571,8 +639,9 @@ std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint3
     const Point origin{m_rect.left, m_rect.top};
     ViewSwitches shown = m_shown;
     shown.polePairs = polePairs;
+    shown.rotor = rotor != nullptr;
     for (const Rect &rect : m_strokes.drawFrame(pixels(), twips, thickness, shown, boxTwips, texts, angle, resultantTip,
-                                                origin))
+                                                origin, rotor ? *rotor : Rotor::State{}))
         changed.push_back({rect.left + origin.x, rect.top + origin.y, rect.width, rect.height});
     return changed;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/LocusAnalysis.h"
+#include "analysis/Rotor.h"
 #include "base/Colour.h"
 #include "base/FieldTexts.h"
 #include "base/LineRaster.h"
@@ -54,8 +55,9 @@ ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);
 // The picture with the views beside it on the given side.
 Size withViews(Size pictureTwips, ViewSwitches views, Side side);
-// The cross-section's box at zoom 1, caption included.
-Size crossSectionSize();
+// The cross-section's box at zoom 1, caption included, and with the rotor, its caption and the
+// torque-speed panel below.
+Size crossSectionSize(ViewSwitches views = {});
 
 // The wave box in device pixels, its corner on the grid of cells of the given thickness: the
 // rectangle of a panel of its own that the wave is drawn on, opaque, as it stands beside the
@@ -63,8 +65,10 @@ Size crossSectionSize();
 Rect wavePanel(Rect waveBoxTwips, const Twips &twips, int thickness);
 
 // A view's caption as it shows with these views, in the chosen language; empty where it shows
-// nothing: the wave's note of the periods a revolution holds, with one pole pair.
-std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views);
+// nothing: the wave's note of the periods a revolution holds, with one pole pair. The rotor's
+// tells its speed and slip, changing as it runs.
+std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views, const Rotor::State &rotor = {},
+                      const Rotor::Drive &drive = {});
 
 // One of the choices of pole pairs, "2 pole pairs", in the chosen language.
 std::string polePairsChoice(int polePairs);
@@ -78,11 +82,12 @@ public:
 
     // One frame at `angle` (degrees), whose resultant tip the diagram drew at `resultantTip`
     // (twips), from the field texts as the frame read them, on a buffer whose first pixel stands
-    // at `origin` (device pixels). The wave, or the cross-section, stands in `waveBoxTwips`.
-    // Returns the rectangles of the buffer that changed.
+    // at `origin` (device pixels). The wave, or the cross-section, stands in `waveBoxTwips`; the
+    // rotor, where the views show it, as `rotor` has run. Returns the rectangles of the buffer
+    // that changed.
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                 Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
-                                Point origin = {});
+                                Point origin = {}, const Rotor::State &rotor = {});
     // The same over the drawing it stands on, a buffer of the layer's size: wherever the drawing
     // has drawn (its pixel is not `background`), the layer stays transparent, so that the drawing
     // shows; wherever it has not, the view's pixel is there. Made again at every frame, so a
@@ -139,6 +144,7 @@ private:
     FieldTexts m_texts;
     DiagramReadings m_readings;
     Locus m_locus;
+    Rotor::Drive m_drive;
 };
 
 // A view on an opaque panel of its own, where `wavePanel` puts its box on the client area; made
@@ -149,11 +155,12 @@ public:
     // The panel of the one view that `shown` turns on: the wave or the cross-section.
     Panel(Layer::PixelOf pixelOf, ViewSwitches shown) : m_strokes(pixelOf), m_shown(shown) {}
 
-    // One frame of the view on a panel of `background` pixels, in its box. Returns the rectangles
-    // of the client area that changed: where the panel stands when it is new, and where it stood
-    // when it has moved.
+    // One frame of the view on a panel of `background` pixels, in its box; the cross-section's with
+    // its rotor as it has run, where it is given. Returns the rectangles of the client area that
+    // changed: where the panel stands when it is new, and where it stood when it has moved.
     std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
-                                const FieldTexts &texts, double angle, PointF resultantTip, int polePairs = 1);
+                                const FieldTexts &texts, double angle, PointF resultantTip, int polePairs = 1,
+                                const Rotor::State *rotor = nullptr);
     // Takes the panel away. Returns what it covered, which shows the drawing again.
     Rect drop();
     // The picture was cleared or rescaled as a whole: no panel is left to take away.

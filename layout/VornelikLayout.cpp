@@ -51,6 +51,23 @@ constexpr Rect underWaveAxis(int degrees)
               Views::waveCaptionHeight + Views::waveCurvesHeight, width, Views::waveDegreesHeight);
 }
 
+// Under the cross-section, while the rotor turns in it: where the torque-speed panel begins.
+constexpr int torqueTop = Views::crossSectionSide + Views::crossSectionCaptionHeight + Views::rotorCaptionHeight;
+constexpr int torqueCurvesTop = torqueTop + Views::torqueTitleHeight;
+// A label of the torque-speed panel's speed axis, centred under the axis at a share of its width.
+constexpr Rect underSpeedAxis(int eighths)
+{
+    constexpr int width = 600;
+    return at(Views::torqueSideMargin + Views::torqueCurvesWidth * eighths / 8 - width / 2,
+              torqueCurvesTop + Views::torqueCurvesHeight, width, Views::torqueSpeedsHeight);
+}
+// The legend of its curves, beside them.
+constexpr Rect torqueLegend(int row)
+{
+    constexpr int left = Views::torqueSideMargin + Views::torqueCurvesWidth + 150;
+    return at(left, torqueCurvesTop + 150 + 300 * row, Views::crossSectionSide - left, 252);
+}
+
 const ViewLabelSpec viewLabelTable[] = {
     {"Legenda(0)", ViewOf::Components, at(9480, 7260, 1812, 252), "direktna komponenta", Views::directColour,
      Alignment::TopLeft},
@@ -69,6 +86,23 @@ const ViewLabelSpec viewLabelTable[] = {
     {"Brzina_polja", ViewOf::CrossSection,
      at(0, Views::crossSectionSide, Views::crossSectionSide, Views::crossSectionCaptionHeight),
      "n = {speed} min⁻¹ pri 50 Hz, {speed60} min⁻¹ pri 60 Hz", 0, centredAtTop},
+    {"Brzina_rotora", ViewOf::Rotor,
+     at(0, Views::crossSectionSide + Views::crossSectionCaptionHeight, Views::crossSectionSide,
+        Views::rotorCaptionHeight),
+     "Rotor: n = {n} min⁻¹, s = {slip} %", Views::rotorColour, centredAtTop},
+    {"Naslov_momenta", ViewOf::Rotor, at(0, torqueTop, Views::crossSectionSide, Views::torqueTitleHeight),
+     "Moment i brzina (ilustrativno, vrijeme usporeno)", 0, centredAtTop},
+    {"Os_momenta", ViewOf::Rotor,
+     at(Views::torqueSideMargin + Views::torqueCurvesWidth / 2 + 60, torqueCurvesTop, 300, 252), "M", 0,
+     Alignment::TopLeft},
+    {"Brzina_momenta(0)", ViewOf::Rotor, underSpeedAxis(0), "−nₛ", 0, centredAtTop},
+    {"Brzina_momenta(1)", ViewOf::Rotor, underSpeedAxis(4), "0", 0, centredAtTop},
+    {"Brzina_momenta(2)", ViewOf::Rotor, underSpeedAxis(8), "nₛ", 0, centredAtTop},
+    {"Legenda_momenta(0)", ViewOf::Rotor, torqueLegend(0), "direktna komponenta", Views::directColour,
+     Alignment::TopLeft},
+    {"Legenda_momenta(1)", ViewOf::Rotor, torqueLegend(1), "inverzna komponenta", Views::inverseColour,
+     Alignment::TopLeft},
+    {"Legenda_momenta(2)", ViewOf::Rotor, torqueLegend(2), "zbroj", 0, Alignment::TopLeft},
 };
 
 const LabelSpec labelTable[] = {
@@ -142,6 +176,7 @@ const ViewSwitchSpec viewSwitchTable[] = {
     {ViewOf::Components, "Direktna i inverzna komponenta", componentsKey},
     {ViewOf::Wave, "Val protjecanja u zračnom rasporu", waveKey},
     {ViewOf::CrossSection, "Presjek stroja", crossSectionKey},
+    {ViewOf::Rotor, "Rotor (kavezni)", rotorKey},
 };
 
 const AnimationCommandSpec animationCommandTable[] = {
@@ -149,8 +184,14 @@ const AnimationCommandSpec animationCommandTable[] = {
     {"Korak", "Korak", 8, [](FormEvents &form) { form.Step_Click(); }, false},
 };
 
+const RotorPushSpec rotorPushTable[] = {
+    {"Gurni_lijevo", "Gurni ↺", "Gurni rotor suprotno od kazaljke na satu", 9, +1},
+    {"Gurni_desno", "Gurni ↻", "Gurni rotor u smjeru kazaljke na satu", 10, -1},
+};
+
 } // namespace
 
+std::span<const RotorPushSpec> rotorPushes() { return rotorPushTable; }
 std::span<const AnimationCommandSpec> animationCommands() { return animationCommandTable; }
 std::span<const ViewSwitchSpec> viewSwitches() { return viewSwitchTable; }
 std::span<const ViewLabelSpec> viewLabels() { return viewLabelTable; }

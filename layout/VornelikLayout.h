@@ -95,15 +95,35 @@ struct MenuItemSpec
 // holds, and its axis's degrees below the curves; the cross-section's synchronous speed under
 // it. The places of the last two are taken from their box's top left corner. A caption may hold
 // placeholders, which the views fill in.
-enum class ViewOf { Components, Wave, CrossSection };
+enum class ViewOf { Components, Wave, CrossSection, Rotor };
 
 inline bool &switchOf(ViewSwitches &views, ViewOf view)
 {
-    return view == ViewOf::Components ? views.components : view == ViewOf::Wave ? views.wave : views.crossSection;
+    switch (view) {
+    case ViewOf::Components:
+        return views.components;
+    case ViewOf::Wave:
+        return views.wave;
+    case ViewOf::CrossSection:
+        return views.crossSection;
+    case ViewOf::Rotor:
+        break;
+    }
+    return views.rotor;
 }
 inline bool isShown(ViewSwitches views, ViewOf view)
 {
     return switchOf(views, view);
+}
+// A view turned on or off as its switch says: the rotor turns in the cross-section, so turning it
+// on shows the cross-section, and taking the cross-section away takes the rotor with it.
+inline void setShown(ViewSwitches &views, ViewOf view, bool shown)
+{
+    switchOf(views, view) = shown;
+    if (view == ViewOf::Rotor && shown)
+        views.crossSection = true;
+    if (view == ViewOf::CrossSection && !shown)
+        views.rotor = false;
 }
 
 struct ViewLabelSpec
@@ -122,6 +142,7 @@ inline constexpr Font viewLabelFont{"Comic Sans MS", 7.8};
 inline constexpr int componentsKey = 2;
 inline constexpr int waveKey = 3;
 inline constexpr int crossSectionKey = 4;
+inline constexpr int rotorKey = 5;
 
 // The views' switches, in this order everywhere: a checkbox beside the page's window, and on the
 // desktop an item of the drawing's context menu, which shows its function key.
@@ -146,6 +167,19 @@ struct AnimationCommandSpec
     bool showsPause; // ticked, or pressed, while the animation is paused
 };
 std::span<const AnimationCommandSpec> animationCommands();
+
+// The rotor pushed by a share of the synchronous speed, one way or the other: on the desktop,
+// items of the drawing's context menu with their function keys; on the page, buttons beside the
+// rotor's switch. Each has a short caption and a name that a screen reader says.
+struct RotorPushSpec
+{
+    const char *name;
+    const char *caption;
+    const char *spokenName;
+    int functionKey;
+    int sense; // +1 counter-clockwise, −1 clockwise
+};
+std::span<const RotorPushSpec> rotorPushes();
 
 // The picture saved as a file, from the drawing's context menu.
 inline constexpr const char *savePictureCaption = "Spremi sliku…";

@@ -221,13 +221,15 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
     }
     const std::pair<std::string_view, bool *> flags[] = {
         {start, &opening.start}, {components, &opening.views.components}, {wave, &opening.views.wave},
-        {crossSection, &opening.views.crossSection}};
+        {crossSection, &opening.views.crossSection}, {rotor, &opening.views.rotor}};
     for (const auto &[flag, set] : flags) {
         if (rawName != flag)
             continue;
         if (value && !value->empty())
             return given + ": takes no value";
         *set = true;
+        // The rotor turns in the cross-section.
+        opening.views.crossSection |= opening.views.rotor;
         return {};
     }
     if (isTrackingParameter(rawName))
@@ -238,9 +240,9 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
 constexpr ClassicCase classicTable[] = {
     {"Simetrični trofazni sustav", "zoom=fit&start"},
     {"Obrnuti redoslijed faza", "zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"},
-    {"Nejednake amplitude", "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=6&amplituda-3=3"},
+    {"Nejednake amplitude", "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=6&amplituda-3=3", true},
     {"Samo jedna faza (pulsirajuće protjecanje)",
-     "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=0&amplituda-3=0"},
+     "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=0&amplituda-3=0", true},
     {"Dvofazni namot",
      "zoom=fit&start&amplituda-1=10&amplituda-2=10&amplituda-3=0&fazni-pomak-2=90&prostorni-pomak-2=90"},
     {"Četveropolni stroj (p = 2)", "zoom=fit&start&presjek&parovi-polova=2"},

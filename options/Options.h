@@ -38,6 +38,7 @@ inline constexpr std::string_view queryLanguage = "lang";
 inline constexpr std::string_view wave = "val";
 inline constexpr std::string_view crossSection = "presjek";
 inline constexpr std::string_view polePairs = "parovi-polova";
+inline constexpr std::string_view rotor = "rotor";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -52,6 +53,10 @@ inline constexpr std::string_view waveMeaning =
 inline constexpr std::string_view crossSectionMeaning =
     "Show the machine in cross-section beside the picture: the coils with their currents, the field across "
     "the air gap and the stator's poles; F4 turns it on and off in the window.";
+inline constexpr std::string_view rotorMeaning =
+    "Show a cage rotor turning in the cross-section's bore, which it turns on, and its torque-speed curves "
+    "under it: the torque of each rotating component and their sum, with the rotor's speed; F5 turns it on and "
+    "off in the window, F9 and F10 push it.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
     "speed. The drawing's context menu changes it in the window.";
@@ -114,12 +119,16 @@ struct QueryReading
 QueryReading readQuery(std::string_view query, const NumberSeparators &separators, const OpeningState &start = {});
 
 // The classic cases a lecture starts from, each a query for the page and the same options for
-// the command line.
+// the command line. Those that show why a motor starts, or does not, have a second link on the
+// page, to the same case with the rotor turning in the cross-section.
 struct ClassicCase
 {
     std::string_view name; // as the desktop entry names its action
     std::string_view query;
+    bool withRotor = false;
 };
+// What the second link adds to a case's query.
+inline constexpr std::string_view withRotorQuery = "&presjek&rotor";
 std::span<const ClassicCase> classicCases();
 
 } // namespace Options

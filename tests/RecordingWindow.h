@@ -43,6 +43,8 @@ public:
     bool open = false;
     int pumps = 0;
     int waits = 0;
+    int starts = 0;             // of the animation, as told to the window
+    QList<double> rotorPushes; // as the window was given them
     FormEvents *handlers = nullptr;
     std::deque<std::function<void()>> userActions;
 
@@ -97,6 +99,8 @@ public:
     }
 
     void Cls() override { record(Call::Cls); }
+    void AnimationStarted() override { ++starts; }
+    void PushRotor(double speed) override { rotorPushes.append(speed); }
 
     void Line(float x1, float y1, float x2, float y2, Colour colour) override
     {

@@ -23,6 +23,8 @@ private slots:
     void views();
     void crossSection_data();
     void crossSection();
+    void rotor_data();
+    void rotor();
     void classicCasesShowTheDesktopActionsViews();
     void classicCasesAreTheDesktopActions_data();
     void classicCasesAreTheDesktopActions();
@@ -180,6 +182,30 @@ void AddressQueryTest::crossSection()
     QCOMPARE(QString::fromStdString(reading.error), error);
     QCOMPARE(reading.opening.views.crossSection, shown);
     QCOMPARE(reading.opening.views.polePairs, polePairs);
+}
+
+void AddressQueryTest::rotor_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("crossSection");
+    QTest::addColumn<bool>("rotor");
+    QTest::newRow("the cross-section alone") << "presjek" << "" << true << false;
+    QTest::newRow("the rotor takes the cross-section") << "rotor" << "" << true << true;
+    QTest::newRow("both, as the page writes them") << "start&presjek&rotor" << "" << true << true;
+    QTest::newRow("no value taken") << "rotor=1" << "rotor=1: takes no value" << false << false;
+}
+
+void AddressQueryTest::rotor()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, error);
+    QFETCH(bool, crossSection);
+    QFETCH(bool, rotor);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    QCOMPARE(reading.opening.views.crossSection, crossSection);
+    QCOMPARE(reading.opening.views.rotor, rotor);
 }
 
 // The one-phase and the unbalanced cases open with the components, on the page and the desktop.

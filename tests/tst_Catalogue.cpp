@@ -102,6 +102,10 @@ void CatalogueTest::everyTextShownIsAMessage()
         shown.push_back(entry.caption);
     for (const ViewSwitchSpec &entry : viewSwitches())
         shown.push_back(entry.caption);
+    for (const RotorPushSpec &entry : rotorPushes()) {
+        shown.push_back(entry.caption);
+        shown.push_back(entry.spokenName);
+    }
     shown.push_back(polePairsCaption);
     shown.push_back(savePictureCaption);
     for (const Options::ClassicCase &entry : Options::classicCases())

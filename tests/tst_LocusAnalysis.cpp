@@ -32,6 +32,8 @@ private slots:
     void words_data();
     void words();
     void fieldOutOfRangeIsNamed();
+    void theRotorIsToldAsItRuns_data();
+    void theRotorIsToldAsItRuns();
     void viewsSayEachFactOnce_data();
     void viewsSayEachFactOnce();
     void reportForTheTerminal();
@@ -249,6 +251,46 @@ void LocusAnalysisTest::fieldOutOfRangeIsNamed()
              QStringLiteral("Vrijednost u polju „Amplituda faze 2“ nije u dopuštenom rasponu."));
     QCOMPARE(QString::fromStdString(describeDiagram(fields, captions, comma)),
              QStringLiteral("Vrijednost u polju „Polje 8“ nije u dopuštenom rasponu."));
+}
+
+void LocusAnalysisTest::theRotorIsToldAsItRuns_data()
+{
+    QTest::addColumn<FieldTexts>("fields");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<int>("polePairs");
+    QTest::addColumn<QString>("heard");
+    const FieldTexts balanced = fieldStartTexts();
+    QTest::newRow("balanced, at rest: it is pulled") << balanced << 0.0 << 1
+                                                     << "Rotor se zalijeće: n = 0 min⁻¹ pri 50 Hz, klizanje 100 %.";
+    QTest::newRow("balanced, nearly up") << balanced << 0.99 << 1
+                                         << "Rotor se zalijeće: n = 2970 min⁻¹ pri 50 Hz, klizanje 1 %.";
+    QTest::newRow("balanced, where the load holds it") << balanced << 0.99255 << 1
+                                                       << "Rotor se vrti: n = 2978 min⁻¹ pri 50 Hz, klizanje 0,7 %.";
+    QTest::newRow("reversed, four poles, half way")
+        << texts("10", "10", "10", "240", "120", "120", "240") << -0.5 << 2
+        << "Rotor se zalijeće: n = -750 min⁻¹ pri 50 Hz, klizanje 50 %.";
+    QTest::newRow("a single phase, at rest") << texts("10", "0", "0", "120", "240", "120", "240") << 0.0 << 1
+                                             << "Rotor miruje.";
+    QTest::newRow("no current, coasting") << texts("0", "0", "0", "120", "240", "120", "240") << 0.2 << 1
+                                          << "Rotor usporava: n = 600 min⁻¹ pri 50 Hz, klizanje 80 %.";
+}
+
+// The rotor's sentence comes last, after the cross-section's, and only while the rotor is on.
+void LocusAnalysisTest::theRotorIsToldAsItRuns()
+{
+    QFETCH(FieldTexts, fields);
+    QFETCH(double, speed);
+    QFETCH(int, polePairs);
+    QFETCH(QString, heard);
+    const FieldTexts captions;
+    const Rotor::State rotor{speed, 0};
+    const ViewSwitches views{.crossSection = true, .rotor = true, .polePairs = polePairs};
+    const QString told = QString::fromStdString(describeDiagram(fields, captions, comma, views, 0, false, rotor));
+    QVERIFY2(told.endsWith(QStringLiteral(" ") + heard), qPrintable(told));
+    QVERIFY(told.contains(QStringLiteral("Presjek stroja")));
+    const QString without = QString::fromStdString(
+        describeDiagram(fields, captions, comma, {.crossSection = true, .polePairs = polePairs}, 0, false, rotor));
+    QVERIFY(!without.contains(QStringLiteral("Rotor")));
 }
 
 void LocusAnalysisTest::viewsSayEachFactOnce_data()

@@ -29,6 +29,8 @@ private slots:
     void pauseAndStepDrawWhatAnUninterruptedRunDraws();
     void pauseCommands_data();
     void pauseCommands();
+    void aPushReachesTheRotorOnlyWhileTheAnimationRuns_data();
+    void aPushReachesTheRotorOnlyWhileTheAnimationRuns();
 };
 
 enum class Command { Start, MnuStart, Stop, MnuStop };
@@ -357,4 +359,42 @@ void Module1Test::closingTheWindowEndsMain()
 }
 
 QTEST_GUILESS_MAIN(Module1Test)
+void Module1Test::aPushReachesTheRotorOnlyWhileTheAnimationRuns_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("reaches");
+    QTest::newRow("never started") << false << false << false << false;
+    QTest::newRow("running") << true << false << false << true;
+    QTest::newRow("paused: shown at the next step") << true << true << false << true;
+    QTest::newRow("stopped after a run") << true << false << true << false;
+}
+
+// The rotor stands still with a stopped animation: a push then is lost, not kept for the next
+// Start, which sets the rotor at rest anyway. Every Start tells the window so.
+void Module1Test::aPushReachesTheRotorOnlyWhileTheAnimationRuns()
+{
+    QFETCH(bool, started);
+    QFETCH(bool, paused);
+    QFETCH(bool, stopped);
+    QFETCH(bool, reaches);
+
+    Running run;
+    if (started) {
+        run.module.Start_Click(0);
+        run.module.animationPass();
+    }
+    if (paused)
+        run.module.Pause_Click();
+    if (stopped)
+        run.module.Stop_Click();
+    run.module.PushRotor_Click(1);
+    run.module.PushRotor_Click(-1);
+    QCOMPARE(run.window.rotorPushes, (reaches ? QList<double>{0.3, -0.3} : QList<double>()));
+    QCOMPARE(run.window.starts, started ? 1 : 0);
+    run.module.mnuStart_Click();
+    QCOMPARE(run.window.starts, started ? 2 : 1);
+}
+
 #include "tst_Module1.moc"

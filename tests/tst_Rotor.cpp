@@ -10,6 +10,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(DiagramReadings)
+Q_DECLARE_METATYPE(Rotor::Running)
 
 // The rotor's outcomes that a lecture on the induction motor shows, from the fields as a student
 // types them: a balanced set starts it and runs it near synchronous speed, an unbalanced one more
@@ -27,6 +28,9 @@ private slots:
     void anUnbalancedSetRunsUpMoreSlowlyToALargerSlip();
     void thePolePairsDivideTheTurning();
     void aSinglePhasesCurvesCrossZeroAtStandstill();
+    void howItRunsAsTold_data();
+    void howItRunsAsTold();
+    void theMotionFollowsTheFieldsAndRestartsAtRest();
 };
 
 namespace {
@@ -51,6 +55,16 @@ std::vector<double> run(const DiagramReadings &fields, double speed, int frames)
         speeds.push_back(state.speed);
     }
     return speeds;
+}
+
+// The fields as typed: the start texts with the three amplitudes given.
+FieldTexts amplitudes(const char *a1, const char *a2, const char *a3)
+{
+    FieldTexts texts = fieldStartTexts();
+    texts[std::size_t(Field::Amplituda_0)] = a1;
+    texts[std::size_t(Field::Amplituda_1)] = a2;
+    texts[std::size_t(Field::Amplituda_2)] = a3;
+    return texts;
 }
 
 } // namespace
@@ -176,6 +190,67 @@ void RotorTest::aSinglePhasesCurvesCrossZeroAtStandstill()
     QCOMPARE(Rotor::revolutionsPerMinute(0.5, 50, 2), 750.0);
     QCOMPARE(Rotor::slip(0.97, true), 1 - 0.97);
     QCOMPARE(Rotor::slip(-0.97, false), 1 - 0.97);
+}
+
+void RotorTest::howItRunsAsTold_data()
+{
+    QTest::addColumn<FieldTexts>("fields");
+    QTest::addColumn<double>("push");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<Rotor::Running>("running");
+    QTest::addColumn<double>("slip"); // the slip as told, within half a per cent
+    const FieldTexts balanced = fieldStartTexts(), single = amplitudes("10", "0", "0"), none = amplitudes("0", "0", "0");
+    QTest::newRow("balanced, the first frame") << balanced << 0.0 << 1 << Rotor::Running::RunningUp << -1.0;
+    QTest::newRow("balanced, half a revolution on") << balanced << 0.0 << 180 << Rotor::Running::RunningUp << -1.0;
+    QTest::newRow("balanced, run up") << balanced << 0.0 << 4 * revolution << Rotor::Running::Steady << 0.005;
+    QTest::newRow("a single phase, never started") << single << 0.0 << 20 * revolution << Rotor::Running::AtRest
+                                                   << 1.0;
+    QTest::newRow("a single phase, pushed back") << single << -0.3 << 10 << Rotor::Running::RunningUp << -1.0;
+    QTest::newRow("a single phase, pushed and run up") << single << 0.3 << 40 * revolution << Rotor::Running::Steady
+                                                       << -1.0;
+    QTest::newRow("no current, pushed") << none << 0.3 << revolution << Rotor::Running::SlowingDown << -1.0;
+    QTest::newRow("no current, slowing still") << none << 0.3 << 30 * revolution << Rotor::Running::SlowingDown
+                                               << -1.0;
+    QTest::newRow("no current, come to rest") << none << 0.3 << 70 * revolution << Rotor::Running::AtRest << 1.0;
+}
+
+// What the caption and the screen reader say of the rotor: a rotor left to slow down by its load
+// is slowing for as long as it turns, and at rest once it shows no revolutions.
+void RotorTest::howItRunsAsTold()
+{
+    QFETCH(FieldTexts, fields);
+    QFETCH(double, push);
+    QFETCH(int, frames);
+    QFETCH(Rotor::Running, running);
+    QFETCH(double, slip);
+    Rotor::Motion motion;
+    motion.push(push);
+    for (int frame = 0; frame < frames; ++frame)
+        motion.advance(fields, 1);
+    QCOMPARE(Rotor::running(motion.state(), motion.drive(), 1), running);
+    if (slip >= 0)
+        QVERIFY2(std::abs(Rotor::slip(motion.state().speed, motion.drive()) - slip) < 0.005,
+                 qPrintable(QString::number(Rotor::slip(motion.state().speed, motion.drive()))));
+}
+
+// Edited fields drive it from the next frame; a restart sets it at rest where it is.
+void RotorTest::theMotionFollowsTheFieldsAndRestartsAtRest()
+{
+    Rotor::Motion motion;
+    for (int frame = 0; frame < 2 * revolution; ++frame)
+        motion.advance(fieldStartTexts(), 2);
+    const double runUp = motion.state().speed;
+    QVERIFY(runUp > 0.97);
+    // Half as far at two pole pairs: a revolution of the field is half a turn of the machine.
+    QVERIFY(motion.state().angle > 0 && motion.state().angle < 2 * revolution / 2.0);
+    motion.advance(amplitudes("0", "0", "0"), 2);
+    QVERIFY(motion.state().speed < runUp);
+    QCOMPARE(motion.drive().counterClockwise, 0.0);
+    motion.restart();
+    QCOMPARE(motion.state().speed, 0.0);
+    QCOMPARE(motion.state().angle, 0.0);
+    motion.advance(fieldStartTexts(), 2);
+    QVERIFY(motion.state().speed > 0);
 }
 
 QTEST_GUILESS_MAIN(RotorTest)
