@@ -111,6 +111,7 @@ struct ParserOptions
         parser.addOption(components);
         parser.addOption(wave);
         parser.addOption(crossSection);
+        parser.addOption(rotor);
         parser.addOption(polePairs);
         parser.addOption(zoom);
         parser.addOption(analyse);
@@ -125,6 +126,7 @@ struct ParserOptions
     QCommandLineOption wave{qt(Options::wave), qt(Options::waveMeaning)};
     QCommandLineOption crossSection{qt(Options::crossSection), qt(Options::crossSectionMeaning)};
     QCommandLineOption polePairs{qt(Options::polePairs), qt(Options::polePairsMeaning), QStringLiteral("P")};
+    QCommandLineOption rotor{qt(Options::rotor), qt(Options::rotorMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
 };
@@ -245,7 +247,8 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     result.opening.start = parser.isSet(options.start);
     result.opening.views.components = parser.isSet(options.components);
     result.opening.views.wave = parser.isSet(options.wave);
-    result.opening.views.crossSection = parser.isSet(options.crossSection);
+    result.opening.views.rotor = parser.isSet(options.rotor);
+    result.opening.views.crossSection = parser.isSet(options.crossSection) || result.opening.views.rotor;
     for (const QString &text : parser.values(options.polePairs)) {
         const Options::Reading reading = Options::readPolePairs(text.toStdString(), result.opening.views);
         if (!reading.ok())

@@ -36,6 +36,8 @@ private slots:
     void views();
     void crossSection_data();
     void crossSection();
+    void rotor_data();
+    void rotor();
     void qtTakesTheFormItReads_data();
     void qtTakesTheFormItReads();
 };
@@ -441,6 +443,28 @@ void CommandLineTest::crossSection()
     QCOMPARE(commandLine.action, CommandLine::Action::OpenWindow);
     QCOMPARE(commandLine.opening.views.crossSection, shown);
     QCOMPARE(commandLine.opening.views.polePairs, polePairs);
+}
+
+void CommandLineTest::rotor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("crossSection");
+    QTest::addColumn<bool>("rotor");
+    QTest::newRow("the cross-section alone") << QStringList{"--presjek"} << true << false;
+    QTest::newRow("the rotor takes the cross-section") << QStringList{"--rotor"} << true << true;
+    QTest::newRow("with four poles") << QStringList{"--rotor", "--parovi-polova", "2", "--presjek"} << true << true;
+}
+
+void CommandLineTest::rotor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, crossSection);
+    QFETCH(bool, rotor);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(commandLine.action, CommandLine::Action::OpenWindow);
+    QCOMPARE(commandLine.opening.views.crossSection, crossSection);
+    QCOMPARE(commandLine.opening.views.rotor, rotor);
+    QCOMPARE(firstLine(read({"--rotor=1"}).text), QStringLiteral("vornelik: --rotor: takes no value"));
 }
 
 void CommandLineTest::views()

@@ -3,6 +3,8 @@
 
 #include "app/Module1.h"
 #include "commandline/CommandLine.h"
+#include "numbers/NumberRules.h"
+#include "text/Catalogue.h"
 #include "window/DrawingSurface.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 // The views on the desktop: drawn on a layer of their own, they leave the specified drawing as it
@@ -39,6 +42,8 @@ private slots:
     void theCrossSectionLeavesTheDrawing_data();
     void theCrossSectionLeavesTheDrawing();
     void thePolePairsChangeWhileItRuns();
+    void theRotorRunsInTheCrossSectionAndLeavesTheDrawing();
+    void theRotorIsPushedOnlyWhileItRuns();
     void pauseAndStepFromTheKeysAndTheMenu();
     void aSavedPictureHoldsTheDrawingAsItShows_data();
     void aSavedPictureHoldsTheDrawingAsItShows();
@@ -316,7 +321,9 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     DrawingSurface *surface = opened.services.window()->surface();
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
-    QCOMPARE(items.size(), 8); // the views, the pole pairs, a separator, the pause, the step, the picture
+    // The views with the pole pairs after the cross-section, the rotor's pushes, a separator, the
+    // pause, the step, the picture.
+    QCOMPARE(items.size(), 11);
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());
@@ -405,6 +412,103 @@ void ViewsTest::thePolePairsChangeWhileItRuns()
     QCOMPARE(speed->text(), QStringLiteral("n = 750 min⁻¹ pri 50 Hz, 900 min⁻¹ pri 60 Hz"));
     QCOMPARE(note->text(), QStringLiteral("Jedan okretaj stroja: 4 periode"));
     QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("s 4 para polova")));
+}
+
+// F5 from a field turns the rotor on with the cross-section it turns in. The specified drawing is
+// the same, frame for frame; the rotor runs as the core's model runs, a step a frame from rest at
+// Start; its caption and sentence tell how.
+void ViewsTest::theRotorRunsInTheCrossSectionAndLeavesTheDrawing()
+{
+    OpenedWindow opened({"--amplituda-3", "7"});
+    Vornelik *window = opened.services.window();
+    constexpr int frames = 150;
+    const std::vector<std::size_t> without = pass(opened, frames);
+    window->activateWindow();
+    window->field(Field::Brzina)->setFocus();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window->field(Field::Brzina), Qt::Key_F5);
+    QCOMPARE(opened.services.views(), (ViewSwitches{.crossSection = true, .rotor = true}));
+    QCOMPARE(opened.services.rotor().speed, 0.0);
+    const std::vector<std::size_t> with = pass(opened, frames);
+    for (int frame = 0; frame < frames; ++frame)
+        QVERIFY2(with[std::size_t(frame)] == without[std::size_t(frame)], qPrintable(QString::number(frame)));
+
+    Rotor::Motion model;
+    for (int frame = 0; frame < frames; ++frame)
+        model.advance(window->fieldTexts(), 1);
+    QCOMPARE(opened.services.rotor().speed, model.state().speed);
+    QCOMPARE(opened.services.rotor().angle, model.state().angle);
+    QVERIFY(model.state().speed > 0.2);
+
+    const DrawingSurface *surface = window->surface();
+    const QRect panel = surface->crossSectionPanelRect();
+    QVERIFY(surface->rect().contains(panel));
+    const QLabel *caption = window->findChild<QLabel *>("Brzina_rotora");
+    QVERIFY(caption->isVisible());
+    QVERIFY(panel.contains(QRect(caption->mapTo(surface, QPoint()), caption->size())));
+    const std::string told = Catalogue::tr("Rotor: n = {n} min⁻¹, s = {slip} %",
+                                           {{"n", NumberText(std::round(model.state().speed * 3000))},
+                                            {"slip", NumberText(std::round((1 - model.state().speed) * 1000) / 10)}});
+    QCOMPARE(caption->text(), QString::fromStdString(told));
+    for (const char *name : {"Naslov_momenta", "Legenda_momenta(2)", "Brzina_momenta(2)"}) {
+        const QLabel *label = window->findChild<QLabel *>(name);
+        QVERIFY2(label->isVisible() && panel.contains(QRect(label->mapTo(surface, QPoint()), label->size())), name);
+    }
+    opened.module.Start_Click(0);
+    opened.module.animationPass();
+    QVERIFY(surface->accessibleDescription().contains(QStringLiteral("Rotor se zalijeće: n = ")));
+
+    // Taking the cross-section away takes the rotor with it.
+    QTest::keyClick(window->field(Field::Brzina), Qt::Key_F4);
+    QCOMPARE(opened.services.views(), ViewSwitches{});
+    QVERIFY(!caption->isVisible());
+}
+
+// F9 and F10, and the context menu's items named as a screen reader says them: a push shows at
+// the next frame while the animation runs, paused or not; a stopped one loses it, and Start sets
+// the rotor at rest.
+void ViewsTest::theRotorIsPushedOnlyWhileItRuns()
+{
+    OpenedWindow opened({"--rotor", "--amplituda-2", "0", "--amplituda-3", "0"});
+    Vornelik *window = opened.services.window();
+    QAction *counterClockwise = window->surface()->findChild<QAction *>("Gurni_lijevo");
+    QAction *clockwise = window->surface()->findChild<QAction *>("Gurni_desno");
+    QVERIFY(counterClockwise && clockwise);
+    QCOMPARE(counterClockwise->text(), QStringLiteral("Gurni rotor suprotno od kazaljke na satu"));
+    QCOMPARE(counterClockwise->shortcut(), QKeySequence(Qt::Key_F9));
+    QCOMPARE(clockwise->shortcut(), QKeySequence(Qt::Key_F10));
+    QVERIFY(counterClockwise->isEnabled());
+
+    window->activateWindow();
+    window->field(Field::Brzina)->setFocus();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window->field(Field::Brzina), Qt::Key_F9);
+    QCOMPARE(opened.services.rotor().speed, 0.0); // stopped
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < 20; ++frame)
+        opened.module.animationPass();
+    QCOMPARE(opened.services.rotor().speed, 0.0); // a single phase does not start it
+    QTest::keyClick(window->field(Field::Brzina), Qt::Key_F10);
+    opened.module.animationPass();
+    QVERIFY(opened.services.rotor().speed < -0.29);
+    opened.module.Pause_Click();
+    counterClockwise->trigger();
+    counterClockwise->trigger();
+    const double pushed = opened.services.rotor().speed;
+    QVERIFY(pushed > 0.29);
+    opened.module.Step_Click();
+    QVERIFY(opened.services.rotor().speed != pushed);
+    QVERIFY(window->surface()->accessibleDescription().contains(QStringLiteral("Rotor se zalijeće")));
+    opened.module.Stop_Click();
+    const double frozen = opened.services.rotor().speed;
+    clockwise->trigger();
+    QCOMPARE(opened.services.rotor().speed, frozen);
+    opened.module.Start_Click(0);
+    QCOMPARE(opened.services.rotor().speed, 0.0);
+
+    QTest::keyClick(window->field(Field::Brzina), Qt::Key_F5);
+    QVERIFY(opened.services.views().crossSection && !opened.services.views().rotor);
+    QVERIFY(!counterClockwise->isEnabled() && !clockwise->isEnabled());
 }
 
 // F7 and F8 from a field, which does not take them, and the context menu's items: the picture and

@@ -107,7 +107,7 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 }
 
 void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture,
-                               const FieldTexts &texts, double angle, PointF tipTwips)
+                               const FieldTexts &texts, double angle, PointF tipTwips, const Rotor::State *rotor)
 {
     if (overPicture != m_panelsOverPicture) {
         m_panelsOverPicture = overPicture;
@@ -133,7 +133,7 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
             dropPanel(panel);
         else
             markChanged(panel.drawFrame(scale, m_thickness, m_background.rgb(), box, texts, angle, tipTwips,
-                                        views.polePairs));
+                                        views.polePairs, &panel == &m_crossSection ? rotor : nullptr));
     }
 }
 

@@ -42,9 +42,9 @@ public:
     // The views of the frame at `angle` over the drawing, in a layer of their own: they replace
     // the views of the last frame drawn, and leave the drawing itself untouched. The boxes of the
     // wave and the cross-section may stand over the picture, where the client area has no room
-    // beside it.
+    // beside it. The rotor, where it is given, turns in the cross-section.
     void drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture, const FieldTexts &texts,
-                   double angle, PointF tipTwips);
+                   double angle, PointF tipTwips, const Rotor::State *rotor = nullptr);
     void eraseViews();
 
     // The drawing alone, in device pixels.

@@ -184,8 +184,7 @@ void QtWindowServices::createWindow()
         m_window->field(Field(i))->setText(QString::fromStdString(texts[std::size_t(i)]));
     m_window->onViewKey([this](VornelikLayout::ViewOf view) {
         ViewSwitches views = m_views;
-        bool &shown = VornelikLayout::switchOf(views, view);
-        shown = !shown;
+        VornelikLayout::setShown(views, view, !VornelikLayout::isShown(views, view));
         setViews(views);
     });
     m_window->onSavePicture([this] { savePicture(); });
@@ -257,10 +256,10 @@ void QtWindowServices::drawViews()
 {
     const FieldTexts &texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
     const Views::ViewBoxes boxes = viewBoxes(texts);
-    m_window->showViews(m_views, boxes, m_viewFrame ? m_viewFrame->angle : 0);
+    m_window->showViews(m_views, boxes, m_viewFrame ? m_viewFrame->angle : 0, m_rotor);
     if (m_viewFrame)
         m_window->surface()->drawViews(m_views, boxes, m_placedViews->overPicture, texts, m_viewFrame->angle,
-                                       m_viewFrame->tip);
+                                       m_viewFrame->tip, m_views.rotor ? &m_rotor.state() : nullptr);
     else
         m_window->surface()->eraseViews();
     m_viewsOnLayer = m_viewFrame && m_views.any();
@@ -274,6 +273,8 @@ void QtWindowServices::DrawViews(double angle, float x, float y)
     m_viewFrame->texts = m_window->fieldTexts();
     m_viewFrame->angle = angle;
     m_viewFrame->tip = {x, y};
+    if (m_views.rotor)
+        m_rotor.advance(m_viewFrame->texts, m_views.polePairs);
     if (!m_views.any() && !m_viewsOnLayer)
         return;
     drawViews();
@@ -329,10 +330,24 @@ void QtWindowServices::ShowPaused(bool paused)
         m_window->showPaused(paused);
 }
 
+void QtWindowServices::AnimationStarted()
+{
+    m_rotor.restart();
+}
+
+void QtWindowServices::PushRotor(double speed)
+{
+    if (m_views.rotor)
+        m_rotor.push(speed);
+}
+
+// A rotor turned on stands at rest, whatever it did when it was last shown.
 void QtWindowServices::setViews(ViewSwitches views)
 {
     if (views == m_views)
         return;
+    if (views.rotor && !m_views.rotor)
+        m_rotor.restart();
     m_views = views;
     if (!m_window)
         return;

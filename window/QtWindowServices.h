@@ -40,6 +40,10 @@ public:
     ViewSwitches views() const { return m_views; }
     void setViews(ViewSwitches views);
     void ShowPaused(bool paused) override;
+    void AnimationStarted() override;
+    void PushRotor(double speed) override;
+    // The rotor as it has run, for tests.
+    const Rotor::State &rotor() const { return m_rotor.state(); }
     // The picture as it shows, written as a PNG file: through a temporary file beside it, so that
     // no half-written file is ever left. The error said, or empty.
     QString writePicture(const QString &path);
@@ -81,6 +85,7 @@ private:
     // The frame the views were last drawn for.
     std::optional<Views::FrameRecord> m_viewFrame;
     bool m_viewsOnLayer = false;
+    Rotor::Motion m_rotor;
     struct PlacedViews
     {
         FieldTexts texts;

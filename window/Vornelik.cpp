@@ -153,7 +153,7 @@ void Vornelik::describeDiagram(double angle)
     for (std::size_t i = 0; i < m_texts.size(); ++i)
         m_texts[i] = m_fields[i]->text().toStdString();
     const QString description = QString::fromStdString(
-        ::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views, angle, m_paused));
+        ::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views, angle, m_paused, m_rotor));
     if (description == m_surface->accessibleDescription())
         return;
     m_surface->setAccessibleDescription(description);
@@ -254,20 +254,8 @@ void Vornelik::createViewLabels()
         m_viewLabels.push_back(label);
     }
     // The drawing's context menu holds the views, each with its key, which works from anywhere in
-    // the window, and the cross-section's pole pairs; the window looks as it did.
+    // the window, and the cross-section's pole pairs after it; the window looks as it did.
     m_surface->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const ViewSwitchSpec &entry : viewSwitches()) {
-        auto *item = new QAction(translated(entry.caption), m_surface);
-        item->setCheckable(true);
-        item->setShortcut(QKeySequence(Qt::Key_F1 + entry.functionKey - 1));
-        item->setShortcutContext(Qt::WindowShortcut);
-        m_surface->addAction(item);
-        connect(item, &QAction::triggered, this, [this, view = entry.view] {
-            if (m_toggleView)
-                m_toggleView(view);
-        });
-        m_viewItems.push_back(item);
-    }
     auto *polePairs = new QMenu(translated(polePairsCaption), m_surface);
     auto *choices = new QActionGroup(polePairs);
     for (int p = fewestPolePairs; p <= mostPolePairs; ++p) {
@@ -281,12 +269,36 @@ void Vornelik::createViewLabels()
         });
         m_polePairItems.push_back(item);
     }
-    m_surface->addAction(polePairs->menuAction());
+    for (const ViewSwitchSpec &entry : viewSwitches()) {
+        auto *item = new QAction(translated(entry.caption), m_surface);
+        item->setCheckable(true);
+        item->setShortcut(QKeySequence(Qt::Key_F1 + entry.functionKey - 1));
+        item->setShortcutContext(Qt::WindowShortcut);
+        m_surface->addAction(item);
+        connect(item, &QAction::triggered, this, [this, view = entry.view] {
+            if (m_toggleView)
+                m_toggleView(view);
+        });
+        m_viewItems.push_back(item);
+        if (entry.view == ViewOf::CrossSection)
+            m_surface->addAction(polePairs->menuAction());
+    }
 }
 
-// After the views, the pause and the step, each with its key.
+// After the views, the rotor's pushes, named as a screen reader says them, then the pause and the
+// step, each with its key.
 void Vornelik::createAnimationItems(FormEvents &handlers)
 {
+    for (const RotorPushSpec &entry : rotorPushes()) {
+        auto *item = new QAction(translated(entry.spokenName), m_surface);
+        item->setObjectName(QString::fromLatin1(entry.name));
+        item->setShortcut(QKeySequence(Qt::Key_F1 + entry.functionKey - 1));
+        item->setShortcutContext(Qt::WindowShortcut);
+        item->setEnabled(m_views.rotor);
+        m_surface->addAction(item);
+        connect(item, &QAction::triggered, this, [&handlers, sense = entry.sense] { handlers.PushRotor_Click(sense); });
+        m_pushItems.push_back(item);
+    }
     auto *separator = new QAction(m_surface);
     separator->setSeparator(true);
     m_surface->addAction(separator);
@@ -342,13 +354,16 @@ void Vornelik::showPaused(bool paused)
     describeDiagram();
 }
 
-void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle)
+void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle, const Rotor::Motion &rotor)
 {
     const bool polePairsChanged = views.polePairs != m_views.polePairs;
+    m_rotor = rotor.state();
+    m_rotorDrive = rotor.drive();
     for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
         const ViewLabelSpec &entry = viewLabels()[i];
-        if (polePairsChanged)
-            m_viewLabels[i]->setText(QString::fromStdString(Views::labelText(entry, views)));
+        // The rotor's caption changes as it runs; QLabel keeps a text that has not.
+        if (polePairsChanged || (entry.view == ViewOf::Rotor && views.rotor))
+            m_viewLabels[i]->setText(QString::fromStdString(Views::labelText(entry, views, m_rotor, m_rotorDrive)));
         if (entry.view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
             m_viewLabels[i]->setVisible(views.components);
     }
@@ -372,6 +387,8 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
         m_viewItems[i]->setChecked(isShown(views, viewSwitches()[i].view));
     for (std::size_t i = 0; i < m_polePairItems.size(); ++i)
         m_polePairItems[i]->setChecked(int(i) + fewestPolePairs == views.polePairs);
+    for (QAction *push : m_pushItems)
+        push->setEnabled(views.rotor);
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
     // once a second at most, so that a screen reader is not flooded.
     const bool stale = views.crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1);

@@ -44,8 +44,9 @@ public:
     const FieldTexts &fieldTexts() const { return m_texts; }
 
     // The views that are on: their captions, those of the wave and the cross-section on their
-    // boxes, and their sentences in the diagram's description, told of the frame at `angle`.
-    void showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle);
+    // boxes, and their sentences in the diagram's description, told of the frame at `angle` and
+    // the rotor as it has run.
+    void showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle, const Rotor::Motion &rotor = {});
     // What the views' function keys do, and the context menu's pole pairs.
     void onViewKey(std::function<void(VornelikLayout::ViewOf)> toggle) { m_toggleView = std::move(toggle); }
     void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
@@ -85,6 +86,9 @@ private:
     std::vector<QLabel *> m_viewLabels; // in the order of the layout's table
     std::vector<QAction *> m_viewItems; // of the drawing's context menu, in the order of the views' switches
     std::vector<QAction *> m_polePairItems; // 1 to 4
+    std::vector<QAction *> m_pushItems; // in the order of the rotor's pushes
+    Rotor::State m_rotor;
+    Rotor::Drive m_rotorDrive;
     QAction *m_pauseItem = nullptr;
     bool m_paused = false;
     // The labels of a view with a box of its own stand in rows, each row round the labels at one
