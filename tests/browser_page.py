@@ -14,6 +14,7 @@ import json
 import math
 import os
 import pathlib
+import re
 import shutil
 import sys
 import tempfile
@@ -665,6 +666,71 @@ class PageInEnglish(PageTest):
                          "3 para polova")
         self.assertEqual(self.severe_log(), [])
 
+    def rotor_caption(self):
+        return self.driver.find_element(
+            By.XPATH, "//*[@id='client']/*[starts-with(normalize-space(), 'Rotor: n = ')]").text
+
+    def test_the_rotor_takes_the_cross_section_and_is_pushed_while_it_runs(self):
+        search = lambda: self.driver.execute_script("return location.search")
+        told = lambda: self.canvas().get_attribute("aria-description")
+        self.open("?zoom=1&start&amplituda-2=0&amplituda-3=0")
+        rotor = self.view_switch("Rotor (kavezni)")
+        # Named for a screen reader; hidden while the rotor is off, so found by that name.
+        pushes = [self.driver.find_element(By.CSS_SELECTOR, f"button[aria-label='{name}']")
+                  for name in ("Gurni rotor suprotno od kazaljke na satu", "Gurni rotor u smjeru kazaljke na satu")]
+        self.assertEqual([push.is_displayed() for push in pushes], [False, False])
+        rotor.click()
+        self.assertTrue(wait_for(lambda: self.view_switch("Presjek stroja").is_selected()))
+        self.assertTrue(wait_for(lambda: set(search()[1:].split("&")) >= {"rotor", "presjek"}))
+        self.assertEqual([push.text for push in pushes if push.is_displayed()], ["Gurni ↺", "Gurni ↻"])
+        # A single phase does not start it.
+        time.sleep(1)
+        self.assertEqual(self.rotor_caption(), "Rotor: n = 0 min⁻¹, s = 100 %")
+        self.assertTrue(wait_for(lambda: told().endswith("Rotor miruje.")))
+        # Pushed clockwise, it runs that way.
+        pushes[1].click()
+        # (A minus as the browser's number format writes it.)
+        self.assertTrue(wait_for(lambda: re.match(r"Rotor: n = [-−][1-9]", self.rotor_caption())))
+        self.assertTrue(wait_for(lambda: re.search(r"Rotor se zalijeće: n = [-−][1-9]", told())))
+        # Stopped, a push is lost; the cross-section taken away takes the rotor and its pushes.
+        self.button("Stop").click()
+        time.sleep(0.2)
+        held = self.rotor_caption()
+        pushes[0].click()
+        time.sleep(0.3)
+        self.assertEqual(self.rotor_caption(), held)
+        self.view_switch("Presjek stroja").click()
+        self.assertTrue(wait_for(lambda: not rotor.is_selected()))
+        self.assertTrue(wait_for(lambda: "rotor" not in search() and "presjek" not in search()))
+        self.assertEqual([push.is_displayed() for push in pushes], [False, False])
+        self.assertEqual(self.severe_log(), [])
+
+    def test_the_rotor_runs_a_step_a_frame_as_the_model_says(self):
+        # The model as the README states it, worked out here on its own: Kloss's curve, J and b.
+        def kloss(slip):
+            return 0 if slip == 0 else 2 / (slip / 0.3 + 0.3 / slip)
+
+        def speed_after(frames):
+            speed = 0.0
+            for _ in range(frames):
+                speed += (kloss(1 - speed) - 0.05 * speed) / 150
+            return speed
+
+        self.open("?zoom=1&duljina=5&rotor")
+        self.button("Start").click()
+        time.sleep(0.8)
+        self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']").click()
+        self.assertTrue(wait_for(lambda: self.canvas().get_attribute("aria-description").startswith("Animacija")))
+        description = self.canvas().get_attribute("aria-description")
+        north = int(re.search(r"sjeverni pol statora sada stoji pod kutom (\d+)°", description).group(1))
+        shown = int(re.search(r"n = (\d+) min⁻¹ pri 50 Hz, klizanje", description).group(1))
+        # The north pole stands a quarter turn ahead of the frame's angle (the resultant's S pole
+        # a quarter behind); the rotor has taken a step at each frame from 0 to it.
+        frames = (north - 90) % 360 + 1
+        self.assertGreater(frames, 5)
+        self.assertEqual(shown, round(speed_after(frames) * 3000), description)
+        self.assertEqual(self.severe_log(), [])
+
     def test_pause_and_step_hold_the_picture_and_go_on(self):
         self.open("?zoom=1&start")
         pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
@@ -745,7 +811,7 @@ class PageInEnglish(PageTest):
                     picture_right = self.canvas().rect["x"] + 753 * self.zoom()
                     targets = self.driver.find_elements(By.CSS_SELECTOR,
                                                         "#languages a, #views input, #views select, nav a")
-                    self.assertEqual(len(targets), 1 + 3 + 1 + 6)  # a language, the views, p, the cases
+                    self.assertEqual(len(targets), 1 + 4 + 1 + 8)  # a language, the views, p, the cases
                     for target in targets:
                         rect = target.rect
                         self.assertLessEqual(rect["x"] + rect["width"], viewport[0] + 1, target.text)
@@ -860,10 +926,13 @@ class PageInEnglish(PageTest):
         self.open()
         links = self.driver.find_elements(By.CSS_SELECTOR, "nav a")
         self.assertEqual([link.text for link in links],
-                         ["Simetrični trofazni sustav", "Obrnuti redoslijed faza", "Nejednake amplitude",
-                          "Samo jedna faza (pulsirajuće protjecanje)", "Dvofazni namot",
+                         ["Simetrični trofazni sustav", "Obrnuti redoslijed faza", "Nejednake amplitude", "+ rotor",
+                          "Samo jedna faza (pulsirajuće protjecanje)", "+ rotor", "Dvofazni namot",
                           "Četveropolni stroj (p = 2)"])
         self.assertTrue(links[1].get_attribute("href").endswith("?zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"))
+        # The cases that show why a motor starts, or does not, again with the rotor.
+        self.assertTrue(links[5].get_attribute("href").endswith("&amplituda-3=0&presjek&rotor"))
+        self.assertEqual(links[5].accessible_name, "Samo jedna faza (pulsirajuće protjecanje), s rotorom")
         unequal = links[2].get_attribute("href")
         links[2].click()
         # The case's page, once it has built its window.
@@ -1092,13 +1161,14 @@ class PageOnPhonesAndTablets(PageTest):
 
     def test_a_phones_targets_are_a_fingertip_high(self):
         self.device(390, 844)
-        self.open("?lang=en")
+        self.open("?lang=en&rotor")
         heights = self.driver.execute_script(
             "return Array.from(document.querySelectorAll("
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
-        # The menu, a language, the views, the cases, the pole pairs, the pause and the step.
-        self.assertEqual(len(heights), 3 + 1 + 3 + 6 + 1 + 2)
+        # The menu, a language, the views, the cases with their rotor's links, the pole pairs, the
+        # pause and the step, the rotor's pushes.
+        self.assertEqual(len(heights), 3 + 1 + 4 + 8 + 1 + 2 + 2)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

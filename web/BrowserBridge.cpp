@@ -69,6 +69,10 @@ EM_JS(void, vornelik_add_classic_case, (const char *name, const char *query), {
     Module.page.addClassicCase(UTF8ToString(name), UTF8ToString(query));
 });
 
+EM_JS(void, vornelik_add_classic_case_variant, (const char *caption, const char *spokenName, const char *query), {
+    Module.page.addClassicCaseVariant(UTF8ToString(caption), UTF8ToString(spokenName), UTF8ToString(query));
+});
+
 EM_JS(void, vornelik_set_diagram_name, (const char *name), {
     Module.page.setDiagramName(UTF8ToString(name));
 });
@@ -112,6 +116,18 @@ EM_JS(void, vornelik_add_animation_command, (int index, const char *caption, int
 
 EM_JS(void, vornelik_show_paused, (int paused), {
     Module.page.showPaused(!!paused);
+});
+
+EM_JS(void, vornelik_set_view_switch_on, (int index, int on), {
+    Module.page.setViewSwitchOn(index, !!on);
+});
+
+EM_JS(void, vornelik_add_rotor_push, (int viewIndex, int index, const char *caption, const char *spokenName), {
+    Module.page.addRotorPush(viewIndex, index, UTF8ToString(caption), UTF8ToString(spokenName));
+});
+
+EM_JS(void, vornelik_show_rotor_pushes, (int shown), {
+    Module.page.showRotorPushes(!!shown);
 });
 
 EM_JS(int, vornelik_view_switch_on, (int index), {
@@ -231,6 +247,10 @@ void styleControls(const char *fontFamily, double fieldPoints, double buttonPoin
 
 void setTabOrder(const char *name, int position) { vornelik_set_tab_order(name, position); }
 void addClassicCase(const char *name, const char *query) { vornelik_add_classic_case(name, query); }
+void addClassicCaseVariant(const char *caption, const char *spokenName, const char *query)
+{
+    vornelik_add_classic_case_variant(caption, spokenName, query);
+}
 void setDiagramName(const char *name) { vornelik_set_diagram_name(name); }
 void showWindow(Size layoutTwips) { vornelik_show_window(layoutTwips.width, layoutTwips.height); }
 
@@ -270,6 +290,15 @@ void addAnimationCommand(int index, const char *caption, bool showsPause)
 }
 
 void showPaused(bool paused) { vornelik_show_paused(paused ? 1 : 0); }
+
+void setViewSwitchOn(int index, bool on) { vornelik_set_view_switch_on(index, on ? 1 : 0); }
+
+void addRotorPush(int viewIndex, int index, const char *caption, const char *spokenName)
+{
+    vornelik_add_rotor_push(viewIndex, index, caption, spokenName);
+}
+
+void showRotorPushes(bool shown) { vornelik_show_rotor_pushes(shown ? 1 : 0); }
 
 void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }
 

@@ -40,6 +40,9 @@ void styleControls(const char *fontFamily, double fieldPoints, double buttonPoin
                    int focusPixels, int columnRightTwips);
 void setTabOrder(const char *name, int position);
 void addClassicCase(const char *name, const char *query);
+// A second link beside the case last added: the same case with more shown, named in full for a
+// screen reader.
+void addClassicCaseVariant(const char *caption, const char *spokenName, const char *query);
 void setDiagramName(const char *name);
 void showWindow(Size layoutTwips);
 
@@ -57,6 +60,12 @@ int chosenPolePairs();
 void setViewLabelText(const char *name, const std::string &text);
 void addAnimationCommand(int index, const char *caption, bool showsPause);
 void showPaused(bool paused);
+// A view's checkbox set from the program (the rotor takes the cross-section with it); the
+// address follows.
+void setViewSwitchOn(int index, bool on);
+// The rotor's pushes, buttons in the item of its view's switch, shown while it is on.
+void addRotorPush(int viewIndex, int index, const char *caption, const char *spokenName);
+void showRotorPushes(bool shown);
 
 // The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, the
 // browser's own zoom (2 at 200 %) since the page was opened, and whether it is used by touch.
@@ -93,7 +102,8 @@ enum Event : int {
     viewportChanged = 301,
     polePairsChosen = 302,
     viewSwitchBase = 400,
-    animationCommandBase = 500
+    animationCommandBase = 500,
+    rotorPushBase = 600
 };
 int nextEvent();
 

@@ -69,7 +69,7 @@ const char *nameOf(Field field)
 
 WebWindowServices::WebWindowServices(const OpeningState &opening)
     : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_wave(canvasPixel),
-      m_crossSection(canvasPixel), m_shownLabels(viewLabels().size())
+      m_crossSection(canvasPixel), m_shownLabels(viewLabels().size()), m_labelTexts(viewLabels().size())
 {
 }
 
@@ -105,9 +105,15 @@ void WebWindowServices::buildPage()
         const ViewOf view = viewSwitches()[i].view;
         const std::string_view parameter = view == ViewOf::Components ? Options::components
             : view == ViewOf::Wave                                    ? Options::wave
-                                                                      : Options::crossSection;
+            : view == ViewOf::CrossSection                            ? Options::crossSection
+                                                                      : Options::rotor;
         Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(), std::string(parameter).c_str(),
                                isShown(m_views, view));
+        if (view == ViewOf::Rotor) {
+            for (std::size_t k = 0; k < rotorPushes().size(); ++k)
+                Browser::addRotorPush(int(i), int(k), Catalogue::tr(rotorPushes()[k].caption).c_str(),
+                                      Catalogue::tr(rotorPushes()[k].spokenName).c_str());
+        }
         if (view != ViewOf::CrossSection)
             continue;
         std::vector<std::string> choices;
@@ -321,7 +327,7 @@ void WebWindowServices::describeDiagram()
     }
     m_described = std::chrono::steady_clock::now();
     std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views,
-                                                m_viewFrame ? m_viewFrame->angle : 0, m_paused);
+                                                m_viewFrame ? m_viewFrame->angle : 0, m_paused, m_rotor.state());
     if (description == m_description)
         return;
     m_description = std::move(description);
@@ -342,6 +348,9 @@ std::int16_t WebWindowServices::DoEvents()
             fitToViewport();
         } else if (event == Browser::polePairsChosen) {
             choosePolePairs();
+        } else if (event >= Browser::rotorPushBase) {
+            if (m_handlers)
+                m_handlers->PushRotor_Click(rotorPushes()[std::size_t(event - Browser::rotorPushBase)].sense);
         } else if (event >= Browser::animationCommandBase) {
             if (m_handlers)
                 animationCommands()[std::size_t(event - Browser::animationCommandBase)].click(*m_handlers);
@@ -433,10 +442,17 @@ void WebWindowServices::drawViews()
             ? entry.twips
             : Rect{box.left + entry.twips.left, box.top + entry.twips.top, entry.twips.width, entry.twips.height};
         const ShownLabel now{shown, place, m_views.polePairs};
+        // A text is made again only when the pole pairs it may name have changed, or, for the
+        // rotor's speed, at every frame it shows; the page is told only of a change.
+        const bool running = shown && std::string_view(entry.caption).find("{slip}") != std::string_view::npos;
+        if (!m_shownLabels[i] || m_shownLabels[i]->polePairs != now.polePairs || running) {
+            std::string text = Views::labelText(entry, m_views, m_rotor.state(), m_rotor.drive());
+            if (text != m_labelTexts[i]) {
+                Browser::setViewLabelText(entry.name, text);
+                m_labelTexts[i] = std::move(text);
+            }
+        }
         if (m_shownLabels[i] != now) {
-            // A text is made again only when the pole pairs it may name have changed.
-            if (!m_shownLabels[i] || m_shownLabels[i]->polePairs != now.polePairs)
-                Browser::setViewLabelText(entry.name, Views::labelText(entry, m_views));
             Browser::showViewLabel(entry.name, shown, place);
             m_shownLabels[i] = now;
         }
@@ -455,8 +471,9 @@ void WebWindowServices::drawViews()
             dropPanel(panel);
             continue;
         }
+        const Rotor::State *rotor = &panel == &m_crossSection && m_views.rotor ? &m_rotor.state() : nullptr;
         for (const Rect &rect : panel.drawFrame(m_twips, m_thickness, canvasPixel(backgroundColour), box, texts,
-                                                m_viewFrame->angle, m_viewFrame->tip, m_views.polePairs))
+                                                m_viewFrame->angle, m_viewFrame->tip, m_views.polePairs, rotor))
             draw(rect.intersected(m_drawing.whole()));
     }
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
@@ -476,6 +493,8 @@ void WebWindowServices::DrawViews(double angle, float x, float y)
     }
     m_viewFrame->angle = angle;
     m_viewFrame->tip = {x, y};
+    if (m_views.rotor)
+        m_rotor.advance(m_viewFrame->texts, m_views.polePairs);
     if (!m_views.any() && !m_viewsOnLayer)
         return;
     drawViews();
@@ -485,8 +504,26 @@ void WebWindowServices::DrawViews(double angle, float x, float y)
 // stays, so nothing the pass has drawn is lost: the page grows where the view needs room.
 void WebWindowServices::toggleView(int index)
 {
-    switchOf(m_views, viewSwitches()[std::size_t(index)].view) = Browser::viewSwitchOn(index);
+    const bool rotorWasOn = m_views.rotor;
+    setShown(m_views, viewSwitches()[std::size_t(index)].view, Browser::viewSwitchOn(index));
+    for (std::size_t i = 0; i < viewSwitches().size(); ++i)
+        Browser::setViewSwitchOn(int(i), isShown(m_views, viewSwitches()[i].view));
+    Browser::showRotorPushes(m_views.rotor);
+    // A rotor turned on stands at rest, whatever it did when it was last shown.
+    if (m_views.rotor && !rotorWasOn)
+        m_rotor.restart();
     viewsChanged();
+}
+
+void WebWindowServices::AnimationStarted()
+{
+    m_rotor.restart();
+}
+
+void WebWindowServices::PushRotor(double speed)
+{
+    if (m_views.rotor)
+        m_rotor.push(speed);
 }
 
 void WebWindowServices::ShowPaused(bool paused)

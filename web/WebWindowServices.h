@@ -38,6 +38,8 @@ public:
     void PSet(float x, float y) override;
     void DrawViews(double angle, float x, float y) override;
     void ShowPaused(bool paused) override;
+    void AnimationStarted() override;
+    void PushRotor(double speed) override;
     void Present() override;
     void Pause(std::chrono::nanoseconds length) override;
 
@@ -123,5 +125,7 @@ private:
         friend bool operator==(const ShownLabel &, const ShownLabel &) = default;
     };
     std::vector<std::optional<ShownLabel>> m_shownLabels;
+    std::vector<std::string> m_labelTexts; // as the page was last told them
+    Rotor::Motion m_rotor;
     bool m_viewsOnLayer = false;
 };

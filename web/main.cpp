@@ -32,8 +32,14 @@ void buildPageTexts()
         if (code != language)
             Browser::addLanguageLink(std::string(code).c_str(), std::string(Catalogue::languageName(code)).c_str());
     }
-    for (const Options::ClassicCase &classic : Options::classicCases())
-        Browser::addClassicCase(text(classic.name).c_str(), std::string(classic.query).c_str());
+    for (const Options::ClassicCase &classic : Options::classicCases()) {
+        const std::string name = text(classic.name);
+        Browser::addClassicCase(name.c_str(), std::string(classic.query).c_str());
+        if (classic.withRotor)
+            Browser::addClassicCaseVariant(
+                Catalogue::tr("+ rotor").c_str(), Catalogue::tr("{case}, s rotorom", {{"case", name}}).c_str(),
+                (std::string(classic.query) + std::string(Options::withRotorQuery)).c_str());
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@ const fontFamilies = {
 const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
-    animationCommandBase: 500,
+    animationCommandBase: 500, rotorPushBase: 600,
 };
 
 // A colour of the program, &H00BBGGRR, as CSS writes it.
@@ -95,6 +95,7 @@ class Page {
         this.tabOrder = [];
         this.menuItems = [];
         this.viewSwitches = [];
+        this.rotorPushes = [];
         this.caseLinks = [];
         this.polePairs = null;
         this.languageLinks = [];
@@ -382,6 +383,34 @@ class Page {
         this.named.get(name).textContent = text;
     }
 
+    setViewSwitchOn(index, on) {
+        const box = this.viewSwitches[index];
+        if (box.checked === on)
+            return;
+        box.checked = on;
+        history.replaceState(null, '', withParameter(location.href, box.dataset.parameter, on));
+        this.followAddress();
+    }
+
+    // A push of the rotor: a short caption, and the name a screen reader says.
+    addRotorPush(viewIndex, index, caption, spokenName) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'rotor-push';
+        button.textContent = caption;
+        button.setAttribute('aria-label', spokenName);
+        button.title = spokenName;
+        button.hidden = !this.viewSwitches[viewIndex].checked;
+        button.addEventListener('click', () => this.push(events.rotorPushBase + index));
+        this.viewSwitches[viewIndex].parentElement.append(button);
+        this.rotorPushes.push(button);
+    }
+
+    showRotorPushes(shown) {
+        for (const button of this.rotorPushes)
+            button.hidden = !shown;
+    }
+
     viewSwitchOn(index) {
         return this.viewSwitches[index].checked;
     }
@@ -392,6 +421,17 @@ class Page {
         const item = document.createElement('li');
         item.append(link);
         document.getElementById('case-list').append(item);
+        this.caseLinks.push({ link, query });
+        this.followAddress();
+    }
+
+    addClassicCaseVariant(caption, spokenName, query) {
+        const link = document.createElement('a');
+        link.textContent = caption;
+        link.className = 'case-variant';
+        link.setAttribute('aria-label', spokenName);
+        const item = document.getElementById('case-list').lastElementChild;
+        item.append(' ', link);
         this.caseLinks.push({ link, query });
         this.followAddress();
     }
