@@ -205,9 +205,9 @@ std::string describeRotor(const DiagramReadings &readings, const Rotor::State &r
     const Rotor::Running running = Rotor::running(rotor, drive, polePairs);
     if (running == Rotor::Running::AtRest)
         return tr("Rotor miruje.");
-    const double n = std::round(Rotor::revolutionsPerMinute(rotor.speed, 50, polePairs));
-    const std::string speed = NumberText(n == 0 ? 0 : n, separators);
-    const std::string slip = NumberText(std::round(Rotor::slip(rotor.speed, drive) * 1000) / 10, separators);
+    const Rotor::Reading shown = Rotor::reading(rotor, drive, polePairs);
+    const std::string speed = NumberText(shown.revolutions, separators);
+    const std::string slip = NumberText(shown.slipPercent, separators);
     if (running == Rotor::Running::RunningUp)
         return tr("Rotor se zalijeće: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
     if (running == Rotor::Running::SlowingDown)

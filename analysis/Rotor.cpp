@@ -75,6 +75,12 @@ double slip(double speed, bool counterClockwiseField)
     return 1 - (counterClockwiseField ? speed : -speed);
 }
 
+Reading reading(const State &state, const Drive &drive, int polePairs)
+{
+    const double revolutions = std::round(revolutionsPerMinute(state.speed, 50, polePairs));
+    return {revolutions == 0 ? 0 : revolutions, std::round(slip(state.speed, drive) * 1000) / 10};
+}
+
 double slip(double speed, const Drive &drive)
 {
     if (drive.counterClockwise != drive.clockwise)

@@ -64,6 +64,16 @@ struct State
     double angle = 0; // mechanical degrees, counter-clockwise, unbounded
 };
 
+// The rotor's speed and slip as its caption and a screen reader give them: n in whole revolutions
+// a minute at 50 Hz, never −0, and the slip in per cent to a tenth.
+struct Reading
+{
+    double revolutions = 0;
+    double slipPercent = 0;
+    friend bool operator==(const Reading &, const Reading &) = default;
+};
+Reading reading(const State &state, const Drive &drive, int polePairs);
+
 // One frame: the speed by the torque less the load, then the angle, 1/p as far with p pole pairs.
 void step(State &state, const Drive &drive, int polePairs);
 

@@ -71,6 +71,12 @@ int main(int argc, char *argv[])
         const double every = medianFrame(module);
         std::printf("with every view on, %d pole pairs: %.1f us over 7200 frames, %.2f times the specified frame\n",
                     polePairs, every * 1e6, every / specified);
+        // The rotor turning in the cross-section, its torque-speed panel under it.
+        services.setViews(
+            {.components = true, .wave = true, .crossSection = true, .rotor = true, .polePairs = polePairs});
+        const double rotor = medianFrame(module);
+        std::printf("and the rotor, %d pole pairs: %.1f us over 7200 frames, %+.1f %% on every view\n", polePairs,
+                    rotor * 1e6, (rotor / every - 1) * 100);
     }
     return 0;
 }

@@ -105,12 +105,11 @@ std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches v
                       const Rotor::Drive &drive)
 {
     const std::string_view caption = label.caption;
-    if (caption.find("{slip}") != std::string_view::npos) {
-        const double n = std::round(Rotor::revolutionsPerMinute(rotor.speed, 50, views.polePairs));
-        const double slip = std::round(Rotor::slip(rotor.speed, drive) * 1000) / 10;
+    if (showsTheRotor(label)) {
+        const Rotor::Reading shown = Rotor::reading(rotor, drive, views.polePairs);
         const NumberSeparators &separators = NumberSeparators::ofUser();
-        // No "−0" for a rotor turning back too slowly to count.
-        return Catalogue::tr(caption, {{"n", NumberText(n == 0 ? 0 : n, separators)}, {"slip", NumberText(slip, separators)}});
+        return Catalogue::tr(caption, {{"n", NumberText(shown.revolutions, separators)},
+                                       {"slip", NumberText(shown.slipPercent, separators)}});
     }
     if (caption.find("{count}") != std::string_view::npos) {
         if (views.polePairs == 1)
@@ -166,6 +165,8 @@ constexpr int waveGroup = 2;
 constexpr int crossSectionGroup = 3;
 constexpr int torqueGroup = 4;
 constexpr int groups = 5;
+// The torque-speed curves are drawn as chords between this many speeds.
+constexpr int torqueSamples = 121;
 
 } // namespace
 
@@ -450,18 +451,13 @@ void addRotor(Layer::Strokes &strokes, const Rotor::State &rotor, Rect box)
 // torque and their sum, scaled together to the panel's height, with the dot of the rotor's
 // present speed on the sum. The direct component (the one that turns with the locus) in the
 // components view's colour, the inverse one likewise.
-void addTorqueCurves(Layer::Strokes &strokes, const Rotor::Drive &drive, const Rotor::State &rotor, Rect box)
+void addTorqueCurves(Layer::Strokes &strokes, const Rotor::Drive &drive, const Rotor::TorqueCurves &curves,
+                     double largest, const Rotor::State &rotor, Rect box)
 {
-    constexpr int samples = 121;
     const double top = box.top + crossSectionSide + crossSectionCaptionHeight + rotorCaptionHeight
         + torqueTitleHeight;
     const double left = box.left + torqueSideMargin, middle = top + torqueCurvesHeight / 2.0;
     const double half = torqueCurvesHeight / 2.0 - 60;
-    const Rotor::TorqueCurves curves = Rotor::torqueCurves(drive, samples);
-    double largest = 0;
-    for (const std::vector<double> *curve : {&curves.counterClockwise, &curves.clockwise, &curves.sum})
-        for (double torque : *curve)
-            largest = std::max(largest, std::abs(torque));
     const double scale = largest > 0 ? half / largest : 0;
     const auto at = [&](double speed, double torque) {
         return PointF{left + (speed + 1) / 2 * torqueCurvesWidth, middle - torque * scale};
@@ -534,6 +530,13 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         m_readings = diagramReadings(texts);
         m_locus = analyseLocus(m_readings);
         m_drive = Rotor::drive(m_readings);
+        m_torqueCurves = Rotor::torqueCurves(m_drive, torqueSamples);
+        m_largestTorque = 0;
+        for (const std::vector<double> *curve :
+             {&m_torqueCurves.counterClockwise, &m_torqueCurves.clockwise, &m_torqueCurves.sum}) {
+            for (double torque : *curve)
+                m_largestTorque = std::max(m_largestTorque, std::abs(torque));
+        }
         stillsMayChange = true;
     }
     m_stillsMadeFrom = madeFrom;
@@ -548,7 +551,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     if (views.crossSection)
         addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs);
     if (views.crossSection && views.rotor)
-        addTorqueCurves(strokes, m_drive, rotor, waveBoxTwips);
+        addTorqueCurves(strokes, m_drive, m_torqueCurves, m_largestTorque, rotor, waveBoxTwips);
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
         m_stillsUndo.restore(layer);

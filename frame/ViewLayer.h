@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The views over the specified drawing, on a layer of their own: 0 is transparent, any other
@@ -69,6 +70,12 @@ Rect wavePanel(Rect waveBoxTwips, const Twips &twips, int thickness);
 // tells its speed and slip, changing as it runs.
 std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views, const Rotor::State &rotor = {},
                       const Rotor::Drive &drive = {});
+
+// Whether a caption tells the rotor's speed and slip, which change as it runs.
+inline bool showsTheRotor(const VornelikLayout::ViewLabelSpec &label)
+{
+    return std::string_view(label.caption).find("{slip}") != std::string_view::npos;
+}
 
 // One of the choices of pole pairs, "2 pole pairs", in the chosen language.
 std::string polePairsChoice(int polePairs);
@@ -145,6 +152,8 @@ private:
     DiagramReadings m_readings;
     Locus m_locus;
     Rotor::Drive m_drive;
+    Rotor::TorqueCurves m_torqueCurves; // and the largest torque on them, which fills the panel
+    double m_largestTorque = 0;
 };
 
 // A view on an opaque panel of its own, where `wavePanel` puts its box on the client area; made

@@ -5,8 +5,8 @@
 # of a pass of the default fields, and a small copy of the second with the layout alone for the
 # README (docs/vornelik.png); then the two views, each cut to what it shows
 # (docs/components.png, docs/wave.png), and the cross-section of a two-pole and of a four-pole
-# machine (docs/cross-section.png, docs/cross-section-p2.png). Usage: tools/screenshots.sh [output
-# folder]
+# machine (docs/cross-section.png, docs/cross-section-p2.png), and a rotor running up in the
+# single phase's field after a push (docs/rotor.png). Usage: tools/screenshots.sh [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/desktop.sh
@@ -56,4 +56,15 @@ done
 # The diagram and the machine beside it, so that the resultant and the field's axis are seen together.
 convert "$out/cross-section-1-window.png" -crop 840x570+290+40 +repage -strip -colors 32 "$out/cross-section.png"
 convert "$out/cross-section-2-window.png" -crop 380x380+760+50 +repage -strip -colors 32 "$out/cross-section-p2.png"
+# A single phase's rotor, pushed counter-clockwise at once (F9), a second and a half on: the dot
+# climbs the sum of the two components' curves, which crosses zero at standstill.
+"$program" --start --rotor --amplituda-2 0 --amplituda-3 0 >>"$out/vornelik.log" 2>&1 &
+vornelik=$!
+wait_for_vornelik "$vornelik"
+sleep 0.5
+xdotool key F9
+sleep 1.5
+import -window root -depth 8 "$out/rotor-window.png"
+kill "$vornelik"
+convert "$out/rotor-window.png" -crop 360x560+770+40 +repage -strip -colors 32 "$out/rotor.png"
 echo "screenshots in $out/"

@@ -432,6 +432,7 @@ void WebWindowServices::drawViews()
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
     const double clientWidthTwips = m_compact ? 0 : m_clientWidth * twipsPerCssPixel;
     const Views::ViewBoxes boxes = viewBoxes(pictureTwips(texts), clientWidthTwips);
+    const Rotor::Reading rotorShown = Rotor::reading(m_rotor.state(), m_rotor.drive(), m_views.polePairs);
     // Told the page only when it changes: each change of an element's style makes the browser
     // work out the page's style again.
     for (std::size_t i = 0; i < viewLabels().size(); ++i) {
@@ -443,8 +444,8 @@ void WebWindowServices::drawViews()
             : Rect{box.left + entry.twips.left, box.top + entry.twips.top, entry.twips.width, entry.twips.height};
         const ShownLabel now{shown, place, m_views.polePairs};
         // A text is made again only when the pole pairs it may name have changed, or, for the
-        // rotor's speed, at every frame it shows; the page is told only of a change.
-        const bool running = shown && std::string_view(entry.caption).find("{slip}") != std::string_view::npos;
+        // rotor's speed, when what it shows has; the page is told only of a change.
+        const bool running = shown && Views::showsTheRotor(entry) && rotorShown != m_rotorShown;
         if (!m_shownLabels[i] || m_shownLabels[i]->polePairs != now.polePairs || running) {
             std::string text = Views::labelText(entry, m_views, m_rotor.state(), m_rotor.drive());
             if (text != m_labelTexts[i]) {
@@ -457,6 +458,8 @@ void WebWindowServices::drawViews()
             m_shownLabels[i] = now;
         }
     }
+    if (m_views.rotor)
+        m_rotorShown = rotorShown;
     const ViewSwitches components{m_views.components, false};
     for (const Rect &rect : m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,
                                                                   texts, m_viewFrame->angle, m_viewFrame->tip,

@@ -127,5 +127,6 @@ private:
     std::vector<std::optional<ShownLabel>> m_shownLabels;
     std::vector<std::string> m_labelTexts; // as the page was last told them
     Rotor::Motion m_rotor;
+    Rotor::Reading m_rotorShown; // what the rotor's caption last said
     bool m_viewsOnLayer = false;
 };

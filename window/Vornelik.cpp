@@ -359,10 +359,14 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
     const bool polePairsChanged = views.polePairs != m_views.polePairs;
     m_rotor = rotor.state();
     m_rotorDrive = rotor.drive();
+    // The rotor's caption is made again only when what it shows has changed.
+    const Rotor::Reading reading = Rotor::reading(m_rotor, m_rotorDrive, views.polePairs);
+    const bool rotorChanged = views.rotor && reading != m_rotorShown;
+    if (rotorChanged)
+        m_rotorShown = reading;
     for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
         const ViewLabelSpec &entry = viewLabels()[i];
-        // The rotor's caption changes as it runs; QLabel keeps a text that has not.
-        if (polePairsChanged || (entry.view == ViewOf::Rotor && views.rotor))
+        if (polePairsChanged || (rotorChanged && Views::showsTheRotor(entry)))
             m_viewLabels[i]->setText(QString::fromStdString(Views::labelText(entry, views, m_rotor, m_rotorDrive)));
         if (entry.view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
             m_viewLabels[i]->setVisible(views.components);

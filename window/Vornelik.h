@@ -89,6 +89,7 @@ private:
     std::vector<QAction *> m_pushItems; // in the order of the rotor's pushes
     Rotor::State m_rotor;
     Rotor::Drive m_rotorDrive;
+    Rotor::Reading m_rotorShown; // what the rotor's caption says
     QAction *m_pauseItem = nullptr;
     bool m_paused = false;
     // The labels of a view with a box of its own stand in rows, each row round the labels at one
