@@ -434,17 +434,31 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
         letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
 }
 
-// The cage rotor in the bore, turned to its angle: its bars round the rim and one mark nearer the
-// shaft, in its own colour over its iron.
+// The cage rotor in the bore, turned to its angle: its bars round the rim, each a short radial
+// slot two strokes wide, and one mark, a spoke nearer the shaft, in its own colour over its
+// iron. Few strokes: they move at every frame.
 void addRotor(Layer::Strokes &strokes, const Rotor::State &rotor, Rect box)
 {
     constexpr int bars = 18;
-    constexpr double barsAt = 1190, bar = 55, markAt = 820, mark = 110;
+    constexpr double barFrom = 1110, barTo = 1260, barHalfWidth = 12, markFrom = 600, markTo = 960;
     const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
     const double turned = std::fmod(rotor.angle, 360.0);
-    for (int i = 0; i < bars; ++i)
-        strokes.disc(atAngle(centre, turned + 360.0 * i / bars, barsAt), bar, rotorColour, true, crossSectionGroup);
-    strokes.disc(atAngle(centre, turned, markAt), mark, rotorColour, true, crossSectionGroup);
+    for (int i = 0; i < bars; ++i) {
+        const double angle = turned + 360.0 * i / bars;
+        for (const double aside : {-barHalfWidth, barHalfWidth}) {
+            const PointF shift{aside * std::cos(angle * degree), -aside * std::sin(angle * degree)};
+            const PointF from = atAngle(centre, angle, barFrom), to = atAngle(centre, angle, barTo);
+            strokes.moving(crossSectionGroup, {from.x + shift.x, from.y + shift.y}, {to.x + shift.x, to.y + shift.y},
+                           rotorColour);
+        }
+    }
+    // The mark: a spoke three strokes wide.
+    for (const double aside : {-2 * barHalfWidth, 0.0, 2 * barHalfWidth}) {
+        const PointF shift{aside * std::cos(turned * degree), -aside * std::sin(turned * degree)};
+        const PointF from = atAngle(centre, turned, markFrom), to = atAngle(centre, turned, markTo);
+        strokes.moving(crossSectionGroup, {from.x + shift.x, from.y + shift.y}, {to.x + shift.x, to.y + shift.y},
+                       rotorColour);
+    }
 }
 
 // Under the machine, the torque-speed curves over n from −nₛ to +nₛ: each rotating component's
@@ -477,7 +491,7 @@ void addTorqueCurves(Layer::Strokes &strokes, const Rotor::Drive &drive, const R
         }
     }
     const double speed = std::clamp(rotor.speed, -1.0, 1.0);
-    strokes.disc(at(speed, Rotor::torque(drive, speed)), 75, rotorColour, true, torqueGroup);
+    strokes.disc(at(speed, Rotor::torque(drive, speed)), 60, rotorColour, true, torqueGroup);
 }
 
 void unite(std::vector<Rect> &changed, int group, Rect rect)
