@@ -5,6 +5,7 @@
 #include "numbers/NumberRules.h"
 #include "commandline/CommandLine.h"
 #include "text/Catalogue.h"
+#include "window/PassExport.h"
 #include "window/QtWindowServices.h"
 #include "window/SystemNumberFormat.h"
 #include "window/TerminationSignals.h"
@@ -51,7 +52,8 @@ int main(int argc, char *argv[])
     // Help, the version and bad arguments are answered before anything needs a display.
     useSystemSeparators();
     const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
-    if (commandLine.action != CommandLine::Action::OpenWindow) {
+    const bool exporting = commandLine.action == CommandLine::Action::Export;
+    if (commandLine.action != CommandLine::Action::OpenWindow && !exporting) {
         const bool failed = commandLine.action == CommandLine::Action::Fail;
         return answer(commandLine.text, failed ? stderr : stdout, commandLine.exitStatus());
     }
@@ -62,6 +64,13 @@ int main(int argc, char *argv[])
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     int qtArgc = int(forQt.size());
+    // An export draws in a window that is never shown: no display is needed, and a script that
+    // runs it hears only of the file, not of the platform's warnings.
+    if (exporting) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+            qputenv("QT_LOGGING_RULES", "default.warning=false;qt.*.warning=false");
+    }
     QApplication application(qtArgc, qtArgv.data());
     // A language asked for speaks, and writes numbers, in its own way; the application's start
     // has just set the system's number format.
@@ -75,6 +84,13 @@ int main(int argc, char *argv[])
     window.setOpeningState(commandLine.opening);
     Module1 module(window);
     window.handleEventsWith(module);
+    if (exporting) {
+        module.startUp();
+        const QString error = exportPass(window, module, commandLine.exportPath, commandLine.exportFormat);
+        if (!error.isEmpty())
+            return answer(QStringLiteral("vornelik: %1: %2\n").arg(commandLine.exportPath, error), stderr, 1);
+        return 0;
+    }
     module.Main();
     return 0;
 }

@@ -32,7 +32,7 @@ const QString usageHint = QStringLiteral("Try 'vornelik --help' for more informa
 
 CommandLine failure(const QString &line)
 {
-    return {CommandLine::Action::Fail, {}, QStringLiteral("vornelik: ") + line + u'\n' + usageHint};
+    return {CommandLine::Action::Fail, {}, QStringLiteral("vornelik: ") + line + u'\n' + usageHint, {}, {}};
 }
 
 QString dashed(const QString &name)
@@ -115,6 +115,7 @@ struct ParserOptions
         parser.addOption(polePairs);
         parser.addOption(zoom);
         parser.addOption(analyse);
+        parser.addOption(exportFile);
     }
 
     QCommandLineParser parser;
@@ -129,6 +130,7 @@ struct ParserOptions
     QCommandLineOption rotor{qt(Options::rotor), qt(Options::rotorMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
+    QCommandLineOption exportFile{qt(Options::exportFile), qt(Options::exportMeaning), QStringLiteral("FILE")};
 };
 
 // The error of an argument list the parser refused: the option it names, and what it takes.
@@ -220,10 +222,10 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (parser.isSet(options.help)) {
         // The parser names the program by however it was called; the usage names the command.
         const QString text = QStringLiteral("Usage: vornelik [options]\n") + parser.helpText().section(u'\n', 1);
-        return {CommandLine::Action::Print, {}, text};
+        return {CommandLine::Action::Print, {}, text, {}, {}};
     }
     if (parser.isSet(options.version))
-        return {CommandLine::Action::Print, {}, QStringLiteral("vornelik " VORNELIK_VERSION "\n")};
+        return {CommandLine::Action::Print, {}, QStringLiteral("vornelik " VORNELIK_VERSION "\n"), {}, {}};
     if (!parser.positionalArguments().isEmpty())
         return failure(shown(parser.positionalArguments().constFirst()) + QStringLiteral(": unexpected argument"));
 
@@ -259,7 +261,17 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         OpeningState asTheUserWrites;
         readFields(parser, separators, asTheUserWrites);
         return {CommandLine::Action::Print, {},
-                qt(locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites)))))};
+                qt(locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites))))), {}, {}};
+    }
+    if (parser.isSet(options.exportFile)) {
+        const QString path = parser.values(options.exportFile).constLast();
+        const std::optional<Options::ExportFormat> format = Options::exportFormat(path.toStdString());
+        if (path.isEmpty() || !format)
+            return failure(QStringLiteral("--%1 %2: unknown extension (%3)")
+                               .arg(qt(Options::exportFile), shown(path), qt(Options::exportAccepted)));
+        result.action = CommandLine::Action::Export;
+        result.exportPath = path;
+        result.exportFormat = *format;
     }
     return result;
 }

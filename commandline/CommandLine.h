@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/OpeningState.h"
+#include "options/Options.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -19,12 +20,15 @@ struct NumberSeparators;
 // version, or the analysis of the locus the fields would draw), or an error.
 struct CommandLine
 {
-    enum class Action { OpenWindow, Print, Fail };
+    enum class Action { OpenWindow, Print, Fail, Export };
 
     Action action = Action::OpenWindow;
     OpeningState opening;
     // The text for standard output (Print) or standard error (Fail), lines ending in "\n".
     QString text;
+    // Where Export writes the pass, and in which format.
+    QString exportPath;
+    Options::ExportFormat exportFormat = Options::ExportFormat::Png;
 
     // The status the program ends with when it does not open its window.
     int exitStatus() const { return action == Action::Fail ? 2 : 0; }

@@ -11,6 +11,7 @@
 #include "base/Zoom.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <cmath>
 #include <iterator>
@@ -271,6 +272,21 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
             return {start, result.error};
     }
     return result;
+}
+
+std::optional<ExportFormat> exportFormat(std::string_view path)
+{
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
+        return std::nullopt;
+    std::string extension(path.substr(dot + 1));
+    for (char &c : extension)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "png")
+        return ExportFormat::Png;
+    if (extension == "gif")
+        return ExportFormat::Gif;
+    return std::nullopt;
 }
 
 std::span<const ClassicCase> classicCases()

@@ -39,6 +39,7 @@ inline constexpr std::string_view wave = "val";
 inline constexpr std::string_view crossSection = "presjek";
 inline constexpr std::string_view polePairs = "parovi-polova";
 inline constexpr std::string_view rotor = "rotor";
+inline constexpr std::string_view exportFile = "export";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -57,6 +58,10 @@ inline constexpr std::string_view rotorMeaning =
     "Show a cage rotor turning in the cross-section's bore, which it turns on, and its torque-speed curves "
     "under it: the torque of each rotating component and their sum, with the rotor's speed; F5 turns it on and "
     "off in the window, F9 and F10 push it.";
+inline constexpr std::string_view exportMeaning =
+    "Draw one pass without a window, with the other options, and write the picture to FILE by its extension: "
+    ".png, the picture as the window shows it at the pass's end; .gif, the pass as an animation that loops. "
+    "Needs no display.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
     "speed. The drawing's context menu changes it in the window.";
@@ -117,6 +122,11 @@ struct QueryReading
     std::string error;
 };
 QueryReading readQuery(std::string_view query, const NumberSeparators &separators, const OpeningState &start = {});
+
+// The files --export writes, by the name's extension, in any case: ".png", ".gif".
+enum class ExportFormat { Png, Gif };
+std::optional<ExportFormat> exportFormat(std::string_view path);
+inline constexpr std::string_view exportAccepted = "accepted: .png, .gif";
 
 // The classic cases a lecture starts from, each a query for the page and the same options for
 // the command line. Those that show why a motor starts, or does not, have a second link on the

@@ -38,6 +38,8 @@ private slots:
     void crossSection();
     void rotor_data();
     void rotor();
+    void exportFile_data();
+    void exportFile();
     void qtTakesTheFormItReads_data();
     void qtTakesTheFormItReads();
 };
@@ -465,6 +467,40 @@ void CommandLineTest::rotor()
     QCOMPARE(commandLine.opening.views.crossSection, crossSection);
     QCOMPARE(commandLine.opening.views.rotor, rotor);
     QCOMPARE(firstLine(read({"--rotor=1"}).text), QStringLiteral("vornelik: --rotor: takes no value"));
+}
+
+void CommandLineTest::exportFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line, or empty
+    QTest::addColumn<int>("format");    // 0 PNG, 1 GIF
+    QTest::newRow("a picture") << QStringList{"--export", "krug.png"} << "" << 0;
+    QTest::newRow("an animation, in capitals, with views") << QStringList{"--rotor", "--export=Prolaz.GIF"} << "" << 1;
+    QTest::newRow("a folder with a dot") << QStringList{"--export", "v1.2/slika"}
+                                         << "vornelik: --export v1.2/slika: unknown extension (accepted: .png, .gif)"
+                                         << 0;
+    QTest::newRow("another format") << QStringList{"--export", "slika.bmp"}
+                                    << "vornelik: --export slika.bmp: unknown extension (accepted: .png, .gif)" << 0;
+    QTest::newRow("no name") << QStringList{"--export="}
+                             << "vornelik: --export \"\": unknown extension (accepted: .png, .gif)" << 0;
+}
+
+// What --export writes is chosen by the name's extension, before anything is drawn.
+void CommandLineTest::exportFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(int, format);
+    const CommandLine commandLine = read(arguments);
+    if (!error.isEmpty()) {
+        QCOMPARE(commandLine.action, CommandLine::Action::Fail);
+        QCOMPARE(commandLine.exitStatus(), 2);
+        QCOMPARE(firstLine(commandLine.text), error);
+        return;
+    }
+    QCOMPARE(commandLine.action, CommandLine::Action::Export);
+    QCOMPARE(int(commandLine.exportFormat), format);
+    QCOMPARE(commandLine.exportPath, arguments.constLast().section(u'=', -1));
 }
 
 void CommandLineTest::views()

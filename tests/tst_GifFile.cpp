@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "base/GifFile.h"
+#include "frame/Pacing.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -23,6 +24,8 @@ private slots:
     void framesDecodeToThePixelsGiven();
     void aFrameThatChangesNothingLengthensTheLast();
     void theCodesWidenAndClearAsADecoderExpects();
+    void picturesKeepTheAnimationsPace_data();
+    void picturesKeepTheAnimationsPace();
 };
 
 namespace {
@@ -194,6 +197,44 @@ void GifFileTest::theCodesWidenAndClearAsADecoderExpects()
     wanted.append(packed.begin(), packed.end());
     wanted += '\0';
     QCOMPARE(QByteArray::fromStdString(gifLzw(indices, 2)).toHex(), QByteArray::fromStdString(wanted).toHex());
+}
+
+void GifFileTest::picturesKeepTheAnimationsPace_data()
+{
+    QTest::addColumn<int>("pausefactor");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QList<int>>("delays");
+    // At 60 Hz a frame lasts 1/60 s, too short for a GIF: two frames a picture, 1/30 s, which
+    // hundredths give as 3, 4, 3 and so on.
+    QTest::newRow("speed 1") << 0 << 2 << QList<int>{3, 4, 3, 3, 4, 3};
+    // 9 ms of pause: the refresh still sets the pace.
+    QTest::newRow("speed 2") << 3 << 2 << QList<int>{3, 4, 3, 3, 4, 3};
+    // 18 ms: two frames, 36 ms.
+    QTest::newRow("speed 3") << 6 << 2 << QList<int>{4, 3, 4, 3, 4, 4};
+    // 81 ms: a picture a frame.
+    QTest::newRow("speed 10") << 27 << 1 << QList<int>{8, 8, 8, 8, 9, 8};
+}
+
+void GifFileTest::picturesKeepTheAnimationsPace()
+{
+    QFETCH(int, pausefactor);
+    QFETCH(int, step);
+    QFETCH(QList<int>, delays);
+    const std::chrono::nanoseconds period = framePeriod(pausefactor, std::chrono::nanoseconds(16'666'667));
+    const GifPacing pacing(period);
+    QCOMPARE(pacing.step, step);
+    QList<int> first;
+    long long total = 0;
+    for (int picture = 0; picture < 600; ++picture) {
+        const int delay = pacing.hundredths(picture);
+        QVERIFY(delay >= 2);
+        if (picture < delays.size())
+            first.append(delay);
+        total += delay;
+    }
+    QCOMPARE(first, delays);
+    // Over a long run, within a hundredth of the frames' own time.
+    QVERIFY(std::abs(total * 1e7 - 600.0 * step * double(period.count())) <= 1e7);
 }
 
 QTEST_GUILESS_MAIN(GifFileTest)

@@ -42,8 +42,8 @@ THROTTLE = float(sys.argv[sys.argv.index("--throttle") + 1]) if "--throttle" in 
 ARGUMENTS = [argument for i, argument in enumerate(sys.argv[1:], 1)
              if argument not in ("--views", "--every-view", "--throttle") and sys.argv[i - 1] != "--throttle"]
 SECONDS = float(ARGUMENTS[0]) if ARGUMENTS else 10.0
-QUERY = "?start&komponente&val" + ("&presjek" if EVERY_VIEW else "") if VIEWS else "?start"
-DESKTOP_OPTIONS = (["--start", "--komponente", "--val"] + (["--presjek"] if EVERY_VIEW else [])) if VIEWS else ["--start"]
+QUERY = "?start&komponente&val" + ("&presjek&rotor" if EVERY_VIEW else "") if VIEWS else "?start"
+DESKTOP_OPTIONS = (["--start", "--komponente", "--val"] + (["--presjek", "--rotor"] if EVERY_VIEW else [])) if VIEWS else ["--start"]
 ROUNDS = 5
 TICKS = os.sysconf("SC_CLK_TCK")
 

@@ -292,9 +292,14 @@ QRect QtWindowServices::pictureRect()
     return toQRect(m_window->zoomedTwips().toLogical(twips)).intersected(m_window->surface()->rect());
 }
 
+QImage QtWindowServices::shownPicture()
+{
+    return m_window->picture(pictureRect());
+}
+
 QString QtWindowServices::writePicture(const QString &path)
 {
-    const QImage image = m_window->picture(pictureRect()).convertToFormat(QImage::Format_RGB888);
+    const QImage image = shownPicture().convertToFormat(QImage::Format_RGB888);
     std::vector<std::uint8_t> rgb;
     rgb.reserve(std::size_t(image.width()) * std::size_t(image.height()) * 3);
     for (int y = 0; y < image.height(); ++y)

@@ -9,6 +9,7 @@
 #include "frame/ViewLayer.h"
 
 #include <QRect>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -47,6 +48,8 @@ public:
     // The picture as it shows, written as a PNG file: through a temporary file beside it, so that
     // no half-written file is ever left. The error said, or empty.
     QString writePicture(const QString &path);
+    // The picture as it shows: the drawing, its views and their captions, device pixels.
+    QImage shownPicture();
 
     void Show() override;
     std::int16_t DoEvents() override;

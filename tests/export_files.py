@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vornelik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""--export draws a pass without a display and writes a file that other programs read.
+
+Usage: export_files.py PROGRAM. Runs the program with no DISPLAY: a PNG, read by Pillow; a GIF,
+read by Pillow and by ImageMagick, which plays at the animation's pace (60 frames a second at
+Brzina 1, two frames a picture) and loops; a file that cannot be written, said on one line with
+status 1 and nothing left beside it.
+"""
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image
+
+PROGRAM = sys.argv.pop(1)
+
+
+def export(path, *options):
+    environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    return subprocess.run([PROGRAM, "--export", path, *options], capture_output=True, text=True,
+                          env=environment, timeout=120)
+
+
+class Export(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def test_a_picture_at_the_end_of_the_pass(self):
+        result = export(self.path("krug.PNG"))
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        with Image.open(self.path("krug.PNG")) as image:
+            self.assertEqual(image.format, "PNG")
+            rgb = image.convert("RGB")
+        # The whole locus: the circle's black dots at every degree round the diagram's centre,
+        # which stands at (6960, 6500) twips, from where the picture begins, 4300 twips right of
+        # the window's edge; 15 twips a pixel.
+        cx, cy, radius = (6960 - 4300) / 15, 6500 / 15, 1875 / 15
+        angles = {round(math.degrees(math.atan2(cy - y, x - cx)))
+                  for y in range(int(cy - radius - 3), min(int(cy + radius + 4), rgb.height))
+                  for x in range(int(cx - radius - 3), int(cx + radius + 4))
+                  if rgb.getpixel((x, y)) == (0, 0, 0) and abs(math.hypot(x - cx, y - cy) - radius) < 2}
+        self.assertGreater(len(angles), 300)
+        self.assertEqual(rgb.getpixel((rgb.width - 1, rgb.height - 1)), (0xFF, 0xE0, 0xC0))
+
+    def test_the_pass_as_a_gif_that_loops_at_the_animations_pace(self):
+        for options, pictures in ((["--duljina", "1"], 180), (["--duljina", "1", "--rotor", "--val"], 180)):
+            with self.subTest(options=options):
+                path = self.path("prolaz.gif")
+                result = export(path, *options)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertLess(os.path.getsize(path), 3_000_000)
+                with Image.open(path) as gif:
+                    self.assertEqual(gif.n_frames, pictures)
+                    self.assertEqual(gif.info.get("loop"), 0)
+                    delays = []
+                    for index in range(gif.n_frames):
+                        gif.seek(index)
+                        delays.append(gif.info["duration"])
+                # 360 frames at 60 a second; no delay that players would stretch.
+                self.assertGreaterEqual(min(delays), 20)
+                self.assertAlmostEqual(sum(delays), 6000, delta=600)
+                frames = subprocess.run(["identify", path], capture_output=True, text=True, check=True)
+                self.assertEqual(len(frames.stdout.splitlines()), pictures)
+
+    def test_a_file_that_cannot_be_written_is_said_and_leaves_nothing(self):
+        os.mkdir(self.path("mapa.png"))
+        for path in (self.path("nema/slika.png"), self.path("mapa.png")):
+            with self.subTest(path=path):
+                result = export(path)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(f"vornelik: {path}: "), result.stderr)
+        self.assertEqual(os.listdir(self.folder.name), ["mapa.png"])
+        self.assertEqual(os.listdir(self.path("mapa.png")), [])
+
+    def test_an_unknown_extension_is_refused_like_an_option(self):
+        result = export(self.path("slika.bmp"))
+        self.assertEqual(result.returncode, 2)
+        self.assertTrue(result.stderr.startswith(
+            f"vornelik: --export {self.path('slika.bmp')}: unknown extension (accepted: .png, .gif)\n"))
+        self.assertEqual(os.listdir(self.folder.name), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
