@@ -183,6 +183,8 @@ std::span<const RotorPushSpec> rotorPushes();
 
 // The picture saved as a file, from the drawing's context menu.
 inline constexpr const char *savePictureCaption = "Spremi sliku…";
+// One pass saved as an animated GIF, beside it.
+inline constexpr const char *saveAnimationCaption = "Spremi animaciju…";
 
 // The cross-section's pole pairs are chosen beside its switch: a submenu of the drawing's context
 // menu, a list beside the page's checkbox.

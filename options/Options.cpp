@@ -274,6 +274,29 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
     return result;
 }
 
+std::vector<std::string> optionsFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
+                                    double zoomFactor, std::string_view language)
+{
+    std::vector<std::string> options;
+    for (const FieldOption &entry : fieldOptions()) {
+        const std::string &text = texts[std::size_t(entry.field)];
+        const std::optional<double> value = StrictNumber(text, separators);
+        options.push_back("--" + std::string(entry.name));
+        options.push_back(value ? positionalDecimal(*value) : text);
+    }
+    const std::pair<bool, std::string_view> switches[] = {
+        {views.components, components}, {views.wave, wave}, {views.crossSection, crossSection}, {views.rotor, rotor}};
+    for (const auto &[on, name] : switches) {
+        if (on)
+            options.push_back("--" + std::string(name));
+    }
+    options.insert(options.end(), {"--" + std::string(polePairs), std::to_string(views.polePairs),
+                                   "--" + std::string(zoom), positionalDecimal(zoomFactor)});
+    if (!language.empty())
+        options.insert(options.end(), {"--" + std::string(Options::language), std::string(language)});
+    return options;
+}
+
 std::optional<ExportFormat> exportFormat(std::string_view path)
 {
     const std::size_t dot = path.rfind('.');

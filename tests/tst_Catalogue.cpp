@@ -108,6 +108,7 @@ void CatalogueTest::everyTextShownIsAMessage()
     }
     shown.push_back(polePairsCaption);
     shown.push_back(savePictureCaption);
+    shown.push_back(saveAnimationCaption);
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)

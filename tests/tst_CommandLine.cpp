@@ -40,9 +40,13 @@ private slots:
     void rotor();
     void exportFile_data();
     void exportFile();
+    void theWindowsOptionsOpenItAsItStands_data();
+    void theWindowsOptionsOpenItAsItStands();
     void qtTakesTheFormItReads_data();
     void qtTakesTheFormItReads();
 };
+
+Q_DECLARE_METATYPE(ViewSwitches)
 
 namespace {
 
@@ -501,6 +505,46 @@ void CommandLineTest::exportFile()
     QCOMPARE(commandLine.action, CommandLine::Action::Export);
     QCOMPARE(int(commandLine.exportFormat), format);
     QCOMPARE(commandLine.exportPath, arguments.constLast().section(u'=', -1));
+}
+
+void CommandLineTest::theWindowsOptionsOpenItAsItStands_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<ViewSwitches>("views");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("language");
+    const QStringList start{"2", "10", "10", "10", "120", "240", "120", "240", "1"};
+    QTest::newRow("as it opens") << start << false << ViewSwitches{} << 1.0 << "";
+    QStringList typed = start;
+    typed[1] = "7,5";
+    typed[4] = "-12,25";
+    QTest::newRow("decimal commas, every view, enlarged")
+        << typed << true << ViewSwitches{true, true, true, true, 3} << 1.3 << "en";
+}
+
+// What "Spremi animaciju…" hands the program it starts: read back, the window as it stands.
+void CommandLineTest::theWindowsOptionsOpenItAsItStands()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, comma);
+    QFETCH(ViewSwitches, views);
+    QFETCH(double, zoom);
+    QFETCH(QString, language);
+    const NumberSeparators separators = comma ? NumberSeparators{",", "."} : NumberSeparators{".", ","};
+    FieldTexts texts;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        texts[std::size_t(i)] = fields[i].toStdString();
+    QStringList arguments;
+    for (const std::string &option : Options::optionsFor(texts, separators, views, zoom, language.toStdString()))
+        arguments << QString::fromStdString(option);
+    const CommandLine commandLine = read(arguments);
+    QVERIFY2(commandLine.text.isEmpty(), qPrintable(commandLine.text));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        QCOMPARE(StrictNumber(*commandLine.opening.fieldTexts[i]), StrictNumber(texts[i], separators));
+    QVERIFY(commandLine.opening.views == views);
+    QCOMPARE(commandLine.opening.zoom.factor, zoom);
+    QCOMPARE(QString::fromStdString(commandLine.opening.language), language);
 }
 
 void CommandLineTest::views()

@@ -10,6 +10,8 @@
 #include "window/Vornelik.h"
 
 #include <QAction>
+#include <QImageReader>
+#include <QProcess>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +50,7 @@ private slots:
     void aSavedPictureHoldsTheDrawingAsItShows_data();
     void aSavedPictureHoldsTheDrawingAsItShows();
     void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
+    void theAnimationIsSavedAsTheWindowStands();
 };
 
 namespace {
@@ -322,8 +325,8 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
     // The views with the pole pairs after the cross-section, the rotor's pushes, a separator, the
-    // pause, the step, the picture.
-    QCOMPARE(items.size(), 11);
+    // pause, the step, the picture and the animation.
+    QCOMPARE(items.size(), 12);
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());
@@ -615,6 +618,29 @@ void ViewsTest::aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile()
     QVERIFY(!opened.services.writePicture(missing).isEmpty());
     QVERIFY(!QFile::exists(missing));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// "Spremi animaciju…" has the program draw a pass of the window as it stands, edited fields and
+// views with it, while this one runs on.
+void ViewsTest::theAnimationIsSavedAsTheWindowStands()
+{
+    OpenedWindow opened({"--rotor", "--zoom", "1.5"});
+    opened.services.window()->field(Field::Duljina)->setText(QStringLiteral("0.5"));
+    opened.services.window()->field(Field::Amplituda_1)->setText(QStringLiteral("6"));
+    opened.module.Start_Click(0);
+    opened.module.animationPass();
+    opened.services.setExportingProgram(QStringLiteral(VORNELIK_PROGRAM));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prolaz.gif"));
+    QProcess *exporting = opened.services.startExport(path);
+    QVERIFY(exporting->waitForFinished(60000));
+    QCOMPARE(exporting->exitCode(), 0);
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), 90); // 180 frames, two to a picture
+    const QImage first = reader.read();
+    // At the window's zoom: wider than the picture's 466 pixels at zoom 1, with the cross-section.
+    QVERIFY(first.width() > 1.5 * (466 + 340));
+    opened.module.animationPass();
 }
 
 QTEST_MAIN(ViewsTest)

@@ -10,6 +10,8 @@
 #include "QtColour.h"
 #include "QtGeometry.h"
 #include "base/PngFile.h"
+#include "numbers/NumberRules.h"
+#include "options/Options.h"
 #include "Vornelik.h"
 #include "base/Twips.h"
 #include "layout/VornelikLayout.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -188,6 +191,7 @@ void QtWindowServices::createWindow()
         setViews(views);
     });
     m_window->onSavePicture([this] { savePicture(); });
+    m_window->onSaveAnimation([this] { saveAnimation(); });
     m_window->onPolePairs([this](int polePairs) {
         ViewSwitches views = m_views;
         views.polePairs = polePairs;
@@ -327,6 +331,43 @@ void QtWindowServices::savePicture()
                              QString::fromStdString(Catalogue::tr("Slika nije spremljena: {reason}",
                                                                   {{"reason", error.toStdString()}})));
     }
+}
+
+// One pass as the window stands, drawn by the program itself in the background (`--export`), so
+// that the animation here runs on undisturbed; a failure is said when it ends.
+void QtWindowServices::saveAnimation()
+{
+    const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::saveAnimationCaption));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + QStringLiteral("/vornelik.gif"),
+                                                QStringLiteral("GIF (*.gif)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
+        path += QStringLiteral(".gif");
+    startExport(path);
+}
+
+QProcess *QtWindowServices::startExport(const QString &path)
+{
+    QStringList arguments;
+    for (const std::string &option : Options::optionsFor(m_window->fieldTexts(), NumberSeparators::ofUser(), m_views,
+                                                         m_window->zoom(), Catalogue::chosen()))
+        arguments << QString::fromStdString(option);
+    arguments << QStringLiteral("--export") << path;
+    auto *exporting = new QProcess(m_window.get());
+    QObject::connect(exporting, &QProcess::finished, m_window.get(), [this, exporting](int status) {
+        exporting->deleteLater();
+        if (status == 0 && exporting->exitStatus() == QProcess::NormalExit)
+            return;
+        const QString said = QString::fromLocal8Bit(exporting->readAllStandardError()).section(u'\n', 0, 0);
+        QMessageBox::warning(m_window.get(), QString::fromStdString(Catalogue::tr(VornelikLayout::saveAnimationCaption)),
+                             QString::fromStdString(Catalogue::tr("Animacija nije spremljena: {reason}",
+                                                                  {{"reason", said.section(QStringLiteral(": "), -1).toStdString()}})));
+    });
+    exporting->start(m_exportingProgram.isEmpty() ? QCoreApplication::applicationFilePath() : m_exportingProgram,
+                     arguments);
+    return exporting;
 }
 
 void QtWindowServices::ShowPaused(bool paused)

@@ -22,6 +22,8 @@ class FormEvents;
 class Vornelik;
 
 // The window services on Qt Widgets.
+class QProcess;
+
 class QtWindowServices : public WindowServices
 {
 public:
@@ -50,6 +52,11 @@ public:
     QString writePicture(const QString &path);
     // The picture as it shows: the drawing, its views and their captions, device pixels.
     QImage shownPicture();
+    // A pass as the window stands written to `path` by the program itself, in the background;
+    // the process, for tests to wait for.
+    QProcess *startExport(const QString &path);
+    // The program that exports: this one, but for tests, which run from their own.
+    void setExportingProgram(const QString &program) { m_exportingProgram = program; }
 
     void Show() override;
     std::int16_t DoEvents() override;
@@ -76,6 +83,7 @@ private:
     const Views::ViewBoxes &viewBoxes(const FieldTexts &texts);
     void drawViews();
     void savePicture();
+    void saveAnimation();
     QRect pictureRect();
 
     FormEvents *m_handlers = nullptr;
@@ -89,6 +97,7 @@ private:
     std::optional<Views::FrameRecord> m_viewFrame;
     bool m_viewsOnLayer = false;
     Rotor::Motion m_rotor;
+    QString m_exportingProgram;
     struct PlacedViews
     {
         FieldTexts texts;

@@ -325,6 +325,13 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
             m_savePicture();
     });
     m_surface->addAction(save);
+    auto *saveAnimation = new QAction(translated(saveAnimationCaption), m_surface);
+    saveAnimation->setObjectName(QStringLiteral("Spremi_animaciju"));
+    connect(saveAnimation, &QAction::triggered, this, [this] {
+        if (m_saveAnimation)
+            m_saveAnimation();
+    });
+    m_surface->addAction(saveAnimation);
 }
 
 QImage Vornelik::picture(const QRect &logical) const

@@ -57,6 +57,9 @@ public:
     QImage picture(const QRect &logical) const;
     // What the context menu's "Spremi sliku…" does.
     void onSavePicture(std::function<void()> save) { m_savePicture = std::move(save); }
+    // What "Spremi animaciju…" does.
+    void onSaveAnimation(std::function<void()> save) { m_saveAnimation = std::move(save); }
+    double zoom() const { return m_zoom; }
     Twips zoomedTwips() const;
 
     // The size the window takes when it is not maximised.
@@ -108,6 +111,7 @@ private:
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
     std::function<void(int)> m_choosePolePairs;
     std::function<void()> m_savePicture;
+    std::function<void()> m_saveAnimation;
 
     // A widget whose text takes a colour of the scheme, on the fixed backgrounds it stands on.
     struct SchemeText
