@@ -3,6 +3,7 @@
 
 #include "numbers/NumberRules.h"
 #include "commandline/CommandLine.h"
+#include "text/Catalogue.h"
 #include "options/Options.h"
 
 #include <QFile>
@@ -540,8 +541,11 @@ void CommandLineTest::theWindowsOptionsOpenItAsItStands()
         arguments << QString::fromStdString(option);
     const CommandLine commandLine = read(arguments);
     QVERIFY2(commandLine.text.isEmpty(), qPrintable(commandLine.text));
+    // The fields take the language's number format where one is asked for, else the user's.
+    const NumberSeparators fieldFormat = language.isEmpty() ? NumberSeparators::ofUser()
+                                                       : Catalogue::numberFormatOf(language.toStdString());
     for (std::size_t i = 0; i < texts.size(); ++i)
-        QCOMPARE(StrictNumber(*commandLine.opening.fieldTexts[i]), StrictNumber(texts[i], separators));
+        QCOMPARE(StrictNumber(*commandLine.opening.fieldTexts[i], fieldFormat), StrictNumber(texts[i], separators));
     QVERIFY(commandLine.opening.views == views);
     QCOMPARE(commandLine.opening.zoom.factor, zoom);
     QCOMPARE(QString::fromStdString(commandLine.opening.language), language);
