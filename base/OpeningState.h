@@ -22,6 +22,8 @@ struct OpeningState
     bool start = false;
     // The views shown from the start.
     ViewSwitches views;
+    // The projector profile.
+    bool projector = false;
     // The language asked for by its code; empty for the program's own, in the user's number format.
     std::string language;
 };

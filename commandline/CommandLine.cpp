@@ -113,6 +113,7 @@ struct ParserOptions
         parser.addOption(crossSection);
         parser.addOption(rotor);
         parser.addOption(polePairs);
+        parser.addOption(projector);
         parser.addOption(zoom);
         parser.addOption(analyse);
         parser.addOption(exportFile);
@@ -128,6 +129,7 @@ struct ParserOptions
     QCommandLineOption crossSection{qt(Options::crossSection), qt(Options::crossSectionMeaning)};
     QCommandLineOption polePairs{qt(Options::polePairs), qt(Options::polePairsMeaning), QStringLiteral("P")};
     QCommandLineOption rotor{qt(Options::rotor), qt(Options::rotorMeaning)};
+    QCommandLineOption projector{qt(Options::projector), qt(Options::projectorMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
     QCommandLineOption exportFile{qt(Options::exportFile), qt(Options::exportMeaning), QStringLiteral("FILE")};
@@ -250,6 +252,7 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     result.opening.views.components = parser.isSet(options.components);
     result.opening.views.wave = parser.isSet(options.wave);
     result.opening.views.rotor = parser.isSet(options.rotor);
+    result.opening.projector = parser.isSet(options.projector);
     result.opening.views.crossSection = parser.isSet(options.crossSection) || result.opening.views.rotor;
     for (const QString &text : parser.values(options.polePairs)) {
         const Options::Reading reading = Options::readPolePairs(text.toStdString(), result.opening.views);

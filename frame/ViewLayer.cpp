@@ -6,6 +6,7 @@
 #include "FrameGeometry.h"
 #include "analysis/CrossSection.h"
 #include "analysis/FieldViews.h"
+#include "base/Projector.h"
 #include "layout/VornelikLayout.h"
 #include "numbers/NumberRules.h"
 #include "text/Catalogue.h"
@@ -234,7 +235,7 @@ public:
     void pathPoint(PointF twips) { pathPoints.push_back(toBuffer(twips)); }
     void movingPath(int group, std::size_t first, Colour colour)
     {
-        paths.push_back({group, first, pathPoints.size() - first, m_pixelOf(colour)});
+        paths.push_back({group, first, pathPoints.size() - first, m_pixelOf(Projector::shown(colour))});
     }
 
     std::vector<Stroke> &stills;
@@ -252,7 +253,7 @@ private:
 
     void add(std::vector<Stroke> &list, int group, PointF fromTwips, PointF toTwips, Colour colour)
     {
-        list.push_back({group, toBuffer(fromTwips), toBuffer(toTwips), m_pixelOf(colour)});
+        list.push_back({group, toBuffer(fromTwips), toBuffer(toTwips), m_pixelOf(Projector::shown(colour))});
     }
 
     const Twips &m_twips;

@@ -185,6 +185,10 @@ std::span<const RotorPushSpec> rotorPushes();
 inline constexpr const char *savePictureCaption = "Spremi sliku…";
 // One pass saved as an animated GIF, beside it.
 inline constexpr const char *saveAnimationCaption = "Spremi animaciju…";
+// The projector profile's switch: an item of the drawing's context menu with its key, F6, and a
+// checkbox beside the page's views.
+inline constexpr const char *projectorCaption = "Projektor";
+inline constexpr int projectorKey = 6;
 
 // The cross-section's pole pairs are chosen beside its switch: a submenu of the drawing's context
 // menu, a list beside the page's checkbox.

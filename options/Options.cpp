@@ -222,7 +222,7 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
     }
     const std::pair<std::string_view, bool *> flags[] = {
         {start, &opening.start}, {components, &opening.views.components}, {wave, &opening.views.wave},
-        {crossSection, &opening.views.crossSection}, {rotor, &opening.views.rotor}};
+        {crossSection, &opening.views.crossSection}, {rotor, &opening.views.rotor}, {projector, &opening.projector}};
     for (const auto &[flag, set] : flags) {
         if (rawName != flag)
             continue;

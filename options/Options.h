@@ -41,6 +41,7 @@ inline constexpr std::string_view crossSection = "presjek";
 inline constexpr std::string_view polePairs = "parovi-polova";
 inline constexpr std::string_view rotor = "rotor";
 inline constexpr std::string_view exportFile = "export";
+inline constexpr std::string_view projector = "projektor";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -59,6 +60,9 @@ inline constexpr std::string_view rotorMeaning =
     "Show a cage rotor turning in the cross-section's bore, which it turns on, and its torque-speed curves "
     "under it: the torque of each rotating component and their sum, with the rotor's speed; F5 turns it on and "
     "off in the window, F9 and F10 push it.";
+inline constexpr std::string_view projectorMeaning =
+    "For a projector in a bright hall: the picture and the window on white, the phase colours darkened for it, "
+    "every line and dot twice as thick. The drawing's context menu switches it in the window (F6).";
 inline constexpr std::string_view exportMeaning =
     "Draw one pass without a window, with the other options, and write the picture to FILE by its extension: "
     ".png, the picture as the window shows it at the pass's end; .gif, the pass as an animation that loops. "

@@ -731,6 +731,33 @@ class PageInEnglish(PageTest):
         self.assertEqual(shown, round(speed_after(frames) * 3000), description)
         self.assertEqual(self.severe_log(), [])
 
+    def test_the_projector_draws_on_white_and_is_switched_while_it_runs(self):
+        search = lambda: self.driver.execute_script("return location.search")
+        count = lambda image, colour: sum(1 for pixel in image.getdata() if pixel == colour)
+        self.open("?zoom=1&start&projektor")
+        box = self.view_switch("Projektor")
+        self.assertTrue(box.is_selected())
+        time.sleep(1)
+        image = self.pixels()
+        self.assertEqual(image.getpixel((image.width - 1, image.height - 1)), (0xFF, 0xFF, 0xFF))
+        self.assertEqual(count(image, (0xFF, 0x00, 0x00)), 0)
+        dark_red = count(image, (0xC0, 0x00, 0x00))
+        self.assertGreater(dark_red, 50)
+        background = "return getComputedStyle(document.documentElement).getPropertyValue('--background').trim()"
+        self.assertEqual(self.driver.execute_script(background), "rgb(255, 255, 255)")
+        heard = self.canvas().get_attribute("aria-description")
+        self.assertIn("projektor", self.driver.find_elements(By.CSS_SELECTOR, "nav a")[0].get_attribute("href"))
+
+        # Off while it runs: the peach background, the red, thinner lines; the same description.
+        box.click()
+        self.assertTrue(wait_for(lambda: "projektor" not in search()))
+        self.assertTrue(wait_for(lambda: self.pixels().getpixel((image.width - 1, image.height - 1)) == BACKGROUND))
+        time.sleep(1)
+        self.assertGreater(count(self.pixels(), (0xFF, 0x00, 0x00)), 20)
+        self.assertEqual(self.driver.execute_script(background), "rgb(255, 224, 192)")
+        self.assertEqual(self.canvas().get_attribute("aria-description"), heard)
+        self.assertEqual(self.severe_log(), [])
+
     def test_pause_and_step_hold_the_picture_and_go_on(self):
         self.open("?zoom=1&start")
         pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
@@ -1166,9 +1193,9 @@ class PageOnPhonesAndTablets(PageTest):
             "return Array.from(document.querySelectorAll("
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
-        # The menu, a language, the views, the cases with their rotor's links, the pole pairs, the
-        # pause and the step, the rotor's pushes.
-        self.assertEqual(len(heights), 3 + 1 + 4 + 8 + 1 + 2 + 2)
+        # The menu, a language, the projector, the views, the cases with their rotor's links, the
+        # pole pairs, the pause and the step, the rotor's pushes.
+        self.assertEqual(len(heights), 3 + 1 + 1 + 4 + 8 + 1 + 2 + 2)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

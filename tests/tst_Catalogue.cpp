@@ -109,6 +109,7 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(polePairsCaption);
     shown.push_back(savePictureCaption);
     shown.push_back(saveAnimationCaption);
+    shown.push_back(projectorCaption);
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)

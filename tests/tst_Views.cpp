@@ -51,6 +51,7 @@ private slots:
     void aSavedPictureHoldsTheDrawingAsItShows();
     void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
     void theAnimationIsSavedAsTheWindowStands();
+    void theProjectorDrawsOnWhiteWithThickerDarkerLines();
 };
 
 namespace {
@@ -325,8 +326,8 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
     // The views with the pole pairs after the cross-section, the rotor's pushes, a separator, the
-    // pause, the step, the picture and the animation.
-    QCOMPARE(items.size(), 12);
+    // pause, the step, the picture, the animation and the projector.
+    QCOMPARE(items.size(), 13);
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());
@@ -641,6 +642,57 @@ void ViewsTest::theAnimationIsSavedAsTheWindowStands()
     // At the window's zoom: wider than the picture's 466 pixels at zoom 1, with the cross-section.
     QVERIFY(first.width() > 1.5 * (466 + 340));
     opened.module.animationPass();
+}
+
+// F6, and --projektor: white behind the drawing and the window, phase 3's red darkened, the faint
+// title readable, the lines twice as thick; the description the same. Switched back,
+// the window is as it was.
+void ViewsTest::theProjectorDrawsOnWhiteWithThickerDarkerLines()
+{
+    const auto look = [](OpenedWindow &opened) {
+        pass(opened, 120);
+        const QImage drawing = opened.services.window()->surface()->drawing();
+        struct Look
+        {
+            QRgb background;
+            int red, darkRed;
+            QRgb title;
+            QString description;
+        } seen{drawing.pixel(drawing.width() - 2, drawing.height() - 2), 0, 0, 0, {}};
+        for (int y = 0; y < drawing.height(); ++y) {
+            for (int x = 0; x < drawing.width(); ++x) {
+                seen.red += drawing.pixel(x, y) == qRgb(0xFF, 0, 0);
+                seen.darkRed += drawing.pixel(x, y) == qRgb(0xC0, 0, 0);
+            }
+        }
+        const QLabel *title = opened.services.window()->findChild<QLabel *>("Label9(0)");
+        seen.title = title->palette().color(QPalette::WindowText).rgb();
+        seen.description = opened.services.window()->surface()->accessibleDescription();
+        return seen;
+    };
+    OpenedWindow projected({"--projektor"});
+    const auto on = look(projected);
+    QCOMPARE(on.background, qRgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(on.red, 0);
+    QVERIFY(on.darkRed > 100);
+    QCOMPARE(on.title, qRgb(0x76, 0x76, 0x76));
+    QCOMPARE(projected.services.window()->palette().color(QPalette::Window), QColor(Qt::white));
+
+    Vornelik *window = projected.services.window();
+    window->activateWindow();
+    window->field(Field::Brzina)->setFocus();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window->field(Field::Brzina), Qt::Key_F6);
+    QVERIFY(!window->surface()->findChild<QAction *>("Projektor")->isChecked());
+    const auto off = look(projected);
+    QCOMPARE(off.background, qRgb(0xFF, 0xE0, 0xC0));
+    QVERIFY(off.red > 50);
+    QCOMPARE(off.darkRed, 0);
+    // The same curve and vector, twice as thick.
+    QVERIFY2(on.darkRed > 1.7 * off.red && on.darkRed < 2.3 * off.red,
+             qPrintable(QStringLiteral("%1 against %2").arg(on.darkRed).arg(off.red)));
+    QCOMPARE(off.title, qRgb(0xEF, 0xEE, 0xCC));
+    QCOMPARE(off.description, on.description);
 }
 
 QTEST_MAIN(ViewsTest)

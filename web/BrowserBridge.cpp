@@ -130,6 +130,22 @@ EM_JS(void, vornelik_show_rotor_pushes, (int shown), {
     Module.page.showRotorPushes(!!shown);
 });
 
+EM_JS(void, vornelik_add_projector_switch, (const char *caption, const char *parameter, int on), {
+    Module.page.addProjectorSwitch(UTF8ToString(caption), UTF8ToString(parameter), !!on);
+});
+
+EM_JS(int, vornelik_projector_on, (), {
+    return Module.page.projectorOn() ? 1 : 0;
+});
+
+EM_JS(void, vornelik_set_background, (int colour), {
+    Module.page.setBackground(colour);
+});
+
+EM_JS(void, vornelik_set_label_colour, (const char *name, int colour), {
+    Module.page.setLabelColour(UTF8ToString(name), colour);
+});
+
 EM_JS(int, vornelik_view_switch_on, (int index), {
     return Module.page.viewSwitchOn(index) ? 1 : 0;
 });
@@ -299,6 +315,15 @@ void addRotorPush(int viewIndex, int index, const char *caption, const char *spo
 }
 
 void showRotorPushes(bool shown) { vornelik_show_rotor_pushes(shown ? 1 : 0); }
+
+void addProjectorSwitch(const char *caption, const char *parameter, bool on)
+{
+    vornelik_add_projector_switch(caption, parameter, on ? 1 : 0);
+}
+
+bool projectorOn() { return vornelik_projector_on() != 0; }
+void setBackground(Colour colour) { vornelik_set_background(std::int32_t(colour)); }
+void setLabelColour(const char *name, Colour colour) { vornelik_set_label_colour(name, std::int32_t(colour)); }
 
 void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "base/Colour.h"
 #include "base/Geometry.h"
 #include "base/LineRaster.h"
 
@@ -66,6 +67,12 @@ void setViewSwitchOn(int index, bool on);
 // The rotor's pushes, buttons in the item of its view's switch, shown while it is on.
 void addRotorPush(int viewIndex, int index, const char *caption, const char *spokenName);
 void showRotorPushes(bool shown);
+// The projector profile's checkbox, on the line of the languages; the address follows it.
+void addProjectorSwitch(const char *caption, const char *parameter, bool on);
+bool projectorOn();
+// The window's background and a caption's colour, as the projector profile has them.
+void setBackground(Colour colour);
+void setLabelColour(const char *name, Colour colour);
 
 // The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, the
 // browser's own zoom (2 at 200 %) since the page was opened, and whether it is used by touch.
@@ -103,7 +110,8 @@ enum Event : int {
     polePairsChosen = 302,
     viewSwitchBase = 400,
     animationCommandBase = 500,
-    rotorPushBase = 600
+    rotorPushBase = 600,
+    projectorSwitched = 303
 };
 int nextEvent();
 

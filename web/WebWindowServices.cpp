@@ -3,6 +3,8 @@
 
 #include "WebWindowServices.h"
 
+#include "base/Projector.h"
+
 #include "BrowserBridge.h"
 #include "analysis/DrawingExtent.h"
 #include "analysis/LocusWords.h"
@@ -75,6 +77,7 @@ WebWindowServices::WebWindowServices(const OpeningState &opening)
 
 void WebWindowServices::buildPage()
 {
+    Projector::setOn(m_opening.projector);
     const FieldTexts texts = openingTexts(m_opening);
     for (const FieldSpec &entry : fields())
         Browser::addField(entry.name, int(entry.field), entry.twips, texts[std::size_t(entry.field)],
@@ -82,14 +85,15 @@ void WebWindowServices::buildPage()
     for (const LabelSpec &entry : labels()) {
         Browser::addLabel(entry.name, entry.twips, Catalogue::tr(entry.caption).c_str(), entry.font.family, entry.font.points, entry.font.bold,
                           entry.font.italic, int(entry.alignment),
-                          entry.textColour ? std::int32_t(*entry.textColour) : -1, entry.opaque,
+                          entry.textColour ? std::int32_t(Projector::shown(*entry.textColour)) : -1, entry.opaque,
                           entry.buddy ? nameOf(*entry.buddy) : "");
     }
     for (std::size_t i = 0; i < buttons().size(); ++i)
         Browser::addButton(buttons()[i].name, int(i), buttons()[i].twips, Catalogue::tr(buttons()[i].caption).c_str());
     for (std::size_t i = 0; i < menuItems().size(); ++i)
         Browser::addMenuItem(menuItems()[i].name, int(i), Catalogue::tr(menuItems()[i].caption).c_str());
-    Browser::styleControls(fieldFont.family, fieldFont.points, buttonFont.points, backgroundColour, buttonFaceColour,
+    Browser::styleControls(fieldFont.family, fieldFont.points, buttonFont.points, Projector::shown(backgroundColour),
+                           buttonFaceColour,
                            buttonBorder.colour, buttonBorder.pixels, buttonBorder.focusColour,
                            buttonBorder.focusPixels, drawingLeftTwips);
     for (std::size_t i = 0; i < tabOrder().size(); ++i)
@@ -97,10 +101,13 @@ void WebWindowServices::buildPage()
     Browser::setDiagramName(Catalogue::tr(diagramName).c_str());
     for (const ViewLabelSpec &entry : viewLabels())
         Browser::addViewLabel(entry.name, entry.twips, Views::labelText(entry, m_views).c_str(), viewLabelFont.family,
-                              viewLabelFont.points, std::int32_t(entry.textColour), int(entry.alignment));
+                              viewLabelFont.points, std::int32_t(Projector::shown(entry.textColour)),
+                              int(entry.alignment));
     for (std::size_t i = 0; i < animationCommands().size(); ++i)
         Browser::addAnimationCommand(int(i), Catalogue::tr(animationCommands()[i].caption).c_str(),
                                      animationCommands()[i].showsPause);
+    Browser::addProjectorSwitch(Catalogue::tr(projectorCaption).c_str(), std::string(Options::projector).c_str(),
+                                Projector::isOn());
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
         const ViewOf view = viewSwitches()[i].view;
         const std::string_view parameter = view == ViewOf::Components ? Options::components
@@ -212,12 +219,13 @@ void WebWindowServices::fitToViewport(Zoom choice)
     };
     const Size needed{devicePixels(clientWidth, layoutWidth), devicePixels(clientHeight, layoutHeight)};
 
-    const bool rescaled = zoom != m_zoom || viewport.pixelRatio != m_pixelRatio;
+    const bool rescaled = zoom != m_zoom || viewport.pixelRatio != m_pixelRatio || m_restyled;
+    m_restyled = false;
     const Size kept = rescaled ? Size{0, 0} : m_drawing.size;
     const Size pixels{std::max(needed.width, kept.width), std::max(needed.height, kept.height)};
     if (pixels.width != m_drawing.size.width || pixels.height != m_drawing.size.height || rescaled) {
         Image grown{std::vector<std::uint32_t>(std::size_t(pixels.width) * std::size_t(pixels.height),
-                                               canvasPixel(backgroundColour)),
+                                               canvasPixel(Projector::shown(backgroundColour))),
                     pixels};
         for (int row = 0; row < kept.height; ++row)
             std::copy_n(m_drawing.pixels.begin() + std::ptrdiff_t(row) * kept.width, kept.width,
@@ -227,7 +235,7 @@ void WebWindowServices::fitToViewport(Zoom choice)
     m_zoom = zoom;
     m_pixelRatio = viewport.pixelRatio;
     m_twips = Twips(cssDpi, viewport.pixelRatio, zoom);
-    m_thickness = lineThickness(zoom);
+    m_thickness = Projector::thickness(lineThickness(zoom));
     m_clientWidth = clientWidth;
     m_compact = compact;
     // The page's own line (its languages, views and cases) stands in the window's free area beside
@@ -348,6 +356,8 @@ std::int16_t WebWindowServices::DoEvents()
             fitToViewport();
         } else if (event == Browser::polePairsChosen) {
             choosePolePairs();
+        } else if (event == Browser::projectorSwitched) {
+            switchProjector();
         } else if (event >= Browser::rotorPushBase) {
             if (m_handlers)
                 m_handlers->PushRotor_Click(rotorPushes()[std::size_t(event - Browser::rotorPushBase)].sense);
@@ -379,7 +389,7 @@ void WebWindowServices::End()
 
 void WebWindowServices::Cls()
 {
-    std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(backgroundColour));
+    std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(Projector::shown(backgroundColour)));
     std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
     m_viewStrokes.forget();
     for (Views::Panel *panel : panels())
@@ -463,7 +473,7 @@ void WebWindowServices::drawViews()
     const ViewSwitches components{m_views.components, false};
     for (const Rect &rect : m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,
                                                                   texts, m_viewFrame->angle, m_viewFrame->tip,
-                                                                  m_drawing.buffer(), canvasPixel(backgroundColour))
+                                                                  m_drawing.buffer(), canvasPixel(Projector::shown(backgroundColour)))
                                         : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
     m_viewsOnLayer = m_viewFrame && m_views.any();
@@ -475,7 +485,7 @@ void WebWindowServices::drawViews()
             continue;
         }
         const Rotor::State *rotor = &panel == &m_crossSection && m_views.rotor ? &m_rotor.state() : nullptr;
-        for (const Rect &rect : panel.drawFrame(m_twips, m_thickness, canvasPixel(backgroundColour), box, texts,
+        for (const Rect &rect : panel.drawFrame(m_twips, m_thickness, canvasPixel(Projector::shown(backgroundColour)), box, texts,
                                                 m_viewFrame->angle, m_viewFrame->tip, m_views.polePairs, rotor))
             draw(rect.intersected(m_drawing.whole()));
     }
@@ -516,6 +526,25 @@ void WebWindowServices::toggleView(int index)
     if (m_views.rotor && !rotorWasOn)
         m_rotor.restart();
     viewsChanged();
+}
+
+// Switched while the animation runs, the page's colours follow and the picture is drawn anew from
+// the next frame, as after a change of zoom; the pass goes on where it was.
+void WebWindowServices::switchProjector()
+{
+    Projector::setOn(Browser::projectorOn());
+    Browser::setBackground(Projector::shown(backgroundColour));
+    for (const LabelSpec &entry : labels()) {
+        if (entry.textColour)
+            Browser::setLabelColour(entry.name, Projector::shown(*entry.textColour));
+    }
+    for (const ViewLabelSpec &entry : viewLabels())
+        Browser::setLabelColour(entry.name, Projector::shown(entry.textColour));
+    m_restyled = true;
+    m_viewFrame.reset();
+    fitToViewport(Zoom::Keep);
+    drawViews();
+    put(m_drawing.whole());
 }
 
 void WebWindowServices::AnimationStarted()
@@ -573,8 +602,8 @@ void WebWindowServices::draw(Rect changed)
 
 void WebWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)
 {
-    draw(rasterizeLine(m_drawing.buffer(), m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2), canvasPixel(colour),
-                       m_thickness));
+    draw(rasterizeLine(m_drawing.buffer(), m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2),
+                       canvasPixel(Projector::shown(colour)), m_thickness));
 }
 
 void WebWindowServices::Line(float x1, float y1, float x2, float y2)

@@ -73,6 +73,7 @@ private:
     void drawViews();
     void toggleView(int index);
     void choosePolePairs();
+    void switchProjector();
     void viewsChanged();
     void draw(Rect changed);
     void put(Rect changed);
@@ -128,5 +129,6 @@ private:
     std::vector<std::string> m_labelTexts; // as the page was last told them
     Rotor::Motion m_rotor;
     Rotor::Reading m_rotorShown; // what the rotor's caption last said
+    bool m_restyled = false;     // the projector was switched: the picture is drawn anew
     bool m_viewsOnLayer = false;
 };

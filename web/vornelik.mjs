@@ -21,7 +21,7 @@ const fontFamilies = {
 const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
-    animationCommandBase: 500, rotorPushBase: 600,
+    animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303,
 };
 
 // A colour of the program, &H00BBGGRR, as CSS writes it.
@@ -279,7 +279,7 @@ class Page {
         const language = new URL(location.href).searchParams.get('lang');
         if (language !== null)
             kept.push(`lang=${encodeURIComponent(language)}`);
-        for (const box of this.viewSwitches) {
+        for (const box of [...this.viewSwitches, this.projectorSwitch]) {
             if (box && box.checked)
                 kept.push(box.dataset.parameter);
         }
@@ -372,6 +372,42 @@ class Page {
         }
         button.addEventListener('click', () => this.push(events.animationCommandBase + index));
         document.getElementById('animation').append(button);
+    }
+
+    // The projector profile: a checkbox on the line of the languages, the page's other way of
+    // showing itself; the address follows it.
+    addProjectorSwitch(caption, parameter, on) {
+        const box = document.createElement('input');
+        box.type = 'checkbox';
+        box.id = 'projector';
+        box.checked = on;
+        box.dataset.parameter = parameter;
+        box.addEventListener('change', () => {
+            history.replaceState(null, '', withParameter(location.href, parameter, box.checked));
+            this.followAddress();
+            this.push(events.projectorSwitched);
+        });
+        const label = document.createElement('label');
+        label.htmlFor = box.id;
+        label.textContent = caption;
+        const item = document.createElement('span');
+        item.className = 'projector';
+        item.append(box, label);
+        document.getElementById('languages').append(item);
+        this.projectorSwitch = box;
+        this.followAddress();
+    }
+
+    projectorOn() {
+        return this.projectorSwitch.checked;
+    }
+
+    setBackground(colour) {
+        document.documentElement.style.setProperty('--background', cssColour(colour));
+    }
+
+    setLabelColour(name, colour) {
+        this.named.get(name).style.color = cssColour(colour);
     }
 
     showPaused(paused) {

@@ -3,6 +3,8 @@
 
 #include "DrawingSurface.h"
 
+#include "base/Projector.h"
+
 #include "ImageRaster.h"
 #include "base/Zoom.h"
 
@@ -46,7 +48,7 @@ QRect toLogical(const QRect &device, double ratio)
 } // namespace
 
 DrawingSurface::DrawingSurface(QColor background, double zoom, QWidget *parent)
-    : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(lineThickness(zoom)),
+    : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(Projector::thickness(lineThickness(zoom))),
       m_viewStrokes(layerPixel), m_wave(layerPixel), m_crossSection(layerPixel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,6 +77,18 @@ void DrawingSurface::setFixedLines(const QList<QLine> &linesInTwips)
     m_fixedLinesInTwips = linesInTwips;
     m_fixedLinesRatio = 0.0;
     update();
+}
+
+void DrawingSurface::followProjector(QColor background)
+{
+    m_background = background;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, m_background);
+    setPalette(colours);
+    m_thickness = Projector::thickness(lineThickness(m_zoom));
+    m_fixedLinesRatio = 0.0;
+    dropViewLayer();
+    clear();
 }
 
 // The whole surface is repainted at the next event pump; what a frame draws meanwhile is

@@ -34,6 +34,9 @@ public:
     void setFixedLines(const QList<QLine> &linesInTwips);
 
     void clear();
+    // The projector profile switched: the background and the lines' thickness follow, and the
+    // picture is cleared.
+    void followProjector(QColor background);
     void drawLine(QPointF fromTwips, QPointF toTwips, QColor colour);
     void drawPoint(QPointF atTwips, QColor colour);
     // Repaints what changed since the last call, before returning.

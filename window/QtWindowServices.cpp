@@ -10,6 +10,7 @@
 #include "QtColour.h"
 #include "QtGeometry.h"
 #include "base/PngFile.h"
+#include "base/Projector.h"
 #include "numbers/NumberRules.h"
 #include "options/Options.h"
 #include "Vornelik.h"
@@ -180,6 +181,7 @@ void QtWindowServices::createWindow()
     const FieldTexts texts = openingTexts(m_opening);
     // Started without a zoom, the window is as it has always been, whatever the screen.
     const double zoom = m_opening.zoom.asked ? openingZoom(m_opening.zoom, texts, m_opening.views) : 1.0;
+    Projector::setOn(m_opening.projector);
     if (zoom != 1.0)
         enlargeApplication(zoom);
     m_window = std::make_unique<Vornelik>(*m_handlers, zoom);
@@ -192,6 +194,7 @@ void QtWindowServices::createWindow()
     });
     m_window->onSavePicture([this] { savePicture(); });
     m_window->onSaveAnimation([this] { saveAnimation(); });
+    m_window->onProjector([this] { setProjector(!Projector::isOn()); });
     m_window->onPolePairs([this](int polePairs) {
         ViewSwitches views = m_views;
         views.polePairs = polePairs;
@@ -403,7 +406,22 @@ void QtWindowServices::setViews(ViewSwitches views)
 
 void QtWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)
 {
-    m_window->surface()->drawLine(QPointF(x1, y1), QPointF(x2, y2), toQColor(colour));
+    m_window->surface()->drawLine(QPointF(x1, y1), QPointF(x2, y2), toQColor(Projector::shown(colour)));
+}
+
+// Switched while the animation runs, the picture is drawn anew from the next frame; the pass goes
+// on where it was.
+void QtWindowServices::setProjector(bool on)
+{
+    if (on == Projector::isOn() || !m_window)
+        return;
+    Projector::setOn(on);
+    m_window->applyProjector();
+    m_window->showProjector(on);
+    m_viewFrame.reset();
+    m_viewsOnLayer = false;
+    drawViews();
+    m_window->surface()->present();
 }
 
 void QtWindowServices::Line(float x1, float y1, float x2, float y2)

@@ -42,6 +42,8 @@ public:
     // The views shown over the drawing; a change shows at once, on the last frame drawn.
     ViewSwitches views() const { return m_views; }
     void setViews(ViewSwitches views);
+    // The projector profile, switched while the window is open.
+    void setProjector(bool on);
     void ShowPaused(bool paused) override;
     void AnimationStarted() override;
     void PushRotor(double speed) override;

@@ -3,6 +3,8 @@
 
 #include "Vornelik.h"
 
+#include "base/Projector.h"
+
 #include "CachedLabel.h"
 #include "DrawingSurface.h"
 #include "analysis/LocusWords.h"
@@ -85,7 +87,7 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     m_schemeTexts.push_back({m_surface, QPalette::WindowText, {backgroundColour}});
     m_schemeTexts.push_back({menuBar(), QPalette::ButtonText, {backgroundColour}});
     m_schemeTexts.push_back({menuBar(), QPalette::WindowText, {backgroundColour}});
-    applyReadableColours();
+    applyProjector();
     qApp->installEventFilter(this);
 
     QList<QLine> fixedLines;
@@ -332,6 +334,55 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
             m_saveAnimation();
     });
     m_surface->addAction(saveAnimation);
+    auto *projector = new QAction(translated(projectorCaption), m_surface);
+    projector->setObjectName(QStringLiteral("Projektor"));
+    projector->setCheckable(true);
+    projector->setChecked(Projector::isOn());
+    projector->setShortcut(QKeySequence(Qt::Key_F1 + projectorKey - 1));
+    projector->setShortcutContext(Qt::WindowShortcut);
+    connect(projector, &QAction::triggered, this, [this] {
+        m_projectorItem->setChecked(Projector::isOn());
+        if (m_toggleProjector)
+            m_toggleProjector();
+    });
+    m_surface->addAction(projector);
+    m_projectorItem = projector;
+}
+
+void Vornelik::showProjector(bool on)
+{
+    if (m_projectorItem)
+        m_projectorItem->setChecked(on);
+}
+
+// Everything the layout colours, as the projector profile shows it: the window's background and
+// the fields', the captions with colours of their own; the drawing follows.
+void Vornelik::applyProjector()
+{
+    const QColor background = toQColor(Projector::shown(backgroundColour));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, background);
+    setPalette(colours);
+    for (QLineEdit *field : m_fields) {
+        QPalette fieldColours = field->palette();
+        fieldColours.setColor(QPalette::Base, background);
+        field->setPalette(fieldColours);
+    }
+    for (const LabelSpec &entry : labels()) {
+        auto *label = m_surface->findChild<QLabel *>(QString::fromLatin1(entry.name));
+        QPalette labelColours = label->palette();
+        labelColours.setColor(QPalette::Window, background);
+        if (entry.textColour)
+            labelColours.setColor(QPalette::WindowText, toQColor(Projector::shown(*entry.textColour)));
+        label->setPalette(labelColours);
+    }
+    for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
+        QPalette labelColours = m_viewLabels[i]->palette();
+        labelColours.setColor(QPalette::WindowText, toQColor(Projector::shown(viewLabels()[i].textColour)));
+        m_viewLabels[i]->setPalette(labelColours);
+    }
+    m_surface->followProjector(background);
+    applyReadableColours();
 }
 
 QImage Vornelik::picture(const QRect &logical) const
@@ -339,7 +390,7 @@ QImage Vornelik::picture(const QRect &logical) const
     const double ratio = m_surface->devicePixelRatioF();
     QImage image((QSizeF(logical.size()) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(toQColor(backgroundColour));
+    image.fill(toQColor(Projector::shown(backgroundColour)));
     QPainter painter(&image);
     m_surface->render(&painter, QPoint(), QRegion(logical), QWidget::DrawWindowBackground);
     // The captions over it, each where it stands; the fields and the buttons are left out.

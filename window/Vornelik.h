@@ -57,6 +57,11 @@ public:
     QImage picture(const QRect &logical) const;
     // What the context menu's "Spremi sliku…" does.
     void onSavePicture(std::function<void()> save) { m_savePicture = std::move(save); }
+    // The projector profile was switched: the window's colours follow, and the drawing is cleared.
+    void applyProjector();
+    // What the projector's item does, and its tick.
+    void onProjector(std::function<void()> toggle) { m_toggleProjector = std::move(toggle); }
+    void showProjector(bool on);
     // What "Spremi animaciju…" does.
     void onSaveAnimation(std::function<void()> save) { m_saveAnimation = std::move(save); }
     double zoom() const { return m_zoom; }
@@ -112,6 +117,8 @@ private:
     std::function<void(int)> m_choosePolePairs;
     std::function<void()> m_savePicture;
     std::function<void()> m_saveAnimation;
+    std::function<void()> m_toggleProjector;
+    QAction *m_projectorItem = nullptr;
 
     // A widget whose text takes a colour of the scheme, on the fixed backgrounds it stands on.
     struct SchemeText
