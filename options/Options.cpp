@@ -275,7 +275,7 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
 }
 
 std::vector<std::string> optionsFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
-                                    double zoomFactor, std::string_view language)
+                                    double zoomFactor, std::string_view language, bool projectorOn)
 {
     std::vector<std::string> options;
     for (const FieldOption &entry : fieldOptions()) {
@@ -294,6 +294,8 @@ std::vector<std::string> optionsFor(const FieldTexts &texts, const NumberSeparat
                                    "--" + std::string(zoom), positionalDecimal(zoomFactor)});
     if (!language.empty())
         options.insert(options.end(), {"--" + std::string(Options::language), std::string(language)});
+    if (projectorOn)
+        options.push_back("--" + std::string(projector));
     return options;
 }
 

@@ -135,9 +135,9 @@ inline constexpr std::string_view exportAccepted = "accepted: .png, .gif";
 
 // The options that open the window as it stands, for an export of what it shows: each field's
 // value written with "." (a text the user's format cannot read, as it is, for the export to
-// refuse), the views that are on, the pole pairs, the zoom and the language.
+// refuse), the views that are on, the pole pairs, the zoom, the language and the projector.
 std::vector<std::string> optionsFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
-                                    double zoom, std::string_view language);
+                                    double zoom, std::string_view language, bool projector);
 
 // The classic cases a lecture starts from, each a query for the page and the same options for
 // the command line. Those that show why a motor starts, or does not, have a second link on the

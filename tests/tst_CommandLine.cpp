@@ -515,13 +515,14 @@ void CommandLineTest::theWindowsOptionsOpenItAsItStands_data()
     QTest::addColumn<ViewSwitches>("views");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("projector");
     const QStringList start{"2", "10", "10", "10", "120", "240", "120", "240", "1"};
-    QTest::newRow("as it opens") << start << false << ViewSwitches{} << 1.0 << "";
+    QTest::newRow("as it opens") << start << false << ViewSwitches{} << 1.0 << "" << false;
     QStringList typed = start;
     typed[1] = "7,5";
     typed[4] = "-12,25";
     QTest::newRow("decimal commas, every view, enlarged")
-        << typed << true << ViewSwitches{true, true, true, true, 3} << 1.3 << "en";
+        << typed << true << ViewSwitches{true, true, true, true, 3} << 1.3 << "en" << true;
 }
 
 // What "Spremi animaciju…" hands the program it starts: read back, the window as it stands.
@@ -532,12 +533,14 @@ void CommandLineTest::theWindowsOptionsOpenItAsItStands()
     QFETCH(ViewSwitches, views);
     QFETCH(double, zoom);
     QFETCH(QString, language);
+    QFETCH(bool, projector);
     const NumberSeparators separators = comma ? NumberSeparators{",", "."} : NumberSeparators{".", ","};
     FieldTexts texts;
     for (qsizetype i = 0; i < fields.size(); ++i)
         texts[std::size_t(i)] = fields[i].toStdString();
     QStringList arguments;
-    for (const std::string &option : Options::optionsFor(texts, separators, views, zoom, language.toStdString()))
+    for (const std::string &option :
+         Options::optionsFor(texts, separators, views, zoom, language.toStdString(), projector))
         arguments << QString::fromStdString(option);
     const CommandLine commandLine = read(arguments);
     QVERIFY2(commandLine.text.isEmpty(), qPrintable(commandLine.text));
@@ -549,6 +552,7 @@ void CommandLineTest::theWindowsOptionsOpenItAsItStands()
     QVERIFY(commandLine.opening.views == views);
     QCOMPARE(commandLine.opening.zoom.factor, zoom);
     QCOMPARE(QString::fromStdString(commandLine.opening.language), language);
+    QCOMPARE(commandLine.opening.projector, projector);
 }
 
 void CommandLineTest::views()

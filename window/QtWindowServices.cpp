@@ -355,7 +355,7 @@ QProcess *QtWindowServices::startExport(const QString &path)
 {
     QStringList arguments;
     for (const std::string &option : Options::optionsFor(m_window->fieldTexts(), NumberSeparators::ofUser(), m_views,
-                                                         m_window->zoom(), Catalogue::chosen()))
+                                                         m_window->zoom(), Catalogue::chosen(), Projector::isOn()))
         arguments << QString::fromStdString(option);
     arguments << QStringLiteral("--export") << path;
     auto *exporting = new QProcess(m_window.get());
