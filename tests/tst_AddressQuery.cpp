@@ -25,6 +25,8 @@ private slots:
     void crossSection();
     void rotor_data();
     void rotor();
+    void projector_data();
+    void projector();
     void classicCasesShowTheDesktopActionsViews();
     void classicCasesAreTheDesktopActions_data();
     void classicCasesAreTheDesktopActions();
@@ -206,6 +208,26 @@ void AddressQueryTest::rotor()
     QCOMPARE(QString::fromStdString(reading.error), error);
     QCOMPARE(reading.opening.views.crossSection, crossSection);
     QCOMPARE(reading.opening.views.rotor, rotor);
+}
+
+void AddressQueryTest::projector_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("as specified") << "start&val" << "" << false;
+    QTest::newRow("on") << "start&projektor" << "" << true;
+    QTest::newRow("no value taken") << "projektor=da" << "projektor=da: takes no value" << false;
+}
+
+void AddressQueryTest::projector()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, error);
+    QFETCH(bool, on);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    QCOMPARE(reading.opening.projector, on);
 }
 
 // The one-phase and the unbalanced cases open with the components, on the page and the desktop.
