@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 build_packages=(cmake g++ make python3 qt6-base-dev libgl-dev fonts-comic-neue fonts-liberation2)
 fuzz_packages=(clang libclang-rt-14-dev)
-test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick desktop-file-utils appstream bc gettext
+test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick librsvg2-bin desktop-file-utils appstream bc gettext
                dbus-daemon at-spi2-core python3-pyatspi reuse mandoc qt6-gtk-platformtheme
                chromium chromium-driver python3-selenium python3-pil firefox-esr webkit2gtk-driver locales nodejs)
 package_packages=(dpkg-dev lintian man-db)

@@ -526,6 +526,60 @@ bool sameStrokes(const std::vector<Layer::Stroke> &a, const std::vector<Layer::S
 
 } // namespace
 
+// The fields read again where they have changed, and what they give: true where they have.
+bool Layer::read(const FieldTexts &texts)
+{
+    if (texts != m_texts) {
+        m_texts = texts;
+        m_readings = diagramReadings(texts);
+        m_locus = analyseLocus(m_readings);
+        m_drive = Rotor::drive(m_readings);
+        m_torqueCurves = Rotor::torqueCurves(m_drive, torqueSamples);
+        m_largestTorque = 0;
+        for (const std::vector<double> *curve :
+             {&m_torqueCurves.counterClockwise, &m_torqueCurves.clockwise, &m_torqueCurves.sum}) {
+            for (double torque : *curve)
+                m_largestTorque = std::max(m_largestTorque, std::abs(torque));
+        }
+        return true;
+    }
+    return false;
+}
+
+void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, double angle, PointF resultantTip,
+                    const Rotor::State &rotor)
+{
+    if (views.components)
+        addComponents(strokes, m_readings, m_locus, angle, resultantTip);
+    if (views.wave)
+        addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
+    if (views.crossSection && views.rotor)
+        addRotor(strokes, rotor, waveBoxTwips);
+    if (views.crossSection)
+        addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs);
+    if (views.crossSection && views.rotor)
+        addTorqueCurves(strokes, m_drive, m_torqueCurves, m_largestTorque, rotor, waveBoxTwips);
+}
+
+std::vector<Layer::Stroke> Layer::strokes(const Twips &twips, ViewSwitches views, Rect waveBoxTwips,
+                                          const FieldTexts &texts, double angle, PointF resultantTip,
+                                          const Rotor::State &rotor)
+{
+    read(texts);
+    std::vector<Stroke> stills, movings;
+    std::vector<Path> paths;
+    std::vector<PointF> points;
+    Strokes strokes(twips, 1, {}, m_pixelOf, true, stills, movings, paths, points);
+    collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor);
+    for (const Path &path : paths) {
+        for (std::size_t i = 1; i < path.count; ++i)
+            stills.push_back({path.group, points[path.first + i - 1], points[path.first + i], path.pixel});
+    }
+    stills.insert(stills.end(), movings.begin(), movings.end());
+    return stills;
+}
+
+
 // The last frame's moving strokes come off, which brings back the still ones beneath; the still
 // ones are drawn again only when they changed; this frame's moving strokes go over them.
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
@@ -540,33 +594,11 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
 
     const StillsMadeFrom madeFrom{views, waveBoxTwips, twips.toDevice(1440, 0).x, origin, thickness};
     bool stillsMayChange = madeFrom != m_stillsMadeFrom;
-    if (texts != m_texts) {
-        m_texts = texts;
-        m_readings = diagramReadings(texts);
-        m_locus = analyseLocus(m_readings);
-        m_drive = Rotor::drive(m_readings);
-        m_torqueCurves = Rotor::torqueCurves(m_drive, torqueSamples);
-        m_largestTorque = 0;
-        for (const std::vector<double> *curve :
-             {&m_torqueCurves.counterClockwise, &m_torqueCurves.clockwise, &m_torqueCurves.sum}) {
-            for (double torque : *curve)
-                m_largestTorque = std::max(m_largestTorque, std::abs(torque));
-        }
-        stillsMayChange = true;
-    }
+    stillsMayChange |= read(texts);
     m_stillsMadeFrom = madeFrom;
     Strokes strokes(twips, thickness, origin, m_pixelOf, stillsMayChange, m_spareStills, m_movings, m_paths,
                     m_pathPoints);
-    if (views.components)
-        addComponents(strokes, m_readings, m_locus, angle, resultantTip);
-    if (views.wave)
-        addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
-    if (views.crossSection && views.rotor)
-        addRotor(strokes, rotor, waveBoxTwips);
-    if (views.crossSection)
-        addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs);
-    if (views.crossSection && views.rotor)
-        addTorqueCurves(strokes, m_drive, m_torqueCurves, m_largestTorque, rotor, waveBoxTwips);
+    collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor);
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
         m_stillsUndo.restore(layer);

@@ -123,7 +123,17 @@ public:
     };
     class Strokes;
 
+    // The strokes of one frame's views, the still and the moving ones, each path's chords among
+    // them, in device pixels at this scale, their pixel as the layer's PixelOf gives it: for a
+    // picture in vectors.
+    std::vector<Stroke> strokes(const Twips &twips, ViewSwitches views, Rect waveBoxTwips, const FieldTexts &texts,
+                                double angle, PointF resultantTip, const Rotor::State &rotor = {});
+
 private:
+    bool read(const FieldTexts &texts);
+    void collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, double angle, PointF resultantTip,
+                 const Rotor::State &rotor);
+
     PixelOf m_pixelOf;
     int m_thickness = 1;
     // What stands still while the fields do not change, drawn first and kept from frame to frame;

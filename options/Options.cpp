@@ -311,6 +311,8 @@ std::optional<ExportFormat> exportFormat(std::string_view path)
         return ExportFormat::Png;
     if (extension == "gif")
         return ExportFormat::Gif;
+    if (extension == "svg")
+        return ExportFormat::Svg;
     return std::nullopt;
 }
 

@@ -65,7 +65,8 @@ inline constexpr std::string_view projectorMeaning =
     "every line and dot twice as thick. The drawing's context menu switches it in the window (F6).";
 inline constexpr std::string_view exportMeaning =
     "Draw one pass without a window, with the other options, and write the picture to FILE by its extension: "
-    ".png, the picture as the window shows it at the pass's end; .gif, the pass as an animation that loops. "
+    ".png, the picture as the window shows it at the pass's end; .svg, the same in vectors; .gif, the pass as an "
+    "animation that loops. "
     "Needs no display.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
@@ -128,10 +129,10 @@ struct QueryReading
 };
 QueryReading readQuery(std::string_view query, const NumberSeparators &separators, const OpeningState &start = {});
 
-// The files --export writes, by the name's extension, in any case: ".png", ".gif".
-enum class ExportFormat { Png, Gif };
+// The files --export writes, by the name's extension, in any case: ".png", ".svg", ".gif".
+enum class ExportFormat { Png, Gif, Svg };
 std::optional<ExportFormat> exportFormat(std::string_view path);
-inline constexpr std::string_view exportAccepted = "accepted: .png, .gif";
+inline constexpr std::string_view exportAccepted = "accepted: .png, .svg, .gif";
 
 // The options that open the window as it stands, for an export of what it shows: each field's
 // value written with "." (a text the user's format cannot read, as it is, for the export to

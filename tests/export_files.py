@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """--export draws a pass without a display and writes a file that other programs read.
 
-Usage: export_files.py PROGRAM. Runs the program with no DISPLAY: a PNG, read by Pillow; a GIF,
+Usage: export_files.py PROGRAM. Runs the program with no DISPLAY: a PNG, read by Pillow; an SVG,
+rendered by rsvg-convert, whose lines lie where the PNG's do; a GIF,
 read by Pillow and by ImageMagick, which plays at the animation's pace (60 frames a second at
 Brzina 1, two frames a picture) and loops; a file that cannot be written, said on one line with
 status 1 and nothing left beside it.
@@ -51,6 +52,27 @@ class Export(unittest.TestCase):
         self.assertGreater(len(angles), 300)
         self.assertEqual(rgb.getpixel((rgb.width - 1, rgb.height - 1)), (0xFF, 0xE0, 0xC0))
 
+    def test_the_picture_in_vectors_lies_on_the_pixels(self):
+        options = ["--rotor", "--val", "--komponente", "--amplituda-2", "6"]
+        self.assertEqual(export(self.path("slika.png"), *options).returncode, 0)
+        result = export(self.path("slika.svg"), *options)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertLess(os.path.getsize(self.path("slika.svg")), 1_000_000)
+        subprocess.run(["rsvg-convert", self.path("slika.svg"), "-o", self.path("svg.png")], check=True)
+        with Image.open(self.path("slika.png")) as png, Image.open(self.path("svg.png")) as svg:
+            pixels, rendered = png.convert("RGB"), svg.convert("RGB")
+        self.assertLessEqual(abs(rendered.width - pixels.width), 1)
+        self.assertEqual(rendered.height, pixels.height)
+        # Every pixel of the phases' curves and vectors, and of the black lines and dots, has the
+        # vectors' ink within a pixel of it.
+        background = (0xFF, 0xE0, 0xC0)
+        inked = [(x, y) for y in range(1, pixels.height - 1) for x in range(1, min(pixels.width, rendered.width) - 1)
+                 if pixels.getpixel((x, y)) in ((0, 0x80, 0), (0, 0, 0xFF), (0xFF, 0, 0), (0, 0, 0))]
+        self.assertGreater(len(inked), 3000)
+        missed = [(x, y) for x, y in inked
+                  if all(rendered.getpixel((x + dx, y + dy)) == background for dx in (-1, 0, 1) for dy in (-1, 0, 1))]
+        self.assertLess(len(missed), len(inked) // 100, missed[:10])
+
     def test_the_pass_as_a_gif_that_loops_at_the_animations_pace(self):
         for options, pictures in ((["--duljina", "1"], 180), (["--duljina", "1", "--rotor", "--val"], 180)):
             with self.subTest(options=options):
@@ -86,7 +108,7 @@ class Export(unittest.TestCase):
         result = export(self.path("slika.bmp"))
         self.assertEqual(result.returncode, 2)
         self.assertTrue(result.stderr.startswith(
-            f"vornelik: --export {self.path('slika.bmp')}: unknown extension (accepted: .png, .gif)\n"))
+            f"vornelik: --export {self.path('slika.bmp')}: unknown extension (accepted: .png, .svg, .gif)\n"))
         self.assertEqual(os.listdir(self.folder.name), [])
 
 

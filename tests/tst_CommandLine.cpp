@@ -478,16 +478,17 @@ void CommandLineTest::exportFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error"); // the first line, or empty
-    QTest::addColumn<int>("format");    // 0 PNG, 1 GIF
+    QTest::addColumn<int>("format");    // 0 PNG, 1 GIF, 2 SVG
     QTest::newRow("a picture") << QStringList{"--export", "krug.png"} << "" << 0;
+    QTest::newRow("in vectors") << QStringList{"--export", "krug.svg"} << "" << 2;
     QTest::newRow("an animation, in capitals, with views") << QStringList{"--rotor", "--export=Prolaz.GIF"} << "" << 1;
     QTest::newRow("a folder with a dot") << QStringList{"--export", "v1.2/slika"}
-                                         << "vornelik: --export v1.2/slika: unknown extension (accepted: .png, .gif)"
+                                         << "vornelik: --export v1.2/slika: unknown extension (accepted: .png, .svg, .gif)"
                                          << 0;
     QTest::newRow("another format") << QStringList{"--export", "slika.bmp"}
-                                    << "vornelik: --export slika.bmp: unknown extension (accepted: .png, .gif)" << 0;
+                                    << "vornelik: --export slika.bmp: unknown extension (accepted: .png, .svg, .gif)" << 0;
     QTest::newRow("no name") << QStringList{"--export="}
-                             << "vornelik: --export \"\": unknown extension (accepted: .png, .gif)" << 0;
+                             << "vornelik: --export \"\": unknown extension (accepted: .png, .svg, .gif)" << 0;
 }
 
 // What --export writes is chosen by the name's extension, before anything is drawn.

@@ -52,6 +52,7 @@ private slots:
     void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
     void theAnimationIsSavedAsTheWindowStands();
     void theProjectorDrawsOnWhiteWithThickerDarkerLines();
+    void aPictureSavedAsSvgIsThePassSoFarInVectors();
 };
 
 namespace {
@@ -693,6 +694,30 @@ void ViewsTest::theProjectorDrawsOnWhiteWithThickerDarkerLines()
              qPrintable(QStringLiteral("%1 against %2").arg(on.darkRed).arg(off.red)));
     QCOMPARE(off.title, qRgb(0xEF, 0xEE, 0xCC));
     QCOMPARE(off.description, on.description);
+}
+
+// "Spremi sliku…" with a name ending in .svg: the pass drawn again to the frame the window shows,
+// in vectors, with the views and the captions.
+void ViewsTest::aPictureSavedAsSvgIsThePassSoFarInVectors()
+{
+    OpenedWindow opened({"--komponente", "--presjek"});
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < 100; ++frame)
+        opened.module.animationPass();
+    QCOMPARE(opened.services.framesShown(), 100);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("slika.svg"));
+    QCOMPARE(opened.services.writeSvg(path, opened.services.framesShown()), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QVERIFY(svg.startsWith(QStringLiteral("<?xml")));
+    // A dot a frame, the captions as text, the cross-section's letters of its poles among the views.
+    QCOMPARE(svg.count(QStringLiteral("<circle")), 100);
+    QVERIFY(svg.contains(QStringLiteral(">Rezultantno vornelik</text>")));
+    QVERIFY(svg.contains(QStringLiteral(">direktna komponenta</text>")));
+    QVERIFY(svg.contains(QStringLiteral(">n = 3000 min⁻¹ pri 50 Hz, 3600 min⁻¹ pri 60 Hz</text>")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("slika.svg")});
 }
 
 QTEST_MAIN(ViewsTest)

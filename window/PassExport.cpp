@@ -62,10 +62,10 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
     module.Start_Click(0);
     module.animationPass();
     const int frames = std::max<int>(1, module.state.cyclesteps);
-    if (format == Options::ExportFormat::Png) {
+    if (format != Options::ExportFormat::Gif) {
         for (int frame = 1; frame < frames; ++frame)
             module.animationPass();
-        return services.writePicture(path);
+        return format == Options::ExportFormat::Png ? services.writePicture(path) : services.writeSvg(path, frames);
     }
     const GifPacing pacing(framePeriod(module.state.pausefactor, refreshPeriod));
     QImage shown = services.shownPicture();

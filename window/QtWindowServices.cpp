@@ -9,6 +9,7 @@
 #include "base/FormEvents.h"
 #include "QtColour.h"
 #include "QtGeometry.h"
+#include "app/SvgPicture.h"
 #include "base/PngFile.h"
 #include "base/Projector.h"
 #include "numbers/NumberRules.h"
@@ -288,15 +289,31 @@ void QtWindowServices::DrawViews(double angle, float x, float y)
 }
 
 // Where the drawing begins to what it and the views reach, on the client area.
-QRect QtWindowServices::pictureRect()
+Rect QtWindowServices::pictureTwips()
 {
     const FieldTexts &texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
     const Size picture = drawingExtent(texts);
     const Rect views = viewBoxes(texts).united();
-    const Rect twips{VornelikLayout::drawingLeftTwips, 0,
-                     std::max(picture.width, views.right()) - VornelikLayout::drawingLeftTwips,
-                     std::max(picture.height, views.bottom())};
-    return toQRect(m_window->zoomedTwips().toLogical(twips)).intersected(m_window->surface()->rect());
+    return {VornelikLayout::drawingLeftTwips, 0,
+            std::max(picture.width, views.right()) - VornelikLayout::drawingLeftTwips,
+            std::max(picture.height, views.bottom())};
+}
+
+QRect QtWindowServices::pictureRect()
+{
+    return toQRect(m_window->zoomedTwips().toLogical(pictureTwips())).intersected(m_window->surface()->rect());
+}
+
+QString QtWindowServices::writeSvg(const QString &path, int frames)
+{
+    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
+    const SvgRequest request{texts, frames, m_views, viewBoxes(texts), m_rotor.state(), pictureTwips()};
+    const std::string file = svgPicture(request);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size())
+        || !out.commit())
+        return out.errorString();
+    return {};
 }
 
 QImage QtWindowServices::shownPicture()
@@ -323,13 +340,15 @@ void QtWindowServices::savePicture()
 {
     const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::savePictureCaption));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // PNG or SVG, by the name's extension.
     QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + QStringLiteral("/vornelik.png"),
-                                                QStringLiteral("PNG (*.png)"));
+                                                QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    if (!svg && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += QStringLiteral(".png");
-    if (const QString error = writePicture(path); !error.isEmpty()) {
+    if (const QString error = svg ? writeSvg(path, framesShown()) : writePicture(path); !error.isEmpty()) {
         QMessageBox::warning(m_window.get(), caption,
                              QString::fromStdString(Catalogue::tr("Slika nije spremljena: {reason}",
                                                                   {{"reason", error.toStdString()}})));

@@ -52,6 +52,11 @@ public:
     // The picture as it shows, written as a PNG file: through a temporary file beside it, so that
     // no half-written file is ever left. The error said, or empty.
     QString writePicture(const QString &path);
+    // The picture as it shows, in vectors: the pass drawn again to the frame the window shows,
+    // `frames` frames, with the views and the captions over it; through a temporary file.
+    QString writeSvg(const QString &path, int frames);
+    // The frames the pass shows so far.
+    int framesShown() const { return m_viewFrame ? int(m_viewFrame->angle) + 1 : 0; }
     // The picture as it shows: the drawing, its views and their captions, device pixels.
     QImage shownPicture();
     // A pass as the window stands written to `path` by the program itself, in the background;
@@ -87,6 +92,7 @@ private:
     void savePicture();
     void saveAnimation();
     QRect pictureRect();
+    Rect pictureTwips();
 
     FormEvents *m_handlers = nullptr;
     OpeningState m_opening;
