@@ -209,20 +209,23 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
         return;
     }
     // Only the pixels whose colour changed are looked up; of those, the rows and columns where the
-    // index differs from what shows.
-    std::vector<std::uint8_t> now = m_last;
+    // index differs from what shows. Their indices wait in m_next until the rectangle is cut.
+    m_next.resize(pixels);
     int left = m_width, right = -1, top = m_height, bottom = -1;
     const std::size_t rowBytes = std::size_t(m_width) * 3;
+    const auto colourChanged = [&](std::size_t pixel) {
+        return std::memcmp(rgb.data() + 3 * pixel, m_lastRgb.data() + 3 * pixel, 3) != 0;
+    };
     for (int y = 0; y < m_height; ++y) {
         const std::size_t row = std::size_t(y) * rowBytes;
         if (std::memcmp(rgb.data() + row, m_lastRgb.data() + row, rowBytes) == 0)
             continue;
         for (int x = 0; x < m_width; ++x) {
             const std::size_t pixel = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
-            if (std::memcmp(rgb.data() + 3 * pixel, m_lastRgb.data() + 3 * pixel, 3) == 0)
+            if (!colourChanged(pixel))
                 continue;
-            now[pixel] = indexOf(rgbAt(rgb, pixel));
-            if (now[pixel] != m_last[pixel]) {
+            m_next[pixel] = indexOf(rgbAt(rgb, pixel));
+            if (m_next[pixel] != m_last[pixel]) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -230,7 +233,6 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
             }
         }
     }
-    m_lastRgb.assign(rgb.begin(), rgb.begin() + std::ptrdiff_t(pixels * 3));
     if (right < 0) {
         m_frames.back().hundredths += hundredths;
         return;
@@ -241,10 +243,20 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const std::size_t pixel = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
-            changed.push_back(now[pixel] == m_last[pixel] ? transparent : now[pixel]);
+            if (colourChanged(pixel) && m_next[pixel] != m_last[pixel]) {
+                changed.push_back(m_next[pixel]);
+                m_last[pixel] = m_next[pixel];
+            } else {
+                changed.push_back(transparent);
+            }
         }
     }
-    m_last = std::move(now);
+    // What shows now; outside the rectangle no index changed, whatever the colours did.
+    for (int y = 0; y < m_height; ++y) {
+        const std::size_t row = std::size_t(y) * rowBytes;
+        if (std::memcmp(rgb.data() + row, m_lastRgb.data() + row, rowBytes) != 0)
+            std::memcpy(m_lastRgb.data() + row, rgb.data() + row, rowBytes);
+    }
     m_frames.push_back({left, top, width, height, hundredths, true, gifLzw(changed, 8)});
 }
 

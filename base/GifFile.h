@@ -49,6 +49,7 @@ private:
     std::unordered_map<std::uint32_t, std::uint8_t> m_indexOf;
     std::vector<std::uint8_t> m_last;    // the previous frame's palette indices
     std::vector<std::uint8_t> m_lastRgb; // and its colours
+    std::vector<std::uint8_t> m_next;    // a frame's new indices, where its colours changed
     std::vector<Frame> m_frames;
 };
 

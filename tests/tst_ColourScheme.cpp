@@ -3,6 +3,9 @@
 
 #include "NoHandlers.h"
 #include "base/Contrast.h"
+#include "base/Projector.h"
+#include "base/ViewSwitches.h"
+#include "layout/VornelikLayout.h"
 #include "window/DrawingSurface.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
@@ -31,6 +34,8 @@ private slots:
     void textsStayReadable_data();
     void textsStayReadable();
     void aSchemeChangedWhileOpenIsFollowed();
+    void theProjectorsColoursReadOnWhite_data();
+    void theProjectorsColoursReadOnWhite();
 
 private:
     QPalette m_standard;
@@ -172,4 +177,36 @@ void ColourSchemeTest::aSchemeChangedWhileOpenIsFollowed()
 }
 
 QTEST_MAIN(ColourSchemeTest)
+void ColourSchemeTest::theProjectorsColoursReadOnWhite_data()
+{
+    QTest::addColumn<Colour>("colour");
+    // What draws lines and captions: the phases, black, the views' colours, and every caption's
+    // own colour in the layout.
+    QTest::newRow("phase 1") << Colour(0x00008000);
+    QTest::newRow("phase 2") << Colour(0x00FF0000);
+    QTest::newRow("phase 3") << Colour(0x000000FF);
+    QTest::newRow("black") << Colour(0);
+    QTest::newRow("direct component") << Views::directColour;
+    QTest::newRow("inverse component") << Views::inverseColour;
+    QTest::newRow("the gap's arrows") << Views::arrowColour;
+    QTest::newRow("the rotor") << Views::rotorColour;
+    for (const VornelikLayout::LabelSpec &entry : VornelikLayout::labels()) {
+        if (entry.textColour)
+            QTest::newRow(entry.name) << *entry.textColour;
+    }
+}
+
+// 4.5:1 or better against the projector's white: the pale title and the orange footer too.
+void ColourSchemeTest::theProjectorsColoursReadOnWhite()
+{
+    QFETCH(Colour, colour);
+    Projector::setOn(true);
+    const Colour background = Projector::shown(VornelikLayout::backgroundColour);
+    const double ratio = contrastRatio(Projector::shown(colour), background);
+    Projector::setOn(false);
+    QCOMPARE(background, Colour(0x00FFFFFF));
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    QCOMPARE(Projector::shown(colour), colour);
+}
+
 #include "tst_ColourScheme.moc"

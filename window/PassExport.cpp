@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include <chrono>
+#include <span>
 #include <vector>
 
 namespace {
@@ -24,15 +25,29 @@ namespace {
 // The frames' pace on the display the animation is made for.
 constexpr std::chrono::nanoseconds refreshPeriod{16'666'667};
 
-std::vector<std::uint8_t> rgbOf(const QImage &picture)
+// The picture's rows of RGB, without padding; copied only where Qt pads its rows.
+class Rgb
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(std::size_t(image.width()) * std::size_t(image.height()) * 3);
-    for (int y = 0; y < image.height(); ++y)
-        rgb.insert(rgb.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
-    return rgb;
-}
+public:
+    explicit Rgb(const QImage &picture) : m_image(picture.convertToFormat(QImage::Format_RGB888))
+    {
+        const std::size_t row = std::size_t(m_image.width()) * 3;
+        if (std::size_t(m_image.bytesPerLine()) == row) {
+            m_bytes = {m_image.constBits(), row * std::size_t(m_image.height())};
+            return;
+        }
+        m_copy.reserve(row * std::size_t(m_image.height()));
+        for (int y = 0; y < m_image.height(); ++y)
+            m_copy.insert(m_copy.end(), m_image.constScanLine(y), m_image.constScanLine(y) + row);
+        m_bytes = m_copy;
+    }
+    std::span<const std::uint8_t> bytes() const { return m_bytes; }
+
+private:
+    QImage m_image;
+    std::vector<std::uint8_t> m_copy;
+    std::span<const std::uint8_t> m_bytes;
+};
 
 QString write(const QString &path, const std::string &file)
 {
@@ -73,7 +88,7 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
     int pictures = 0;
     for (int frame = 1; frame <= frames; ++frame) {
         if ((frame - 1) % pacing.step == 0) {
-            gif.addFrame(rgbOf(shown), pacing.hundredths(pictures++));
+            gif.addFrame(Rgb(shown).bytes(), pacing.hundredths(pictures++));
         }
         if (frame == frames)
             break;
