@@ -6,8 +6,8 @@
 Usage: export_files.py PROGRAM. Runs the program with no DISPLAY: a PNG, read by Pillow; an SVG,
 rendered by rsvg-convert, whose lines lie where the PNG's do; a GIF,
 read by Pillow and by ImageMagick, which plays at the animation's pace (60 frames a second at
-Brzina 1, two frames a picture) and loops; a file that cannot be written, said on one line with
-status 1 and nothing left beside it.
+Brzina 1, two frames a picture) and loops; a file that cannot be written (no folder, a folder in its place,
+an existing read-only file), said on one line with status 1 and nothing left beside it.
 """
 import math
 import os
@@ -21,9 +21,9 @@ from PIL import Image
 PROGRAM = sys.argv.pop(1)
 
 
-def export(path, *options):
+def export(path, *options, as_user=()):
     environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    return subprocess.run([PROGRAM, "--export", path, *options], capture_output=True, text=True,
+    return subprocess.run([*as_user, PROGRAM, "--export", path, *options], capture_output=True, text=True,
                           env=environment, timeout=120)
 
 
@@ -103,6 +103,22 @@ class Export(unittest.TestCase):
                 self.assertTrue(result.stderr.startswith(f"vornelik: {path}: "), result.stderr)
         self.assertEqual(os.listdir(self.folder.name), ["mapa.png"])
         self.assertEqual(os.listdir(self.path("mapa.png")), [])
+
+    def test_an_existing_read_only_file_is_kept(self):
+        # Root may write any file: the program then runs as nobody, in a folder open to all.
+        as_user = ("runuser", "-u", "nobody", "--") if os.geteuid() == 0 else ()
+        os.chmod(self.folder.name, 0o777)
+        path = self.path("slika.png")
+        with open(path, "w") as old:
+            old.write("old")
+        os.chmod(path, 0o444)
+        result = export(path, as_user=as_user)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertTrue(result.stderr.startswith(f"vornelik: {path}: "), result.stderr)
+        with open(path) as kept:
+            self.assertEqual(kept.read(), "old")
+        self.assertEqual(os.listdir(self.folder.name), ["slika.png"])
 
     def test_an_unknown_extension_is_refused_like_an_option(self):
         result = export(self.path("slika.bmp"))
