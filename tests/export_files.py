@@ -4,10 +4,10 @@
 """--export draws a pass without a display and writes a file that other programs read.
 
 Usage: export_files.py PROGRAM. Runs the program with no DISPLAY: a PNG, read by Pillow; an SVG,
-rendered by rsvg-convert, whose lines lie where the PNG's do; a GIF,
-read by Pillow and by ImageMagick, which plays at the animation's pace (60 frames a second at
-Brzina 1, two frames a picture) and loops; a file that cannot be written (no folder, a folder in its place,
-an existing read-only file), said on one line with status 1 and nothing left beside it.
+rendered by rsvg-convert, whose lines lie where the PNG's do; a GIF, read by Pillow and by
+ImageMagick, which plays at the animation's pace (60 frames a second at Brzina 1, two frames a
+picture) and loops; a file that cannot be written (no folder, a folder in its place, an existing
+read-only file), said on one line with status 1 and nothing left beside it.
 """
 import math
 import os
