@@ -53,6 +53,7 @@ private slots:
     void theAnimationIsSavedAsTheWindowStands();
     void theProjectorDrawsOnWhiteWithThickerDarkerLines();
     void aPictureSavedAsSvgIsThePassSoFarInVectors();
+    void theGifsPicturesAreTheWindowsFrames();
 };
 
 namespace {
@@ -718,6 +719,42 @@ void ViewsTest::aPictureSavedAsSvgIsThePassSoFarInVectors()
     QVERIFY(svg.contains(QStringLiteral(">direktna komponenta</text>")));
     QVERIFY(svg.contains(QStringLiteral(">n = 3000 min⁻¹ pri 50 Hz, 3600 min⁻¹ pri 60 Hz</text>")));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("slika.svg")});
+}
+
+// The exported GIF's pictures, decoded, are the window's own frames, every second one, wherever
+// the window draws in its exact colours (smoothed letters may take the nearest in its palette).
+void ViewsTest::theGifsPicturesAreTheWindowsFrames()
+{
+    OpenedWindow opened({"--duljina", "0.25"});
+    opened.module.Start_Click(0);
+    QList<QImage> frames;
+    for (int frame = 1; frame <= 90; ++frame) {
+        opened.module.animationPass();
+        if (frame % 2 == 1)
+            frames.append(opened.services.shownPicture().convertToFormat(QImage::Format_RGB32));
+    }
+    opened.services.setExportingProgram(QStringLiteral(VORNELIK_PROGRAM));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prolaz.gif"));
+    QProcess *exporting = opened.services.startExport(path);
+    QVERIFY(exporting->waitForFinished(60000));
+    QCOMPARE(exporting->exitCode(), 0);
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), int(frames.size()));
+    const QList<QRgb> drawn{qRgb(0xFF, 0xE0, 0xC0), qRgb(0, 0, 0), qRgb(0, 0x80, 0), qRgb(0, 0, 0xFF),
+                            qRgb(0xFF, 0, 0)};
+    for (const QImage &frame : frames) {
+        const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), frame.size());
+        int differing = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb ours = frame.pixel(x, y) | 0xFF000000;
+                differing += drawn.contains(ours) && picture.pixel(x, y) != ours;
+            }
+        }
+        QCOMPARE(differing, 0);
+    }
 }
 
 QTEST_MAIN(ViewsTest)
