@@ -215,7 +215,7 @@ void AddressQueryTest::projector_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("on");
-    QTest::newRow("as specified") << "start&val" << "" << false;
+    QTest::newRow("without it") << "start&val" << "" << false;
     QTest::newRow("on") << "start&projektor" << "" << true;
     QTest::newRow("no value taken") << "projektor=da" << "projektor=da: takes no value" << false;
 }
