@@ -239,14 +239,16 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
 }
 
 constexpr ClassicCase classicTable[] = {
-    {"Simetrični trofazni sustav", "zoom=fit&start"},
-    {"Obrnuti redoslijed faza", "zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120"},
-    {"Nejednake amplitude", "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=6&amplituda-3=3", true},
+    {"Simetrični trofazni sustav", "zoom=fit&start", false, "simetricni"},
+    {"Obrnuti redoslijed faza", "zoom=fit&start&fazni-pomak-2=240&fazni-pomak-3=120", false, "obrnuti-redoslijed"},
+    {"Nejednake amplitude", "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=6&amplituda-3=3", true,
+     "nejednake-amplitude"},
     {"Samo jedna faza (pulsirajuće protjecanje)",
-     "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=0&amplituda-3=0", true},
+     "zoom=fit&start&komponente&amplituda-1=10&amplituda-2=0&amplituda-3=0", true, "jedna-faza"},
     {"Dvofazni namot",
-     "zoom=fit&start&amplituda-1=10&amplituda-2=10&amplituda-3=0&fazni-pomak-2=90&prostorni-pomak-2=90"},
-    {"Četveropolni stroj (p = 2)", "zoom=fit&start&presjek&parovi-polova=2"},
+     "zoom=fit&start&amplituda-1=10&amplituda-2=10&amplituda-3=0&fazni-pomak-2=90&prostorni-pomak-2=90", false,
+     "dvofazni"},
+    {"Četveropolni stroj (p = 2)", "zoom=fit&start&presjek&parovi-polova=2", false, "cetveropolni"},
 };
 
 } // namespace
@@ -314,6 +316,25 @@ std::optional<ExportFormat> exportFormat(std::string_view path)
     if (extension == "svg")
         return ExportFormat::Svg;
     return std::nullopt;
+}
+
+std::string savedName(const FieldTexts &texts, const NumberSeparators &separators)
+{
+    // The first case whose currents these are: the symmetric set's before the four-pole machine's,
+    // which has the same.
+    for (const ClassicCase &entry : classicTable) {
+        const FieldTexts own = openingTexts(readQuery(entry.query, separators).opening);
+        bool same = true;
+        for (std::size_t i = 0; i < texts.size() && same; ++i) {
+            if (Field(i) == Field::Duljina || Field(i) == Field::Brzina)
+                continue;
+            const std::optional<double> value = StrictNumber(texts[i], separators);
+            same = value && value == StrictNumber(own[i], separators);
+        }
+        if (same)
+            return "vornelik-" + std::string(entry.slug);
+    }
+    return "vornelik";
 }
 
 std::span<const ClassicCase> classicCases()

@@ -148,9 +148,15 @@ struct ClassicCase
     std::string_view name; // as the desktop entry names its action
     std::string_view query;
     bool withRotor = false;
+    std::string_view slug = {}; // the desktop entry's action, and the name of a file saved of it
 };
 // What the second link adds to a case's query.
 inline constexpr std::string_view withRotorQuery = "&presjek&rotor";
 std::span<const ClassicCase> classicCases();
+
+// The name a picture or an animation of these fields is saved under, without its extension:
+// "vornelik-" and the classic case whose currents and axes they are ("vornelik-jedna-faza"),
+// whatever the pass's length and speed, or "vornelik" alone.
+std::string savedName(const FieldTexts &texts, const NumberSeparators &separators);
 
 } // namespace Options

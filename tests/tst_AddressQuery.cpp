@@ -27,6 +27,9 @@ private slots:
     void rotor();
     void projector_data();
     void projector();
+    void savedNames_data();
+    void savedNames();
+    void theCasesNamesAreTheDesktopActions();
     void classicCasesShowTheDesktopActionsViews();
     void classicCasesAreTheDesktopActions_data();
     void classicCasesAreTheDesktopActions();
@@ -228,6 +231,43 @@ void AddressQueryTest::projector()
     const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
     QCOMPARE(QString::fromStdString(reading.error), error);
     QCOMPARE(reading.opening.projector, on);
+}
+
+void AddressQueryTest::savedNames_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the fields as they open") << "" << "vornelik-simetricni";
+    QTest::newRow("a longer, slower pass") << "duljina=5&brzina=3" << "vornelik-simetricni";
+    QTest::newRow("unequal amplitudes, with views")
+        << "komponente&amplituda-1=10&amplituda-2=6&amplituda-3=3" << "vornelik-nejednake-amplitude";
+    QTest::newRow("a single phase") << "amplituda-2=0&amplituda-3=0" << "vornelik-jedna-faza";
+    QTest::newRow("reversed, written otherwise") << "fazni-pomak-2=240.0&fazni-pomak-3=120" << "vornelik-obrnuti-redoslijed";
+    QTest::newRow("a case of its own") << "amplituda-1=7" << "vornelik";
+}
+
+// A saved file is named for the classic case whose currents and axes the fields hold.
+void AddressQueryTest::savedNames()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, name);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(Options::savedName(openingTexts(reading.opening), croatian)), name);
+}
+
+void AddressQueryTest::theCasesNamesAreTheDesktopActions()
+{
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList actions;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Actions=")))
+            actions = line.mid(8).split(u';', Qt::SkipEmptyParts);
+    }
+    QStringList slugs;
+    for (const Options::ClassicCase &classic : Options::classicCases())
+        slugs << QString::fromUtf8(classic.slug.data(), qsizetype(classic.slug.size()));
+    QCOMPARE(slugs, actions);
 }
 
 // The one-phase and the unbalanced cases open with the components, on the page and the desktop.

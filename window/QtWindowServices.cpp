@@ -341,7 +341,8 @@ void QtWindowServices::savePicture()
     const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::savePictureCaption));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     // PNG or SVG, by the name's extension.
-    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + QStringLiteral("/vornelik.png"),
+    const QString name = QString::fromStdString(Options::savedName(m_window->fieldTexts(), NumberSeparators::ofUser()));
+    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + u'/' + name + QStringLiteral(".png"),
                                                 QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty())
         return;
@@ -361,7 +362,8 @@ void QtWindowServices::saveAnimation()
 {
     const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::saveAnimationCaption));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + QStringLiteral("/vornelik.gif"),
+    const QString name = QString::fromStdString(Options::savedName(m_window->fieldTexts(), NumberSeparators::ofUser()));
+    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + u'/' + name + QStringLiteral(".gif"),
                                                 QStringLiteral("GIF (*.gif)"));
     if (path.isEmpty())
         return;
