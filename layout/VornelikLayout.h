@@ -183,6 +183,8 @@ std::span<const RotorPushSpec> rotorPushes();
 
 // The picture saved as a file, from the drawing's context menu.
 inline constexpr const char *savePictureCaption = "Spremi sliku…";
+// On the page, a button after the cases.
+inline constexpr const char *savePagePictureCaption = "Spremi sliku";
 // One pass saved as an animated GIF, beside it.
 inline constexpr const char *saveAnimationCaption = "Spremi animaciju…";
 // The projector profile's switch: an item of the drawing's context menu with its key, F6, and a

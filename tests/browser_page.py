@@ -758,6 +758,38 @@ class PageInEnglish(PageTest):
         self.assertEqual(self.canvas().get_attribute("aria-description"), heard)
         self.assertEqual(self.severe_log(), [])
 
+    def test_the_picture_is_saved_with_its_captions_named_for_the_case(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        self.open("?zoom=1&start&amplituda-2=0&amplituda-3=0")
+        time.sleep(1)
+        self.button("Stop").click()
+        time.sleep(0.3)
+        canvas = self.pixels()
+        self.button("Spremi sliku").click()
+        path = os.path.join(folder, "vornelik-jedna-faza.png")
+        self.assertTrue(wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0))
+        time.sleep(0.3)
+        with Image.open(path) as saved:
+            picture = saved.convert("RGB")
+        # From the pixel where the drawing begins (4300 twips, 15 a pixel at zoom 1) to the
+        # layout's right edge and its foot.
+        left = 4300 // 15
+        self.assertEqual(picture.size, (753 - left, 561))
+        # The lines, but under the faint title over the graph, which stands over them as it does on
+        # the screen (4800 to 11292 twips across, 1320 to 2892 down).
+        under_title = lambda x, y: 4800 // 15 - left <= x and 1320 // 15 <= y <= 2892 // 15 + 1
+        lines = [(x, y) for y in range(picture.height) for x in range(picture.width)
+                 if canvas.getpixel((x + left, y)) in (BLACK, (0, 0x80, 0), (0xFF, 0, 0)) and not under_title(x, y)]
+        self.assertGreater(len(lines), 300)
+        self.assertEqual([p for p in lines if picture.getpixel(p) != canvas.getpixel((p[0] + left, p[1]))], [])
+        # The captions drawn over it: the diagram's title, black on the background.
+        title = [(x, y) for y in range(200, 240) for x in range(60, 200)
+                 if picture.getpixel((x, y)) != canvas.getpixel((x + left, y))]
+        self.assertGreater(len(title), 50)
+        self.assertEqual(self.severe_log(), [])
+
     def test_pause_and_step_hold_the_picture_and_go_on(self):
         self.open("?zoom=1&start")
         pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
@@ -1194,8 +1226,8 @@ class PageOnPhonesAndTablets(PageTest):
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
         # The menu, a language, the projector, the views, the cases with their rotor's links, the
-        # pole pairs, the pause and the step, the rotor's pushes.
-        self.assertEqual(len(heights), 3 + 1 + 1 + 4 + 8 + 1 + 2 + 2)
+        # pole pairs, the pause and the step, the rotor's pushes, saving the picture.
+        self.assertEqual(len(heights), 3 + 1 + 1 + 4 + 8 + 1 + 2 + 2 + 1)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

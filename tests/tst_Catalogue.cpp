@@ -110,6 +110,7 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(savePictureCaption);
     shown.push_back(saveAnimationCaption);
     shown.push_back(projectorCaption);
+    shown.push_back(savePagePictureCaption);
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)

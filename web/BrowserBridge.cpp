@@ -146,6 +146,18 @@ EM_JS(void, vornelik_set_label_colour, (const char *name, int colour), {
     Module.page.setLabelColour(UTF8ToString(name), colour);
 });
 
+EM_JS(void, vornelik_add_save_command, (const char *caption), {
+    Module.page.addSaveCommand(UTF8ToString(caption));
+});
+
+EM_JS(void, vornelik_compose_picture, (int left, int top, int width, int height, std::uint8_t *rgba), {
+    HEAPU8.set(Module.page.composePicture(left, top, width, height), rgba);
+});
+
+EM_JS(void, vornelik_download, (const char *name, const char *bytes, int length, const char *type), {
+    Module.page.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length), UTF8ToString(type));
+});
+
 EM_JS(int, vornelik_view_switch_on, (int index), {
     return Module.page.viewSwitchOn(index) ? 1 : 0;
 });
@@ -322,6 +334,15 @@ void addProjectorSwitch(const char *caption, const char *parameter, bool on)
 }
 
 bool projectorOn() { return vornelik_projector_on() != 0; }
+void addSaveCommand(const char *caption) { vornelik_add_save_command(caption); }
+void composePicture(Rect device, std::uint8_t *rgba)
+{
+    vornelik_compose_picture(device.left, device.top, device.width, device.height, rgba);
+}
+void download(const std::string &name, const std::string &bytes, const char *type)
+{
+    vornelik_download(name.c_str(), bytes.data(), int(bytes.size()), type);
+}
 void setBackground(Colour colour) { vornelik_set_background(std::int32_t(colour)); }
 void setLabelColour(const char *name, Colour colour) { vornelik_set_label_colour(name, std::int32_t(colour)); }
 

@@ -70,6 +70,12 @@ void showRotorPushes(bool shown);
 // The projector profile's checkbox, on the line of the languages; the address follows it.
 void addProjectorSwitch(const char *caption, const char *parameter, bool on);
 bool projectorOn();
+// The button that saves the picture, after the cases.
+void addSaveCommand(const char *caption);
+// The RGBA pixels of a rectangle of the canvas with the captions over it, into `rgba`.
+void composePicture(Rect device, std::uint8_t *rgba);
+// A file the page made, downloaded under its name.
+void download(const std::string &name, const std::string &bytes, const char *type);
 // The window's background and a caption's colour, as the projector profile has them.
 void setBackground(Colour colour);
 void setLabelColour(const char *name, Colour colour);
@@ -111,7 +117,8 @@ enum Event : int {
     viewSwitchBase = 400,
     animationCommandBase = 500,
     rotorPushBase = 600,
-    projectorSwitched = 303
+    projectorSwitched = 303,
+    savePicture = 304
 };
 int nextEvent();
 

@@ -3,6 +3,7 @@
 
 #include "WebWindowServices.h"
 
+#include "base/PngFile.h"
 #include "base/Projector.h"
 
 #include "BrowserBridge.h"
@@ -108,6 +109,7 @@ void WebWindowServices::buildPage()
                                      animationCommands()[i].showsPause);
     Browser::addProjectorSwitch(Catalogue::tr(projectorCaption).c_str(), std::string(Options::projector).c_str(),
                                 Projector::isOn());
+    Browser::addSaveCommand(Catalogue::tr(savePagePictureCaption).c_str());
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
         const ViewOf view = viewSwitches()[i].view;
         const std::string_view parameter = view == ViewOf::Components ? Options::components
@@ -358,6 +360,8 @@ std::int16_t WebWindowServices::DoEvents()
             choosePolePairs();
         } else if (event == Browser::projectorSwitched) {
             switchProjector();
+        } else if (event == Browser::savePicture) {
+            savePicture();
         } else if (event >= Browser::rotorPushBase) {
             if (m_handlers)
                 m_handlers->PushRotor_Click(rotorPushes()[std::size_t(event - Browser::rotorPushBase)].sense);
@@ -545,6 +549,31 @@ void WebWindowServices::switchProjector()
     fitToViewport(Zoom::Keep);
     drawViews();
     put(m_drawing.whole());
+}
+
+// The picture as it shows, from where the drawing begins to what it and the views reach, with
+// its captions, as a PNG file named for the case.
+void WebWindowServices::savePicture()
+{
+    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
+    const Size picture = pictureTwips(texts);
+    const double clientWidthTwips = m_compact ? 0 : m_clientWidth * 1440 / cssDpi / m_zoom;
+    const Rect views = m_views.any() ? viewBoxes(picture, clientWidthTwips).united() : Rect{};
+    const PointF from = m_twips.toDevice(drawingLeftTwips, 0);
+    const PointF to = m_twips.toDevice(std::max(picture.width, views.right()), std::max(picture.height, views.bottom()));
+    const int left = int(std::floor(from.x)), top = int(std::floor(from.y));
+    const Rect device = Rect{left, top, int(std::ceil(to.x)) - left, int(std::ceil(to.y)) - top}.intersected(
+        m_drawing.whole());
+    if (device.isEmpty())
+        return;
+    std::vector<std::uint8_t> rgba(std::size_t(device.width) * std::size_t(device.height) * 4);
+    Browser::composePicture(device, rgba.data());
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".png",
+                      pngFile(rgb, device.width, device.height), "image/png");
 }
 
 void WebWindowServices::AnimationStarted()

@@ -74,6 +74,7 @@ private:
     void toggleView(int index);
     void choosePolePairs();
     void switchProjector();
+    void savePicture();
     void viewsChanged();
     void draw(Rect changed);
     void put(Rect changed);

@@ -21,7 +21,7 @@ const fontFamilies = {
 const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
-    animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303,
+    animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303, savePicture: 304,
 };
 
 // A colour of the program, &H00BBGGRR, as CSS writes it.
@@ -408,6 +408,56 @@ class Page {
 
     setLabelColour(name, colour) {
         this.named.get(name).style.color = cssColour(colour);
+    }
+
+    // What saves the picture: a button after the cases.
+    addSaveCommand(caption) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = caption;
+        button.addEventListener('click', () => this.push(events.savePicture));
+        document.getElementById('saving').append(button);
+    }
+
+    // A rectangle of the canvas, device pixels, with the captions over it drawn as the page shows
+    // them, each in its own font and colour: its RGBA pixels.
+    composePicture(left, top, width, height) {
+        const picture = document.createElement('canvas');
+        picture.width = width;
+        picture.height = height;
+        const context = picture.getContext('2d');
+        context.drawImage(this.drawing, left, top, width, height, 0, 0, width, height);
+        const canvas = this.drawing.getBoundingClientRect();
+        const ratio = this.drawing.width / canvas.width;
+        for (const label of this.client.querySelectorAll('.label')) {
+            const box = label.getBoundingClientRect();
+            const style = getComputedStyle(label);
+            if (box.width === 0 || style.visibility === 'hidden' || !label.textContent)
+                continue;
+            const x = (box.left - canvas.left) * ratio - left, y = (box.top - canvas.top) * ratio - top;
+            if (x >= width || y >= height || x + box.width * ratio <= 0 || y + box.height * ratio <= 0)
+                continue;
+            const size = parseFloat(style.fontSize) * ratio;
+            context.font = `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`;
+            context.fillStyle = style.color;
+            const centred = label.classList.contains('centred');
+            context.textBaseline = centred ? 'middle' : 'top';
+            context.textAlign = label.classList.contains('top-left') ? 'left'
+                : label.classList.contains('right-centred') ? 'right' : 'center';
+            const across = context.textAlign === 'left' ? x
+                : context.textAlign === 'right' ? x + box.width * ratio : x + box.width * ratio / 2;
+            context.fillText(label.textContent, across, centred ? y + box.height * ratio / 2 : y);
+        }
+        return context.getImageData(0, 0, width, height).data;
+    }
+
+    // A file the page made, downloaded under its name.
+    download(name, bytes, type) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], { type }));
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     }
 
     showPaused(paused) {
