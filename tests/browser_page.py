@@ -818,12 +818,17 @@ class PageInEnglish(PageTest):
     def test_a_stopped_frames_components_agree_with_it_after_an_edit(self):
         purple = (0x80, 0x00, 0xA0)
         path = (0xBE, 0x8C, 0xD7)
-        self.open("?zoom=1&start&amplituda-3=4")
-        time.sleep(0.7)
-        self.button("Stop").click()
-        self.type_into("Amplituda faze 2", "0")
-        self.view_switch("Direktna i inverzna komponenta").click()
-        self.assertTrue(wait_for(lambda: self.count_of(purple) > 20))
+        # Where the animation happens to stop, the direct vector may lie under the resultant,
+        # which the views never hide, and show too little to measure: then it stops again.
+        for attempt in range(4):
+            self.open("?zoom=1&start&amplituda-3=4")
+            time.sleep(0.7 + 0.15 * attempt)
+            self.button("Stop").click()
+            self.type_into("Amplituda faze 2", "0")
+            self.view_switch("Direktna i inverzna komponenta").click()
+            if wait_for(lambda: self.count_of(purple) > 20, seconds=4):
+                break
+        self.assertGreater(self.count_of(purple), 20)
         image = self.pixels()
         cx, cy = CENTRE
         reach = lambda colour: max(math.hypot(x - cx, y - cy) for y in range(600) for x in range(800)
