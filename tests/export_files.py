@@ -105,9 +105,9 @@ class Export(unittest.TestCase):
         self.assertEqual(os.listdir(self.path("mapa.png")), [])
 
     def test_an_existing_read_only_file_is_kept(self):
-        # Root may write any file: the program then runs as nobody, in a folder open to all.
-        as_user = ("runuser", "-u", "nobody", "--") if os.geteuid() == 0 else ()
-        os.chmod(self.folder.name, 0o777)
+        # Root may write any file: the program then runs without the capabilities that let it.
+        unprivileged = ("--bounding-set=-dac_override,-dac_read_search", "--inh-caps=-dac_override,-dac_read_search")
+        as_user = ("setpriv", *unprivileged, "--") if os.geteuid() == 0 else ()
         path = self.path("slika.png")
         with open(path, "w") as old:
             old.write("old")
