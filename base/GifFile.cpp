@@ -214,7 +214,8 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
     int left = m_width, right = -1, top = m_height, bottom = -1;
     const std::size_t rowBytes = std::size_t(m_width) * 3;
     const auto colourChanged = [&](std::size_t pixel) {
-        return std::memcmp(rgb.data() + 3 * pixel, m_lastRgb.data() + 3 * pixel, 3) != 0;
+        const std::uint8_t *now = rgb.data() + 3 * pixel, *before = m_lastRgb.data() + 3 * pixel;
+        return now[0] != before[0] || now[1] != before[1] || now[2] != before[2];
     };
     for (int y = 0; y < m_height; ++y) {
         const std::size_t row = std::size_t(y) * rowBytes;
