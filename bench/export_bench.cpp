@@ -23,46 +23,48 @@ void report(const char *what, qint64 milliseconds, const QString &path)
                 double(QFileInfo(path).size()) / 1000);
 }
 
+// The window with every view and the rotor on, the module started up on it.
+struct Opened
+{
+    Opened()
+    {
+        OpeningState opening;
+        opening.views = {.components = true, .wave = true, .crossSection = true, .rotor = true};
+        services.setOpeningState(opening);
+        services.handleEventsWith(module);
+        services.setWaitsEnabled(false);
+        module.startUp();
+    }
+    QtWindowServices services;
+    Module1 module{services};
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
-    const ViewSwitches every{.components = true, .wave = true, .crossSection = true, .rotor = true};
     {
-        QtWindowServices services;
-        OpeningState opening;
-        opening.views = every;
-        services.setOpeningState(opening);
-        Module1 module(services);
-        services.handleEventsWith(module);
-        services.setWaitsEnabled(false);
-        module.startUp();
-        module.Start_Click(0);
+        Opened opened;
+        opened.module.Start_Click(0);
         for (int frame = 0; frame < 720; ++frame)
-            module.animationPass();
+            opened.module.animationPass();
         QElapsedTimer timer;
         const QString png = folder + QStringLiteral("/export_bench.png");
         timer.start();
-        services.writePicture(png);
+        opened.services.writePicture(png);
         report("the picture as PNG", timer.elapsed(), png);
         const QString svg = folder + QStringLiteral("/export_bench.svg");
         timer.start();
-        services.writeSvg(svg, services.framesShown());
+        opened.services.writeSvg(svg, opened.services.framesShown());
         report("the picture as SVG", timer.elapsed(), svg);
     }
-    QtWindowServices services;
-    OpeningState opening;
-    opening.views = every;
-    services.setOpeningState(opening);
-    Module1 module(services);
-    services.handleEventsWith(module);
-    module.startUp();
+    Opened opened;
     const QString gif = folder + QStringLiteral("/export_bench.gif");
     QElapsedTimer timer;
     timer.start();
-    exportPass(services, module, gif, Options::ExportFormat::Gif);
+    exportPass(opened.services, opened.module, gif, Options::ExportFormat::Gif);
     report("the pass as GIF", timer.elapsed(), gif);
     return 0;
 }

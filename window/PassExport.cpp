@@ -5,6 +5,7 @@
 
 #include "DrawingSurface.h"
 #include "QtWindowServices.h"
+#include "SavedFile.h"
 #include "Vornelik.h"
 #include "analysis/DrawingExtent.h"
 #include "app/Module1.h"
@@ -14,49 +15,13 @@
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QSaveFile>
 
 #include <chrono>
-#include <span>
-#include <vector>
 
 namespace {
 
 // The frames' pace on the display the animation is made for.
 constexpr std::chrono::nanoseconds refreshPeriod{16'666'667};
-
-// The picture's rows of RGB, without padding; copied only where Qt pads its rows.
-class Rgb
-{
-public:
-    explicit Rgb(const QImage &picture) : m_image(picture.convertToFormat(QImage::Format_RGB888))
-    {
-        const std::size_t row = std::size_t(m_image.width()) * 3;
-        if (std::size_t(m_image.bytesPerLine()) == row) {
-            m_bytes = {m_image.constBits(), row * std::size_t(m_image.height())};
-            return;
-        }
-        m_copy.reserve(row * std::size_t(m_image.height()));
-        for (int y = 0; y < m_image.height(); ++y)
-            m_copy.insert(m_copy.end(), m_image.constScanLine(y), m_image.constScanLine(y) + row);
-        m_bytes = m_copy;
-    }
-    std::span<const std::uint8_t> bytes() const { return m_bytes; }
-
-private:
-    QImage m_image;
-    std::vector<std::uint8_t> m_copy;
-    std::span<const std::uint8_t> m_bytes;
-};
-
-QString write(const QString &path, const std::string &file)
-{
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size())
-        || !out.commit())
-        return out.errorString();
-    return {};
-}
 
 } // namespace
 
@@ -88,12 +53,12 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
     int pictures = 0;
     for (int frame = 1; frame <= frames; ++frame) {
         if ((frame - 1) % pacing.step == 0) {
-            gif.addFrame(Rgb(shown).bytes(), pacing.hundredths(pictures++));
+            gif.addFrame(RgbRows(shown).bytes(), pacing.hundredths(pictures++));
         }
         if (frame == frames)
             break;
         module.animationPass();
         shown = services.shownPicture();
     }
-    return write(path, gif.file());
+    return writeWhole(path, gif.file());
 }

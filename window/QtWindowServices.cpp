@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "QtWindowServices.h"
+#include "SavedFile.h"
 
 #include "DrawingSurface.h"
 #include "analysis/DrawingExtent.h"
@@ -29,7 +30,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QStyleFactory>
@@ -308,12 +308,7 @@ QString QtWindowServices::writeSvg(const QString &path, int frames)
 {
     const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
     const SvgRequest request{texts, frames, m_views, viewBoxes(texts), m_rotor.state(), pictureTwips()};
-    const std::string file = svgPicture(request);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size())
-        || !out.commit())
-        return out.errorString();
-    return {};
+    return writeWhole(path, svgPicture(request));
 }
 
 QImage QtWindowServices::shownPicture()
@@ -323,17 +318,8 @@ QImage QtWindowServices::shownPicture()
 
 QString QtWindowServices::writePicture(const QString &path)
 {
-    const QImage image = shownPicture().convertToFormat(QImage::Format_RGB888);
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(std::size_t(image.width()) * std::size_t(image.height()) * 3);
-    for (int y = 0; y < image.height(); ++y)
-        rgb.insert(rgb.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
-    const std::string file = pngFile(rgb, image.width(), image.height());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size())
-        || !out.commit())
-        return out.errorString();
-    return {};
+    const RgbRows picture(shownPicture());
+    return writeWhole(path, pngFile(picture.bytes(), picture.width(), picture.height()));
 }
 
 void QtWindowServices::savePicture()
