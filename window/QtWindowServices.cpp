@@ -35,6 +35,7 @@
 #include <QStyleFactory>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -322,19 +323,28 @@ QString QtWindowServices::writePicture(const QString &path)
     return writeWhole(path, pngFile(picture.bytes(), picture.width(), picture.height()));
 }
 
+// Where a file is to be saved, asked through the system's dialog in the pictures folder, the name
+// offered for the case; a name without one of the extensions takes the first. Empty if cancelled.
+QString QtWindowServices::askSavePath(const QString &caption, const QStringList &extensions, const QString &filter)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString name = QString::fromStdString(Options::savedName(m_window->fieldTexts(), NumberSeparators::ofUser()));
+    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + u'/' + name + extensions.front(), filter);
+    const auto known = [&path](const QString &extension) { return path.endsWith(extension, Qt::CaseInsensitive); };
+    if (!path.isEmpty() && std::none_of(extensions.begin(), extensions.end(), known))
+        path += extensions.front();
+    return path;
+}
+
+// PNG or SVG, by the name's extension.
 void QtWindowServices::savePicture()
 {
     const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::savePictureCaption));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    // PNG or SVG, by the name's extension.
-    const QString name = QString::fromStdString(Options::savedName(m_window->fieldTexts(), NumberSeparators::ofUser()));
-    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + u'/' + name + QStringLiteral(".png"),
-                                                QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+    const QString path = askSavePath(caption, {QStringLiteral(".png"), QStringLiteral(".svg")},
+                                     QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty())
         return;
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    if (!svg && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        path += QStringLiteral(".png");
     if (const QString error = svg ? writeSvg(path, framesShown()) : writePicture(path); !error.isEmpty()) {
         QMessageBox::warning(m_window.get(), caption,
                              QString::fromStdString(Catalogue::tr("Slika nije spremljena: {reason}",
@@ -346,16 +356,10 @@ void QtWindowServices::savePicture()
 // that the animation here runs on undisturbed; a failure is said when it ends.
 void QtWindowServices::saveAnimation()
 {
-    const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::saveAnimationCaption));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString name = QString::fromStdString(Options::savedName(m_window->fieldTexts(), NumberSeparators::ofUser()));
-    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + u'/' + name + QStringLiteral(".gif"),
-                                                QStringLiteral("GIF (*.gif)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
-        path += QStringLiteral(".gif");
-    startExport(path);
+    const QString path = askSavePath(QString::fromStdString(Catalogue::tr(VornelikLayout::saveAnimationCaption)),
+                                     {QStringLiteral(".gif")}, QStringLiteral("GIF (*.gif)"));
+    if (!path.isEmpty())
+        startExport(path);
 }
 
 QProcess *QtWindowServices::startExport(const QString &path)

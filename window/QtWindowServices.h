@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <chrono>
@@ -89,6 +90,7 @@ private:
     void createWindow();
     const Views::ViewBoxes &viewBoxes(const FieldTexts &texts);
     void drawViews();
+    QString askSavePath(const QString &caption, const QStringList &extensions, const QString &filter);
     void savePicture();
     void saveAnimation();
     QRect pictureRect();

@@ -320,20 +320,18 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
         if (entry.showsPause)
             m_pauseItem = item;
     }
-    auto *save = new QAction(translated(savePictureCaption), m_surface);
-    save->setObjectName(QStringLiteral("Spremi_sliku"));
-    connect(save, &QAction::triggered, this, [this] {
-        if (m_savePicture)
-            m_savePicture();
-    });
-    m_surface->addAction(save);
-    auto *saveAnimation = new QAction(translated(saveAnimationCaption), m_surface);
-    saveAnimation->setObjectName(QStringLiteral("Spremi_animaciju"));
-    connect(saveAnimation, &QAction::triggered, this, [this] {
-        if (m_saveAnimation)
-            m_saveAnimation();
-    });
-    m_surface->addAction(saveAnimation);
+    // The picture and the pass saved, each by what the window was told to do for it.
+    const auto addSaving = [this](const char *caption, const char *name, const std::function<void()> &save) {
+        auto *item = new QAction(translated(caption), m_surface);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [&save] {
+            if (save)
+                save();
+        });
+        m_surface->addAction(item);
+    };
+    addSaving(savePictureCaption, "Spremi_sliku", m_savePicture);
+    addSaving(saveAnimationCaption, "Spremi_animaciju", m_saveAnimation);
     auto *projector = new QAction(translated(projectorCaption), m_surface);
     projector->setObjectName(QStringLiteral("Projektor"));
     projector->setCheckable(true);
