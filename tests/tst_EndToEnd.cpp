@@ -243,9 +243,20 @@ void EndToEndTest::startDrawsStopKeepsStartClears()
 
     for (int angle = 0; angle < 150; ++angle)
         QVERIFY2(dotAt(shot, program, angle), qPrintable(QStringLiteral("no locus dot at %1 degrees").arg(angle)));
+    // Where the pass stopped depends on the machine's pace; a phase whose current was then near
+    // zero has a vector too short to count, so only those at half their amplitude or more are.
+    int stopped = 150;
+    while (stopped < 360 && dotAt(shot, program, stopped + 1))
+        ++stopped;
+    QVERIFY2(stopped < 359, "the pass went round before it was stopped");
     const QImage diagram = program.region(shot, diagramTwips);
-    for (QRgb colour : {green, blue, red})
-        QVERIFY(countColour(diagram, colour) > 30);
+    const QList<QPair<QRgb, double>> phases{{green, 0}, {blue, 120}, {red, 240}};
+    for (const auto &[colour, shift] : phases) {
+        const double current = std::sin((stopped - shift) * M_PI / 180);
+        if (std::abs(current) >= 0.5)
+            QVERIFY2(countColour(diagram, colour) > 30,
+                     qPrintable(QStringLiteral("stopped at %1 degrees").arg(stopped)));
+    }
     const QImage graph = program.region(shot, graphTwips);
     for (QRgb colour : {green, blue, red})
         QVERIFY(countColour(graph, colour) > 100);
