@@ -18,6 +18,9 @@ constexpr std::int64_t countingSteps(std::int32_t pausefactor)
     return 30000 * std::int64_t(pausefactor) + 1;
 }
 
+// The refresh of the display an exported animation is made for: 60 Hz.
+inline constexpr std::chrono::nanoseconds displayRefresh{16'666'667};
+
 // How long a frame lasts on a display refreshed every `refresh`: the pause the display speed asks
 // for, or the refresh period where that is longer, for a frame waits for the next refresh.
 std::chrono::nanoseconds framePeriod(std::int32_t pausefactor, std::chrono::nanoseconds refresh);

@@ -8,22 +8,15 @@
 #include "SavedFile.h"
 #include "Vornelik.h"
 #include "analysis/DrawingExtent.h"
+#include "app/AnimatedPass.h"
 #include "app/Module1.h"
-#include "base/GifFile.h"
 #include "frame/Pacing.h"
 #include "frame/ViewLayer.h"
 
 #include <QApplication>
 #include <QMenuBar>
 
-#include <chrono>
-
-namespace {
-
-// The frames' pace on the display the animation is made for.
-constexpr std::chrono::nanoseconds refreshPeriod{16'666'667};
-
-} // namespace
+#include <vector>
 
 QString exportPass(QtWindowServices &services, Module1 &module, const QString &path, Options::ExportFormat format)
 {
@@ -39,26 +32,18 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
     for (int i = 0; i < 10 && window->surface()->drawing().width() < twips.toLogical(picture.width); ++i)
         QApplication::processEvents();
 
+    if (format == Options::ExportFormat::Gif) {
+        const QImage first = services.shownPicture();
+        const PassRecorder recorder{{first.width(), first.height()}, [&services] {
+                                        const RgbRows rows(services.shownPicture());
+                                        return std::vector<std::uint8_t>(rows.bytes().begin(), rows.bytes().end());
+                                    }};
+        return writeWhole(path, *animatedPass(module, displayRefresh, recorder));
+    }
     module.Start_Click(0);
     module.animationPass();
     const int frames = std::max<int>(1, module.state.cyclesteps);
-    if (format != Options::ExportFormat::Gif) {
-        for (int frame = 1; frame < frames; ++frame)
-            module.animationPass();
-        return format == Options::ExportFormat::Png ? services.writePicture(path) : services.writeSvg(path, frames);
-    }
-    const GifPacing pacing(framePeriod(module.state.pausefactor, refreshPeriod));
-    QImage shown = services.shownPicture();
-    GifAnimation gif(shown.width(), shown.height());
-    int pictures = 0;
-    for (int frame = 1; frame <= frames; ++frame) {
-        if ((frame - 1) % pacing.step == 0) {
-            gif.addFrame(RgbRows(shown).bytes(), pacing.hundredths(pictures++));
-        }
-        if (frame == frames)
-            break;
+    for (int frame = 1; frame < frames; ++frame)
         module.animationPass();
-        shown = services.shownPicture();
-    }
-    return writeWhole(path, gif.file());
+    return format == Options::ExportFormat::Png ? services.writePicture(path) : services.writeSvg(path, frames);
 }

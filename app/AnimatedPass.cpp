@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AnimatedPass.h"
+
+#include "Module1.h"
+#include "base/GifFile.h"
+#include "frame/Pacing.h"
+
+#include <algorithm>
+
+std::optional<std::string> animatedPass(Module1 &module, std::chrono::nanoseconds refresh,
+                                        const PassRecorder &recorder)
+{
+    module.Start_Click(0);
+    module.animationPass();
+    const int frames = std::max<int>(1, module.state.cyclesteps);
+    const GifPacing pacing(framePeriod(module.state.pausefactor, refresh));
+    GifAnimation gif(recorder.size.width, recorder.size.height);
+    int pictures = 0;
+    for (int frame = 1;; ++frame) {
+        if ((frame - 1) % pacing.step == 0) {
+            gif.addFrame(recorder.picture(), pacing.hundredths(pictures++));
+            if (!recorder.progress(frame, frames))
+                return std::nullopt;
+        }
+        if (frame == frames)
+            break;
+        module.animationPass();
+    }
+    return gif.file();
+}
