@@ -276,29 +276,84 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
     return result;
 }
 
-std::vector<std::string> optionsFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
-                                    double zoomFactor, std::string_view language, bool projectorOn)
+namespace {
+
+// The settings of a window as it stands, each a name and, unless it is a switch, a value.
+struct Setting
 {
-    std::vector<std::string> options;
+    std::string name;
+    std::optional<std::string> value;
+};
+
+// Each field's value written with "." (a text the user's format cannot read, as it is, for what
+// opens with it to refuse).
+std::vector<Setting> settingsOf(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
+                                double zoomFactor, std::string_view language, bool projectorOn,
+                                std::string_view languageName)
+{
+    std::vector<Setting> settings;
     for (const FieldOption &entry : fieldOptions()) {
         const std::string &text = texts[std::size_t(entry.field)];
         const std::optional<double> value = StrictNumber(text, separators);
-        options.push_back("--" + std::string(entry.name));
-        options.push_back(value ? positionalDecimal(*value) : text);
+        settings.push_back({std::string(entry.name), value ? positionalDecimal(*value) : text});
     }
     const std::pair<bool, std::string_view> switches[] = {
         {views.components, components}, {views.wave, wave}, {views.crossSection, crossSection}, {views.rotor, rotor}};
     for (const auto &[on, name] : switches) {
         if (on)
-            options.push_back("--" + std::string(name));
+            settings.push_back({std::string(name), std::nullopt});
     }
-    options.insert(options.end(), {"--" + std::string(polePairs), std::to_string(views.polePairs),
-                                   "--" + std::string(zoom), positionalDecimal(zoomFactor)});
+    settings.push_back({std::string(polePairs), std::to_string(views.polePairs)});
+    settings.push_back({std::string(zoom), positionalDecimal(zoomFactor)});
     if (!language.empty())
-        options.insert(options.end(), {"--" + std::string(Options::language), std::string(language)});
+        settings.push_back({std::string(languageName), std::string(language)});
     if (projectorOn)
-        options.push_back("--" + std::string(projector));
+        settings.push_back({std::string(projector), std::nullopt});
+    return settings;
+}
+
+std::string percentEncoded(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += hex[byte >> 4];
+            encoded += hex[byte & 15];
+        }
+    }
+    return encoded;
+}
+
+} // namespace
+
+std::vector<std::string> optionsFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
+                                    double zoomFactor, std::string_view language, bool projectorOn)
+{
+    std::vector<std::string> options;
+    for (Setting &setting : settingsOf(texts, separators, views, zoomFactor, language, projectorOn, Options::language)) {
+        options.push_back("--" + setting.name);
+        if (setting.value)
+            options.push_back(std::move(*setting.value));
+    }
     return options;
+}
+
+std::string queryFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
+                     double zoomFactor, std::string_view language, bool projectorOn)
+{
+    std::string query;
+    for (const Setting &setting : settingsOf(texts, separators, views, zoomFactor, language, projectorOn, queryLanguage)) {
+        query += query.empty() ? "" : "&";
+        query += setting.name;
+        if (setting.value)
+            query += "=" + percentEncoded(*setting.value);
+    }
+    return query;
 }
 
 std::optional<ExportFormat> exportFormat(std::string_view path)

@@ -139,6 +139,10 @@ inline constexpr std::string_view exportAccepted = "accepted: .png, .svg, .gif";
 // refuse), the views that are on, the pole pairs, the zoom, the language and the projector.
 std::vector<std::string> optionsFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views,
                                     double zoom, std::string_view language, bool projector);
+// The same as the query of a page's address, for an animation that the page makes in a page of
+// its own.
+std::string queryFor(const FieldTexts &texts, const NumberSeparators &separators, ViewSwitches views, double zoom,
+                     std::string_view language, bool projector);
 
 // The classic cases a lecture starts from, each a query for the page and the same options for
 // the command line. Those that show why a motor starts, or does not, have a second link on the

@@ -29,11 +29,15 @@ private slots:
     void projector();
     void savedNames_data();
     void savedNames();
+    void thePagesQueryOpensItAsItStands_data();
+    void thePagesQueryOpensItAsItStands();
     void theCasesNamesAreTheDesktopActions();
     void classicCasesShowTheDesktopActionsViews();
     void classicCasesAreTheDesktopActions_data();
     void classicCasesAreTheDesktopActions();
 };
+
+Q_DECLARE_METATYPE(ViewSwitches)
 
 namespace {
 
@@ -253,6 +257,55 @@ void AddressQueryTest::savedNames()
     QFETCH(QString, name);
     const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
     QCOMPARE(QString::fromStdString(Options::savedName(openingTexts(reading.opening), croatian)), name);
+}
+
+void AddressQueryTest::thePagesQueryOpensItAsItStands_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<ViewSwitches>("views");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<QString>("error");
+    const QStringList start{"2", "10", "10", "10", "120", "240", "120", "240", "1"};
+    QTest::newRow("as it opens") << start << ViewSwitches{} << 1.0 << "" << false << "";
+    QStringList typed = start;
+    typed[1] = "7,5";
+    typed[4] = "\u2212" "12,25";
+    typed[5] = "+240,0";
+    QTest::newRow("commas, signs; every view, enlarged")
+        << typed << ViewSwitches{true, true, true, true, 3} << 1.3 << "hr" << true << "";
+    typed[2] = "6&amplituda-3=0";
+    QTest::newRow("a field's text that is no number, refused as typed")
+        << typed << ViewSwitches{false, true, false, false, 1} << 0.55 << "en" << false
+        << "amplituda-2=6&amplituda-3=0: not a number (accepted: 0 to 10)";
+}
+
+// What the page's "Spremi animaciju" opens its second page with: read back, the page as it
+// stands; a field it could not read is refused there with what was typed.
+void AddressQueryTest::thePagesQueryOpensItAsItStands()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(ViewSwitches, views);
+    QFETCH(double, zoom);
+    QFETCH(QString, language);
+    QFETCH(bool, projector);
+    QFETCH(QString, error);
+    FieldTexts texts;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        texts[std::size_t(i)] = fields[i].toStdString();
+    const std::string query = Options::queryFor(texts, croatian, views, zoom, language.toStdString(), projector);
+    const Options::QueryReading reading = Options::readQuery(query, croatian);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    if (!error.isEmpty())
+        return;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        QCOMPARE(StrictNumber(*reading.opening.fieldTexts[i], croatian), StrictNumber(texts[i], croatian));
+    QVERIFY(reading.opening.views == views);
+    QCOMPARE(reading.opening.zoom.factor, zoom);
+    QVERIFY(!reading.opening.zoom.fit);
+    QCOMPARE(QString::fromStdString(reading.opening.language), language);
+    QCOMPARE(reading.opening.projector, projector);
 }
 
 void AddressQueryTest::theCasesNamesAreTheDesktopActions()
