@@ -18,9 +18,11 @@ std::optional<std::string> animatedPass(Module1 &module, std::chrono::nanosecond
     const GifPacing pacing(framePeriod(module.state.pausefactor, refresh));
     GifAnimation gif(recorder.size.width, recorder.size.height);
     int pictures = 0;
+    std::vector<std::uint8_t> rgb;
     for (int frame = 1;; ++frame) {
         if ((frame - 1) % pacing.step == 0) {
-            gif.addFrame(recorder.picture(), pacing.hundredths(pictures++));
+            recorder.picture(rgb);
+            gif.addFrame(rgb, pacing.hundredths(pictures++));
             if (!recorder.progress(frame, frames))
                 return std::nullopt;
         }

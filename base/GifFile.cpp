@@ -12,6 +12,25 @@ namespace {
 
 constexpr int colours = 255;             // the palette's own, besides the transparent entry
 constexpr std::uint8_t transparent = 255;
+
+// Whether two runs of bytes are the same, eight at a time: a frame's rows are compared with the
+// last's at every frame, and a byte-wise memcmp (the page's) took most of the encoder's time.
+bool sameBytes(const std::uint8_t *a, const std::uint8_t *b, std::size_t length)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t wordA, wordB;
+        std::memcpy(&wordA, a + i, 8);
+        std::memcpy(&wordB, b + i, 8);
+        if (wordA != wordB)
+            return false;
+    }
+    for (; i < length; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
 constexpr int largestCode = 4095;        // codes are at most 12 bits
 
 std::uint32_t rgbAt(std::span<const std::uint8_t> rgb, std::size_t pixel)
@@ -217,10 +236,12 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
         const std::uint8_t *now = rgb.data() + 3 * pixel, *before = m_lastRgb.data() + 3 * pixel;
         return now[0] != before[0] || now[1] != before[1] || now[2] != before[2];
     };
+    m_changedRows.assign(std::size_t(m_height), false);
     for (int y = 0; y < m_height; ++y) {
         const std::size_t row = std::size_t(y) * rowBytes;
-        if (std::memcmp(rgb.data() + row, m_lastRgb.data() + row, rowBytes) == 0)
+        if (sameBytes(rgb.data() + row, m_lastRgb.data() + row, rowBytes))
             continue;
+        m_changedRows[std::size_t(y)] = true;
         for (int x = 0; x < m_width; ++x) {
             const std::size_t pixel = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
             if (!colourChanged(pixel))
@@ -255,7 +276,7 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
     // What shows now; outside the rectangle no index changed, whatever the colours did.
     for (int y = 0; y < m_height; ++y) {
         const std::size_t row = std::size_t(y) * rowBytes;
-        if (std::memcmp(rgb.data() + row, m_lastRgb.data() + row, rowBytes) != 0)
+        if (m_changedRows[std::size_t(y)])
             std::memcpy(m_lastRgb.data() + row, rgb.data() + row, rowBytes);
     }
     m_frames.push_back({left, top, width, height, hundredths, true, gifLzw(changed, 8)});

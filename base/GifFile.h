@@ -50,6 +50,7 @@ private:
     std::vector<std::uint8_t> m_last;    // the previous frame's palette indices
     std::vector<std::uint8_t> m_lastRgb; // and its colours
     std::vector<std::uint8_t> m_next;    // a frame's new indices, where its colours changed
+    std::vector<bool> m_changedRows;     // and the rows where they did
     std::vector<Frame> m_frames;
 };
 

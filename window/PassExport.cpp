@@ -34,10 +34,8 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
 
     if (format == Options::ExportFormat::Gif) {
         const QImage first = services.shownPicture();
-        const PassRecorder recorder{{first.width(), first.height()}, [&services] {
-                                        const RgbRows rows(services.shownPicture());
-                                        return std::vector<std::uint8_t>(rows.bytes().begin(), rows.bytes().end());
-                                    }};
+        const PassRecorder recorder{{first.width(), first.height()},
+                                    [&services](std::vector<std::uint8_t> &rgb) { rgbRows(services.shownPicture(), rgb); }};
         return writeWhole(path, *animatedPass(module, displayRefresh, recorder));
     }
     module.Start_Click(0);

@@ -319,8 +319,10 @@ QImage QtWindowServices::shownPicture()
 
 QString QtWindowServices::writePicture(const QString &path)
 {
-    const RgbRows picture(shownPicture());
-    return writeWhole(path, pngFile(picture.bytes(), picture.width(), picture.height()));
+    const QImage picture = shownPicture();
+    std::vector<std::uint8_t> rgb;
+    rgbRows(picture, rgb);
+    return writeWhole(path, pngFile(rgb, picture.width(), picture.height()));
 }
 
 // Where a file is to be saved, asked through the system's dialog in the pictures folder, the name

@@ -14,15 +14,19 @@ QString writeWhole(const QString &path, const std::string &bytes)
     return {};
 }
 
-RgbRows::RgbRows(const QImage &picture) : m_image(picture.convertToFormat(QImage::Format_RGB888))
+void rgbRows(const QImage &picture, std::vector<std::uint8_t> &rgb)
 {
-    const std::size_t row = std::size_t(m_image.width()) * 3;
-    if (std::size_t(m_image.bytesPerLine()) == row) {
-        m_bytes = {m_image.constBits(), row * std::size_t(m_image.height())};
-        return;
+    const QImage image = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+        ? picture
+        : picture.convertToFormat(QImage::Format_RGB32);
+    rgb.resize(std::size_t(image.width()) * std::size_t(image.height()) * 3);
+    std::uint8_t *out = rgb.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, out += 3) {
+            out[0] = std::uint8_t(qRed(row[x]));
+            out[1] = std::uint8_t(qGreen(row[x]));
+            out[2] = std::uint8_t(qBlue(row[x]));
+        }
     }
-    m_copy.reserve(row * std::size_t(m_image.height()));
-    for (int y = 0; y < m_image.height(); ++y)
-        m_copy.insert(m_copy.end(), m_image.constScanLine(y), m_image.constScanLine(y) + row);
-    m_bytes = m_copy;
 }

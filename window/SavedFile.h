@@ -15,18 +15,6 @@
 // that no half-written file is ever left. The error to say, or an empty string.
 QString writeWhole(const QString &path, const std::string &bytes);
 
-// A picture's rows of 8-bit RGB without padding, as the core's encoders take them; copied only
-// where Qt pads its rows.
-class RgbRows
-{
-public:
-    explicit RgbRows(const QImage &picture);
-    std::span<const std::uint8_t> bytes() const { return m_bytes; }
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-
-private:
-    QImage m_image;
-    std::vector<std::uint8_t> m_copy;
-    std::span<const std::uint8_t> m_bytes;
-};
+// A picture's rows of 8-bit RGB without padding, as the core's encoders take them, into `rgb`,
+// which keeps its memory from one frame of an animation to the next.
+void rgbRows(const QImage &picture, std::vector<std::uint8_t> &rgb);
