@@ -187,6 +187,11 @@ inline constexpr const char *savePictureCaption = "Spremi sliku…";
 inline constexpr const char *savePagePictureCaption = "Spremi sliku";
 // One pass saved as an animated GIF, beside it.
 inline constexpr const char *saveAnimationCaption = "Spremi animaciju…";
+// On the page, a button beside the picture's; the GIF being made shows how far it is, and can
+// be given up.
+inline constexpr const char *savePageAnimationCaption = "Spremi animaciju";
+inline constexpr const char *animationProgressCaption = "Sprema se animacija: {percent} %";
+inline constexpr const char *cancelSavingCaption = "Odustani";
 // The projector profile's switch: an item of the drawing's context menu with its key, F6, and a
 // checkbox beside the page's views.
 inline constexpr const char *projectorCaption = "Projektor";

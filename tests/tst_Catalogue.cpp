@@ -111,6 +111,9 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(saveAnimationCaption);
     shown.push_back(projectorCaption);
     shown.push_back(savePagePictureCaption);
+    shown.push_back(savePageAnimationCaption);
+    shown.push_back(animationProgressCaption);
+    shown.push_back(cancelSavingCaption);
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)

@@ -146,12 +146,38 @@ EM_JS(void, vornelik_set_label_colour, (const char *name, int colour), {
     Module.page.setLabelColour(UTF8ToString(name), colour);
 });
 
-EM_JS(void, vornelik_add_save_command, (const char *caption), {
-    Module.page.addSaveCommand(UTF8ToString(caption));
+EM_JS(void, vornelik_add_save_commands, (const char *picture, const char *animation, const char *cancel), {
+    Module.page.addSaveCommands(UTF8ToString(picture), UTF8ToString(animation), UTF8ToString(cancel));
 });
 
-EM_JS(void, vornelik_compose_picture, (int left, int top, int width, int height, std::uint8_t *rgba), {
-    HEAPU8.set(Module.page.composePicture(left, top, width, height), rgba);
+EM_JS(void, vornelik_make_animation, (const char *query, double width, double height, const char *text), {
+    Module.page.makeAnimation(UTF8ToString(query), width, height, UTF8ToString(text));
+});
+
+EM_JS(int, vornelik_makes_animation, (), {
+    return Module.page.makesAnimation() ? 1 : 0;
+});
+
+EM_JS(void, vornelik_tell_animation, (const char *what, const char *text, double done, const char *bytes, int length), {
+    Module.page.tellAnimation(UTF8ToString(what), UTF8ToString(text), done,
+                              length ? HEAPU8.slice(bytes, bytes + length) : null);
+});
+
+EM_JS(int, vornelik_caption_pixels, (int left, int top, int width, int height, std::uint8_t *rgba, int *place), {
+    const changed = Module.page.captionPixels(left, top, width, height);
+    if (!changed)
+        return 0;
+    const [x, y, across, down] = changed.place;
+    HEAP32.set(changed.place, place >> 2);
+    for (let row = 0; row < down; ++row) {
+        HEAPU8.set(changed.pixels.subarray(row * across * 4, (row + 1) * across * 4),
+                   rgba + ((y + row) * width + x) * 4);
+    }
+    return 1;
+});
+
+EM_ASYNC_JS(void, vornelik_fonts_loaded, (), {
+    await Module.page.fontsLoaded();
 });
 
 EM_JS(void, vornelik_download, (const char *name, const char *bytes, int length, const char *type), {
@@ -334,11 +360,33 @@ void addProjectorSwitch(const char *caption, const char *parameter, bool on)
 }
 
 bool projectorOn() { return vornelik_projector_on() != 0; }
-void addSaveCommand(const char *caption) { vornelik_add_save_command(caption); }
-void composePicture(Rect device, std::uint8_t *rgba)
+void addSaveCommands(const char *picture, const char *animation, const char *cancel)
 {
-    vornelik_compose_picture(device.left, device.top, device.width, device.height, rgba);
+    vornelik_add_save_commands(picture, animation, cancel);
 }
+void makeAnimation(const std::string &query, double width, double height, const std::string &text)
+{
+    vornelik_make_animation(query.c_str(), width, height, text.c_str());
+}
+bool makesAnimation() { return vornelik_makes_animation() != 0; }
+void animationProgress(const std::string &text, double done)
+{
+    vornelik_tell_animation("progress", text.c_str(), done, nullptr, 0);
+    sleep(0);
+}
+void animationMade(const std::string &name, const std::string &bytes)
+{
+    vornelik_tell_animation("made", name.c_str(), 1, bytes.data(), int(bytes.size()));
+}
+void animationFailed(const std::string &text) { vornelik_tell_animation("failed", text.c_str(), 0, nullptr, 0); }
+Rect captionPixels(Rect device, std::uint8_t *rgba)
+{
+    int place[4] = {};
+    if (vornelik_caption_pixels(device.left, device.top, device.width, device.height, rgba, place) == 0)
+        return {};
+    return {place[0], place[1], place[2], place[3]};
+}
+void fontsLoaded() { vornelik_fonts_loaded(); }
 void download(const std::string &name, const std::string &bytes, const char *type)
 {
     vornelik_download(name.c_str(), bytes.data(), int(bytes.size()), type);

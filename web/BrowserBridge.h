@@ -70,10 +70,26 @@ void showRotorPushes(bool shown);
 // The projector profile's checkbox, on the line of the languages; the address follows it.
 void addProjectorSwitch(const char *caption, const char *parameter, bool on);
 bool projectorOn();
-// The button that saves the picture, after the cases.
-void addSaveCommand(const char *caption);
-// The RGBA pixels of a rectangle of the canvas with the captions over it, into `rgba`.
-void composePicture(Rect device, std::uint8_t *rgba);
+// The buttons that save the picture and the animation, after the cases, and the one that gives up
+// an animation being made.
+void addSaveCommands(const char *picture, const char *animation, const char *cancel);
+// The animation made in a page of its own, out of sight, of `width` × `height` CSS pixels, opened
+// with `query`: it tells this page how far it is, `text` until it first does, and gives it the
+// file to download.
+void makeAnimation(const std::string &query, double width, double height, const std::string &text);
+// Whether this page is one that makes an animation for the page that opened it; and what it tells
+// that page: how far it is (`done` of 1), after which it yields to the browser a moment; the file
+// made, and its name; or why it could make none.
+bool makesAnimation();
+void animationProgress(const std::string &text, double done);
+void animationMade(const std::string &name, const std::string &bytes);
+void animationFailed(const std::string &text);
+// The captions over a rectangle of the canvas as RGBA pixels, transparent between them, into
+// `rgba`, which holds them as they were last asked for the same rectangle: only what changed
+// is written: where, within the rectangle; empty where nothing was.
+Rect captionPixels(Rect device, std::uint8_t *rgba);
+// Waits: for the fonts of the captions to be loaded.
+void fontsLoaded();
 // A file the page made, downloaded under its name.
 void download(const std::string &name, const std::string &bytes, const char *type);
 // The window's background and a caption's colour, as the projector profile has them.
@@ -118,7 +134,8 @@ enum Event : int {
     animationCommandBase = 500,
     rotorPushBase = 600,
     projectorSwitched = 303,
-    savePicture = 304
+    savePicture = 304,
+    saveAnimation = 305
 };
 int nextEvent();
 

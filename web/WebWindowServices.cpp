@@ -8,6 +8,8 @@
 
 #include "BrowserBridge.h"
 #include "analysis/DrawingExtent.h"
+#include "app/AnimatedPass.h"
+#include "app/Module1.h"
 #include "analysis/LocusWords.h"
 #include "base/FieldRanges.h"
 #include "base/FormEvents.h"
@@ -15,6 +17,7 @@
 #include "options/Options.h"
 #include "layout/VornelikLayout.h"
 #include "base/Zoom.h"
+#include "frame/Pacing.h"
 #include "frame/ViewLayer.h"
 #include "text/Catalogue.h"
 
@@ -109,7 +112,9 @@ void WebWindowServices::buildPage()
                                      animationCommands()[i].showsPause);
     Browser::addProjectorSwitch(Catalogue::tr(projectorCaption).c_str(), std::string(Options::projector).c_str(),
                                 Projector::isOn());
-    Browser::addSaveCommand(Catalogue::tr(savePagePictureCaption).c_str());
+    Browser::addSaveCommands(Catalogue::tr(savePagePictureCaption).c_str(),
+                             Catalogue::tr(savePageAnimationCaption).c_str(),
+                             Catalogue::tr(cancelSavingCaption).c_str());
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
         const ViewOf view = viewSwitches()[i].view;
         const std::string_view parameter = view == ViewOf::Components ? Options::components
@@ -281,10 +286,13 @@ void WebWindowServices::drawFixedLines()
 
 void WebWindowServices::put(Rect changed)
 {
+    m_composeDirty = m_composeDirty.united(changed);
     // Within a panel the panel is all that shows: it is put straight from its own pixels.
     for (Views::Panel *panel : panels()) {
         const Rect place = panel->rect();
         if (changed.intersected(place) == changed && !changed.isEmpty()) {
+            if (m_recordsPass)
+                return;
             Browser::putDrawing(panel->pixels(),
                                 {changed.left - place.left, changed.top - place.top, changed.width, changed.height},
                                 {place.left, place.top});
@@ -311,7 +319,9 @@ void WebWindowServices::put(Rect changed)
             std::copy_n(panelRow, onPanel.width, m_shown.pixels.begin() + std::ptrdiff_t(row) * width + onPanel.left);
         }
     }
-    Browser::putDrawing(m_shown.buffer(), changed);
+    // A pass recorded out of sight is composed from these pixels, never from the canvas.
+    if (!m_recordsPass)
+        Browser::putDrawing(m_shown.buffer(), changed);
 }
 
 // What the panel covered shows the drawing again.
@@ -362,6 +372,8 @@ std::int16_t WebWindowServices::DoEvents()
             switchProjector();
         } else if (event == Browser::savePicture) {
             savePicture();
+        } else if (event == Browser::saveAnimation) {
+            saveAnimation();
         } else if (event >= Browser::rotorPushBase) {
             if (m_handlers)
                 m_handlers->PushRotor_Click(rotorPushes()[std::size_t(event - Browser::rotorPushBase)].sense);
@@ -551,29 +563,127 @@ void WebWindowServices::switchProjector()
     put(m_drawing.whole());
 }
 
-// The picture as it shows, from where the drawing begins to what it and the views reach, with
-// its captions, as a PNG file named for the case.
-void WebWindowServices::savePicture()
+// The picture as it shows, device pixels of the canvas: from where the drawing begins to what it
+// and the views reach.
+Rect WebWindowServices::pictureDevice() const
 {
-    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
-    const Size picture = pictureTwips(texts);
+    const Size picture = pictureTwips(m_viewFrame ? m_viewFrame->texts : fieldTexts());
     const double clientWidthTwips = m_compact ? 0 : m_clientWidth * 1440 / cssDpi / m_zoom;
     const Rect views = m_views.any() ? viewBoxes(picture, clientWidthTwips).united() : Rect{};
     const PointF from = m_twips.toDevice(drawingLeftTwips, 0);
     const PointF to = m_twips.toDevice(std::max(picture.width, views.right()), std::max(picture.height, views.bottom()));
     const int left = int(std::floor(from.x)), top = int(std::floor(from.y));
-    const Rect device = Rect{left, top, int(std::ceil(to.x)) - left, int(std::ceil(to.y)) - top}.intersected(
-        m_drawing.whole());
+    return Rect{left, top, int(std::ceil(to.x)) - left, int(std::ceil(to.y)) - top}.intersected(m_drawing.whole());
+}
+
+// The picture as the canvas shows it, with its captions over it, as RGB rows: the panels' own
+// pixels within them, what was last put elsewhere; the captions drawn again only when they changed.
+// Into `rgb`: where it holds the same picture as last composed, as an animation's frames do, only
+// what was put or captioned since is composed again.
+void WebWindowServices::composePicture(Rect device, std::vector<std::uint8_t> &rgb)
+{
+    const std::size_t pixels = std::size_t(device.width) * std::size_t(device.height);
+    m_captions.resize(pixels * 4);
+    const Rect captions = Browser::captionPixels(device, m_captions.data());
+    // A buffer that holds this picture as it was last composed needs only what changed since.
+    const bool kept = rgb.size() == pixels * 3 && m_composed.left == device.left && m_composed.top == device.top
+        && m_composed.width == device.width && m_composed.height == device.height;
+    const Rect changed = kept ? Rect{m_composeDirty.left - device.left, m_composeDirty.top - device.top,
+                                     m_composeDirty.width, m_composeDirty.height}.united(captions)
+                                    .intersected({0, 0, device.width, device.height})
+                              : Rect{0, 0, device.width, device.height};
+    m_composed = device;
+    m_composeDirty = {};
+    rgb.resize(pixels * 3);
+    std::vector<std::uint32_t> row(std::size_t(changed.width));
+    for (int y = changed.top; y < changed.bottom(); ++y) {
+        const int canvasY = device.top + y;
+        const int canvasLeft = device.left + changed.left;
+        std::copy_n(m_shown.pixels.begin() + std::ptrdiff_t(canvasY) * m_shown.size.width + canvasLeft, changed.width,
+                    row.begin());
+        for (const Views::Panel *panel : panels()) {
+            const Rect place = panel->rect();
+            const Rect onPanel = Rect{canvasLeft, canvasY, changed.width, 1}.intersected(place);
+            if (!panel->isShown() || onPanel.isEmpty())
+                continue;
+            std::copy_n(panel->data() + std::ptrdiff_t(canvasY - place.top) * place.width + (onPanel.left - place.left),
+                        onPanel.width, row.begin() + (onPanel.left - canvasLeft));
+        }
+        const std::size_t first = std::size_t(y) * std::size_t(device.width) + std::size_t(changed.left);
+        std::uint8_t *out = rgb.data() + first * 3;
+        const std::uint8_t *caption = m_captions.data() + first * 4;
+        for (const std::uint32_t pixel : row) {
+            const unsigned alpha = caption[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                const unsigned under = (pixel >> (8 * channel)) & 0xFF;
+                out[channel] = alpha == 0 ? std::uint8_t(under)
+                                          : std::uint8_t((caption[channel] * alpha + under * (255 - alpha) + 127) / 255);
+            }
+            out += 3;
+            caption += 4;
+        }
+    }
+}
+
+// The picture as it shows, with its captions, as a PNG file named for the case.
+void WebWindowServices::savePicture()
+{
+    const Rect device = pictureDevice();
     if (device.isEmpty())
         return;
-    std::vector<std::uint8_t> rgba(std::size_t(device.width) * std::size_t(device.height) * 4);
-    Browser::composePicture(device, rgba.data());
+    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
     std::vector<std::uint8_t> rgb;
-    rgb.reserve(rgba.size() / 4 * 3);
-    for (std::size_t i = 0; i < rgba.size(); i += 4)
-        rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    composePicture(device, rgb);
     Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".png",
                       pngFile(rgb, device.width, device.height), "image/png");
+}
+
+namespace {
+
+std::string progressText(int percent)
+{
+    return Catalogue::tr(animationProgressCaption, {{"percent", std::to_string(percent)}});
+}
+
+} // namespace
+
+// One pass as a GIF, made in a page of its own, out of sight, opened with the fields, the views,
+// the zoom, the language and the projector as they are: this one runs on as it was. That page is
+// as large as the picture with the views beside it, as the desktop's export is.
+void WebWindowServices::saveAnimation()
+{
+    const FieldTexts texts = fieldTexts();
+    const Size picture = Views::withViews(pictureTwips(texts), m_views, Views::Side::Right);
+    const Twips zoomed(cssDpi, 1.0, m_zoom);
+    Browser::makeAnimation(Options::queryFor(texts, NumberSeparators::ofUser(), m_views, m_zoom, m_opening.language,
+                                             Projector::isOn()),
+                           std::ceil(zoomed.toLogical(picture.width)) + 1,
+                           std::ceil(zoomed.toLogical(picture.height) + Browser::viewport().menuBarHeight * m_zoom) + 1,
+                           progressText(0));
+}
+
+void WebWindowServices::recordPass(Module1 &module)
+{
+    m_recordsPass = true;
+    module.startUp();
+    Browser::fontsLoaded();
+    const FieldTexts texts = fieldTexts();
+    const Rect device = pictureDevice();
+    // The page that waits for the file is told how far it is, and given the browser, a few times a
+    // second: its own animation and its Cancel run on meanwhile.
+    auto told = std::chrono::steady_clock::now();
+    const PassRecorder recorder{{device.width, device.height}, [&](std::vector<std::uint8_t> &rgb) { composePicture(device, rgb); },
+                                [&](int drawn, int frames) {
+                                    const auto now = std::chrono::steady_clock::now();
+                                    if (now - told >= std::chrono::milliseconds(50)) {
+                                        told = now;
+                                        Browser::animationProgress(progressText(100 * drawn / frames),
+                                                                   double(drawn) / frames);
+                                    }
+                                    return true;
+                                }};
+    const std::optional<std::string> file = animatedPass(module, displayRefresh, recorder);
+    Browser::animationMade(Options::savedName(texts, NumberSeparators::ofUser()) + ".gif", *file);
 }
 
 void WebWindowServices::AnimationStarted()
@@ -654,14 +764,15 @@ void WebWindowServices::Present()
     for (const Rect &changed : m_changed)
         put(changed);
     m_changed.clear();
-    Browser::nextRefresh();
+    if (!m_recordsPass)
+        Browser::nextRefresh();
 }
 
 // A pause the browser could not time is no pause: timers are not finer than a millisecond.
 void WebWindowServices::Pause(std::chrono::nanoseconds length)
 {
     const double milliseconds = std::chrono::duration<double, std::milli>(length).count();
-    if (milliseconds >= 1)
+    if (milliseconds >= 1 && !m_recordsPass)
         Browser::sleep(milliseconds);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 class FormEvents;
+class Module1;
 
 // The window services in a browser page: the controls are the page's elements, the drawing a
 // canvas under them, painted from an image that the core's rasterizer draws into. Every wait
@@ -26,6 +27,9 @@ public:
     explicit WebWindowServices(const OpeningState &opening);
 
     void handleEventsWith(FormEvents &handlers) { m_handlers = &handlers; }
+    // In a page that makes an animation for the page that opened it: the module started up on this
+    // window draws one pass at once, waiting for no display, and the GIF of it goes to that page.
+    void recordPass(Module1 &module);
 
     void Show() override;
     std::int16_t DoEvents() override;
@@ -74,11 +78,15 @@ private:
     void toggleView(int index);
     void choosePolePairs();
     void switchProjector();
+    Rect pictureDevice() const;
+    void composePicture(Rect device, std::vector<std::uint8_t> &rgb);
     void savePicture();
+    void saveAnimation();
     void viewsChanged();
     void draw(Rect changed);
     void put(Rect changed);
     std::array<Views::Panel *, 2> panels() { return {&m_wave, &m_crossSection}; }
+    std::array<const Views::Panel *, 2> panels() const { return {&m_wave, &m_crossSection}; }
     void dropPanel(Views::Panel &panel);
 
     OpeningState m_opening;
@@ -132,4 +140,8 @@ private:
     Rotor::Reading m_rotorShown; // what the rotor's caption last said
     bool m_restyled = false;     // the projector was switched: the picture is drawn anew
     bool m_viewsOnLayer = false;
+    bool m_recordsPass = false;
+    std::vector<std::uint8_t> m_captions; // RGBA, as the captions were last drawn for a picture
+    Rect m_composed;                      // the picture last composed, device pixels of the canvas
+    Rect m_composeDirty;                  // and what was put since
 };

@@ -59,13 +59,20 @@ int main()
         reading = Options::readQuery(Browser::query(), NumberSeparators::ofUser(), fitted);
     }
     buildPageTexts();
+    const bool makesAnimation = Browser::makesAnimation();
     if (!reading.error.empty()) {
+        if (makesAnimation)
+            Browser::animationFailed(Catalogue::tr("Animacija nije spremljena: {reason}", {{"reason", reading.error}}));
         Browser::showError(reading.error);
         return 0;
     }
     WebWindowServices window(reading.opening);
     Module1 module(window);
     window.handleEventsWith(module);
+    if (makesAnimation) {
+        window.recordPass(module);
+        return 0;
+    }
     module.Main();
     return 0;
 }

@@ -21,8 +21,24 @@ const fontFamilies = {
 const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
-    animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303, savePicture: 304,
+    animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303, savePicture: 304, saveAnimation: 305,
 };
+
+// Rectangles [left, top, width, height]: the smallest holding both (either may be null or a
+// caption, for its reach), and the common part, or null.
+function united(a, b) {
+    const [p, q] = [a && (a.reach || a), b && (b.reach || b)];
+    if (!p || !q)
+        return p || q;
+    const left = Math.min(p[0], q[0]), top = Math.min(p[1], q[1]);
+    return [left, top, Math.max(p[0] + p[2], q[0] + q[2]) - left, Math.max(p[1] + p[3], q[1] + q[3]) - top];
+}
+
+function intersected(p, q) {
+    const left = Math.max(p[0], q[0]), top = Math.max(p[1], q[1]);
+    const right = Math.min(p[0] + p[2], q[0] + q[2]), bottom = Math.min(p[1] + p[3], q[1] + q[3]);
+    return right > left && bottom > top ? [left, top, right - left, bottom - top] : null;
+}
 
 // A colour of the program, &H00BBGGRR, as CSS writes it.
 function cssColour(colour) {
@@ -105,6 +121,15 @@ class Page {
         this.zoom = 1;
         this.browserZoom = 1;
         this.seen = { ratio: window.devicePixelRatio, width: window.innerWidth };
+        // A page that makes an animation shows the window alone, the size of its frame, which no
+        // scroll bar narrows.
+        if (this.makesAnimation())
+            document.documentElement.classList.add('makes-animation');
+        // Whether the captions changed since they were last drawn for a picture: their texts,
+        // places, colours or visibility.
+        this.captionsChanged = true;
+        this.captionWatch = new MutationObserver(() => { this.captionsChanged = true; });
+        this.captionWatch.observe(this.client, { subtree: true, childList: true, characterData: true, attributes: true });
 
         const changed = () => this.viewportChanged();
         window.addEventListener('resize', changed);
@@ -410,23 +435,151 @@ class Page {
         this.named.get(name).style.color = cssColour(colour);
     }
 
-    // What saves the picture: a button after the cases.
-    addSaveCommand(caption) {
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.textContent = caption;
-        button.addEventListener('click', () => this.push(events.savePicture));
-        document.getElementById('saving').append(button);
+    // What saves the picture and the animation: buttons after the cases; while an animation is
+    // made, how far it is, and a button that gives it up.
+    addSaveCommands(picture, animation, cancel) {
+        const saving = document.getElementById('saving');
+        const button = (caption, event) => {
+            const made = document.createElement('button');
+            made.type = 'button';
+            made.textContent = caption;
+            made.addEventListener('click', () => this.push(event));
+            saving.append(made);
+            return made;
+        };
+        button(picture, events.savePicture);
+        this.animationButton = button(animation, events.saveAnimation);
+        const making = document.getElementById('making');
+        making.querySelector('button').textContent = cancel;
+        making.querySelector('button').addEventListener('click', () => this.endAnimation(''));
+        saving.append(making);
+        window.addEventListener('message', (event) => {
+            if (!this.maker || event.source !== this.maker.contentWindow || event.origin !== location.origin)
+                return;
+            const { vornelik: what, text, done, bytes } = event.data;
+            if (what === 'progress') {
+                making.querySelector('progress').value = done;
+                making.querySelector('span').textContent = text;
+            } else if (what === 'made') {
+                this.download(text, bytes, 'image/gif');
+                this.endAnimation('');
+            } else if (what === 'failed') {
+                this.endAnimation(text);
+            }
+        });
     }
 
-    // A rectangle of the canvas, device pixels, with the captions over it drawn as the page shows
-    // them, each in its own font and colour: its RGBA pixels.
-    composePicture(left, top, width, height) {
-        const picture = document.createElement('canvas');
-        picture.width = width;
-        picture.height = height;
-        const context = picture.getContext('2d');
-        context.drawImage(this.drawing, left, top, width, height, 0, 0, width, height);
+    // The animation is made by this page opened again in a frame out of sight, with the query the
+    // program gives, at the size its picture needs: it draws its pass at once and posts the file.
+    makeAnimation(query, width, height, text) {
+        this.endAnimation('');
+        const maker = document.createElement('iframe');
+        maker.dataset.makesAnimation = 'gif';
+        maker.setAttribute('aria-hidden', 'true');
+        maker.tabIndex = -1;
+        maker.className = 'animation-maker';
+        maker.style.width = `${width}px`;
+        maker.style.height = `${height}px`;
+        maker.style.left = `${-width - 100}px`;
+        maker.src = `${location.pathname}?${query}`;
+        this.maker = maker;
+        const making = document.getElementById('making');
+        making.querySelector('progress').value = 0;
+        making.querySelector('span').textContent = text;
+        making.hidden = false;
+        this.animationButton.disabled = true;
+        document.body.append(maker);
+    }
+
+    // Made, failed or given up: the frame goes, and with it the program in it; a failure is said
+    // where the progress was.
+    endAnimation(failure) {
+        if (this.maker)
+            this.maker.remove();
+        this.maker = null;
+        const making = document.getElementById('making');
+        making.querySelector('progress').hidden = !!failure;
+        making.querySelector('button').hidden = !!failure;
+        making.querySelector('span').textContent = failure;
+        if (failure)
+            making.querySelector('span').setAttribute('role', 'alert');
+        else
+            making.querySelector('span').removeAttribute('role');
+        making.hidden = !failure;
+        if (this.animationButton)
+            this.animationButton.disabled = false;
+    }
+
+    // This page is one that makes an animation for the page that opened it.
+    makesAnimation() {
+        try {
+            return !!(window.frameElement && window.frameElement.dataset.makesAnimation);
+        } catch (error) {
+            return false;
+        }
+    }
+
+    tellAnimation(what, text, done, bytes) {
+        window.parent.postMessage({ vornelik: what, text, done, bytes }, location.origin, bytes ? [bytes.buffer] : []);
+    }
+
+    // The captions over a rectangle of the canvas, device pixels, drawn as the page shows them,
+    // each in its own font and colour, on transparent pixels, kept from one call to the next: what
+    // changed since the last call for the same rectangle, as [left, top, width, height] within it
+    // and the RGBA pixels there; null where nothing did. An animation's caption that changes at
+    // every frame costs its own box, not the picture's.
+    captionPixels(left, top, width, height) {
+        const rectangle = `${left} ${top} ${width} ${height}`;
+        const anew = !this.captions || this.captions.rectangle !== rectangle;
+        if (!anew && this.captionWatch.takeRecords().length === 0 && !this.captionsChanged)
+            return null;
+        this.captionsChanged = false;
+        const shown = this.shownCaptions(left, top, width, height);
+        let dirty = null;
+        if (anew) {
+            const canvas = document.createElement('canvas');
+            canvas.width = width;
+            canvas.height = height;
+            this.captions = { rectangle, context: canvas.getContext('2d', { willReadFrequently: true }), shown };
+            dirty = [0, 0, width, height];
+        } else {
+            const before = this.captions.shown;
+            for (const [label, caption] of shown) {
+                if (JSON.stringify(before.get(label)) !== JSON.stringify(caption))
+                    dirty = united(united(dirty, before.get(label)), caption);
+            }
+            for (const [label, caption] of before) {
+                if (!shown.has(label))
+                    dirty = united(dirty, caption);
+            }
+            this.captions.shown = shown;
+            dirty = dirty && intersected(dirty, [0, 0, width, height]);
+            if (!dirty)
+                return null;
+        }
+        const context = this.captions.context;
+        context.save();
+        context.beginPath();
+        context.rect(...dirty);
+        context.clip();
+        context.clearRect(...dirty);
+        for (const caption of shown.values()) {
+            if (!intersected(dirty, caption.reach))
+                continue;
+            context.font = caption.font;
+            context.fillStyle = caption.colour;
+            context.textBaseline = caption.baseline;
+            context.textAlign = caption.align;
+            context.fillText(caption.text, caption.x, caption.y);
+        }
+        context.restore();
+        return { place: dirty, pixels: context.getImageData(...dirty).data };
+    }
+
+    // Each caption that shows over a rectangle of the canvas: its text, font, colour, where it is
+    // drawn from within the rectangle, and the box its letters may reach.
+    shownCaptions(left, top, width, height) {
+        const shown = new Map();
         const canvas = this.drawing.getBoundingClientRect();
         const ratio = this.drawing.width / canvas.width;
         for (const label of this.client.querySelectorAll('.label')) {
@@ -435,20 +588,33 @@ class Page {
             if (box.width === 0 || style.visibility === 'hidden' || !label.textContent)
                 continue;
             const x = (box.left - canvas.left) * ratio - left, y = (box.top - canvas.top) * ratio - top;
-            if (x >= width || y >= height || x + box.width * ratio <= 0 || y + box.height * ratio <= 0)
+            const across = box.width * ratio, down = box.height * ratio;
+            if (x >= width || y >= height || x + across <= 0 || y + down <= 0)
                 continue;
             const size = parseFloat(style.fontSize) * ratio;
-            context.font = `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`;
-            context.fillStyle = style.color;
             const centred = label.classList.contains('centred');
-            context.textBaseline = centred ? 'middle' : 'top';
-            context.textAlign = label.classList.contains('top-left') ? 'left'
+            const align = label.classList.contains('top-left') ? 'left'
                 : label.classList.contains('right-centred') ? 'right' : 'center';
-            const across = context.textAlign === 'left' ? x
-                : context.textAlign === 'right' ? x + box.width * ratio : x + box.width * ratio / 2;
-            context.fillText(label.textContent, across, centred ? y + box.height * ratio / 2 : y);
+            shown.set(label, {
+                text: label.textContent,
+                font: `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`,
+                colour: style.color,
+                baseline: centred ? 'middle' : 'top',
+                align,
+                x: align === 'left' ? x : align === 'right' ? x + across : x + across / 2,
+                y: centred ? y + down / 2 : y,
+                // Letters overhang their box a little: an italic's slant, a descender.
+                reach: [Math.floor(x - size), Math.floor(y - size / 2), Math.ceil(across + 2 * size),
+                        Math.ceil(down + size)],
+            });
         }
-        return context.getImageData(0, 0, width, height).data;
+        return shown;
+    }
+
+    // The fonts the captions use, loaded: laid out once, the page asks for them.
+    fontsLoaded() {
+        void this.client.offsetHeight;
+        return document.fonts.ready;
     }
 
     // A file the page made, downloaded under its name.
