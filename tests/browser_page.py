@@ -759,9 +759,7 @@ class PageInEnglish(PageTest):
         self.assertEqual(self.severe_log(), [])
 
     def test_the_picture_is_saved_with_its_captions_named_for_the_case(self):
-        folder = tempfile.mkdtemp()
-        self.addCleanup(shutil.rmtree, folder)
-        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        folder = self.downloads_into()
         self.open("?zoom=1&start&amplituda-2=0&amplituda-3=0")
         time.sleep(1)
         self.button("Stop").click()
@@ -789,6 +787,79 @@ class PageInEnglish(PageTest):
                  if picture.getpixel((x, y)) != canvas.getpixel((x + left, y))]
         self.assertGreater(len(title), 50)
         self.assertEqual(self.severe_log(), [])
+
+    def downloads_into(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        return folder
+
+    def test_the_animation_is_made_out_of_sight_and_saved_named_for_the_case(self):
+        folder = self.downloads_into()
+        self.open("?zoom=1&start")
+        time.sleep(0.5)
+        self.button("Spremi animaciju").click()
+        # While it is made: how far it is, and the button that made it disabled.
+        progress = lambda: self.driver.execute_script(
+            "const said = document.getElementById('making-text');"
+            "return said && [said.textContent, document.querySelector('#saving > button:nth-of-type(2)').disabled]")
+        self.assertTrue(wait_for(lambda: progress() is not None, step=0.01))
+        text, disabled = progress() or ["Sprema se animacija: 100 %", True]
+        self.assertRegex(text, r"^Sprema se animacija: \d+ %$")
+        self.assertTrue(disabled)
+        path = os.path.join(folder, "vornelik-simetricni.gif")
+        self.assertTrue(wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, seconds=30))
+        self.assertTrue(wait_for(lambda: progress() is None))
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('iframe').length"), 0)
+        self.assertTrue(self.button("Spremi animaciju").is_enabled())
+        time.sleep(0.3)
+        with Image.open(path) as gif:
+            # A pass of two periods at 60 frames a second, every second frame a picture, looping.
+            self.assertEqual((gif.size, gif.n_frames, gif.info.get("loop")), ((753 - 4300 // 15, 561), 360, 0))
+            delays, pictures = [], {}
+            for index in range(gif.n_frames):
+                gif.seek(index)
+                delays.append(gif.info["duration"])
+                if index in (45, gif.n_frames - 1):
+                    pictures[index] = gif.convert("RGB")
+        self.assertGreaterEqual(min(delays), 20)
+        self.assertLess(abs(sum(delays) - 12000), 1200)
+
+        # The locus as far as each picture's frame reached: picture k shows the angles up to 2k.
+        def dot_at(picture, degrees):
+            theta = math.radians(degrees)
+            x = round((6960 + 1875 * math.cos(theta)) / 15) - 4300 // 15
+            y = round((6500 - 1875 * math.sin(theta)) / 15)
+            return any(picture.getpixel((x + dx, y + dy)) == BLACK for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+        self.assertEqual([dot_at(pictures[45], degrees) for degrees in (10, 60, 150, 270)], [True, True, False, False])
+        self.assertTrue(all(dot_at(pictures[359], degrees) for degrees in range(0, 360, 15)))
+        self.assertEqual(self.severe_log(), [])
+
+    def test_an_animation_given_up_or_refused_saves_nothing(self):
+        folder = self.downloads_into()
+        self.open("?zoom=1&duljina=5&val&presjek")
+        making = lambda: self.driver.find_elements(By.ID, "making")
+        self.button("Spremi animaciju").click()
+        # Given up as soon as it shows, long before a pass of five periods is made.
+        cancel = ("const cancel = document.querySelector('#making button');"
+                  "if (cancel) cancel.click(); return cancel && cancel.textContent;")
+        clicked = []
+        self.assertTrue(wait_for(lambda: clicked.append(self.driver.execute_script(cancel)) or clicked[-1], step=0.01))
+        self.assertEqual(clicked[-1], "Odustani")
+        self.assertTrue(wait_for(lambda: not making()))
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('iframe').length"), 0)
+        self.assertTrue(self.button("Spremi animaciju").is_enabled())
+
+        # A field the page could not read is refused by the page that makes it, and said.
+        self.type_into("Amplituda faze 1", "abc")
+        self.button("Spremi animaciju").click()
+        alert = lambda: self.driver.execute_script(
+            "const said = document.querySelector('#making [role=alert]'); return said && said.textContent")
+        self.assertTrue(wait_for(lambda: alert()))
+        self.assertEqual(alert(), "Animacija nije spremljena: amplituda-1=abc: not a number (accepted: 0 to 10)")
+        self.assertTrue(self.button("Spremi animaciju").is_enabled())
+        time.sleep(2)
+        self.assertEqual(os.listdir(folder), [])
 
     def test_pause_and_step_hold_the_picture_and_go_on(self):
         self.open("?zoom=1&start")
@@ -1231,8 +1302,9 @@ class PageOnPhonesAndTablets(PageTest):
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
         # The menu, a language, the projector, the views, the cases with their rotor's links, the
-        # pole pairs, the pause and the step, the rotor's pushes, saving the picture.
-        self.assertEqual(len(heights), 3 + 1 + 1 + 4 + 8 + 1 + 2 + 2 + 1)
+        # pole pairs, the pause and the step, the rotor's pushes, saving the picture and the
+        # animation.
+        self.assertEqual(len(heights), 3 + 1 + 1 + 4 + 8 + 1 + 2 + 2 + 2)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

@@ -435,8 +435,8 @@ class Page {
         this.named.get(name).style.color = cssColour(colour);
     }
 
-    // What saves the picture and the animation: buttons after the cases; while an animation is
-    // made, how far it is, and a button that gives it up.
+    // What saves the picture and the animation: buttons after the cases. While an animation is
+    // made, how far it is and a button that gives it up stand after them.
     addSaveCommands(picture, animation, cancel) {
         const saving = document.getElementById('saving');
         const button = (caption, event) => {
@@ -449,17 +449,14 @@ class Page {
         };
         button(picture, events.savePicture);
         this.animationButton = button(animation, events.saveAnimation);
-        const making = document.getElementById('making');
-        making.querySelector('button').textContent = cancel;
-        making.querySelector('button').addEventListener('click', () => this.endAnimation(''));
-        saving.append(making);
+        this.cancelCaption = cancel;
         window.addEventListener('message', (event) => {
             if (!this.maker || event.source !== this.maker.contentWindow || event.origin !== location.origin)
                 return;
             const { vornelik: what, text, done, bytes } = event.data;
             if (what === 'progress') {
-                making.querySelector('progress').value = done;
-                making.querySelector('span').textContent = text;
+                this.making.querySelector('progress').value = done;
+                this.making.querySelector('span').textContent = text;
             } else if (what === 'made') {
                 this.download(text, bytes, 'image/gif');
                 this.endAnimation('');
@@ -483,29 +480,45 @@ class Page {
         maker.style.left = `${-width - 100}px`;
         maker.src = `${location.pathname}?${query}`;
         this.maker = maker;
-        const making = document.getElementById('making');
-        making.querySelector('progress').value = 0;
-        making.querySelector('span').textContent = text;
-        making.hidden = false;
+
+        const making = document.createElement('span');
+        making.id = 'making';
+        const progress = document.createElement('progress');
+        progress.max = 1;
+        progress.value = 0;
+        const said = document.createElement('span');
+        said.id = 'making-text';
+        said.textContent = text;
+        progress.setAttribute('aria-labelledby', said.id);
+        const cancel = document.createElement('button');
+        cancel.type = 'button';
+        cancel.textContent = this.cancelCaption;
+        cancel.addEventListener('click', () => this.endAnimation(''));
+        making.append(progress, ' ', said, ' ', cancel);
+        document.getElementById('saving').append(making);
+        this.making = making;
         this.animationButton.disabled = true;
         document.body.append(maker);
     }
 
     // Made, failed or given up: the frame goes, and with it the program in it; a failure is said
-    // where the progress was.
+    // where the progress was, until the next animation.
     endAnimation(failure) {
         if (this.maker)
             this.maker.remove();
         this.maker = null;
-        const making = document.getElementById('making');
-        making.querySelector('progress').hidden = !!failure;
-        making.querySelector('button').hidden = !!failure;
-        making.querySelector('span').textContent = failure;
-        if (failure)
-            making.querySelector('span').setAttribute('role', 'alert');
-        else
-            making.querySelector('span').removeAttribute('role');
-        making.hidden = !failure;
+        if (this.making) {
+            if (failure) {
+                this.making.querySelector('progress').remove();
+                this.making.querySelector('button').remove();
+                const said = this.making.querySelector('span');
+                said.textContent = failure;
+                said.setAttribute('role', 'alert');
+            } else {
+                this.making.remove();
+                this.making = null;
+            }
+        }
         if (this.animationButton)
             this.animationButton.disabled = false;
     }

@@ -5,9 +5,11 @@
 // Firefox ESR, headless, driven over WebDriver BiDi by puppeteer-core. Firefox's language is set
 // to Croatian. Usage: node firefox_page.mjs SITE_DIR MODULES_DIR, the second the folder where
 // setup.sh installed the lockfile's packages. Prints 'N passed, N failed'.
-import { readFile } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
-import { resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 
 import { serve } from './site_server.mjs';
 
@@ -130,6 +132,44 @@ try {
     await sleep(500);
     const still = await page.evaluate(() => document.querySelector('canvas').toDataURL());
     check('the pause holds the picture', held === still);
+
+    // "Spremi sliku" and "Spremi animaciju" download their files, named for the case: the page
+    // hands each to a link with its name, whose bytes are kept here instead. The GIF, made in a copy of
+    // the page out of sight, is read by Pillow.
+    await open('?zoom=1&amplituda-2=0&amplituda-3=0');
+    await page.evaluate(() => {
+        window.saved = [];
+        const blobs = new Map();
+        const createObjectURL = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+            const url = createObjectURL(blob);
+            blobs.set(url, blob);
+            return url;
+        };
+        HTMLAnchorElement.prototype.click = function () {
+            blobs.get(this.href).arrayBuffer()
+                .then((bytes) => window.saved.push([this.download, Array.from(new Uint8Array(bytes))]));
+        };
+    });
+    await (await button('Spremi sliku')).click();
+    await (await button('Spremi animaciju')).click();
+    const savedBoth = await waitFor(() => page.evaluate(() => window.saved.length === 2), 30);
+    const saved = await page.evaluate(() => window.saved);
+    check('both are saved, named for the case', savedBoth
+          && JSON.stringify(saved.map(([name]) => name).sort()) === '["vornelik-jedna-faza.gif","vornelik-jedna-faza.png"]',
+          JSON.stringify(saved.map(([name, bytes]) => [name, bytes.length])));
+    const folder = await mkdtemp(join(tmpdir(), 'vornelik-'));
+    try {
+        const [, gifBytes] = saved.find(([name]) => name.endsWith('.gif')) || [null, []];
+        await writeFile(join(folder, 'pass.gif'), Buffer.from(gifBytes));
+        const read = execFileSync('/usr/bin/python3', ['-c', 'import sys; from PIL import Image; '
+            + 'gif = Image.open(sys.argv[1]); print(gif.size, gif.n_frames, gif.info.get("loop"))',
+                                                       join(folder, 'pass.gif')]).toString().trim();
+        check('the GIF holds the pass, looping', read === '(467, 561) 360 0', read);
+    } finally {
+        await rm(folder, { recursive: true });
+    }
+    check('and the page made no error', errors.length === 0, errors.join('; '));
 
     // Exit leaves the ended line.
     await (await button('Exit')).click();
