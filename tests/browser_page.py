@@ -706,7 +706,7 @@ class PageInEnglish(PageTest):
         self.assertEqual(self.severe_log(), [])
 
     def test_the_rotor_runs_a_step_a_frame_as_the_model_says(self):
-        # The model as the README states it, worked out here on its own: Kloss's curve, J and b.
+        # The model as docs/using.md states it, worked out here on its own: Kloss's curve, J and b.
         def kloss(slip):
             return 0 if slip == 0 else 2 / (slip / 0.3 + 0.3 / slip)
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real window under Xvfb (1280 × 1024) with openbox: stopped, then after most
 # of a pass of the default fields, and a small copy of the second with the layout alone for the
-# README (docs/vornelik.png); then the two views, each cut to what it shows
+# docs/using.md (docs/vornelik.png); then the two views, each cut to what it shows
 # (docs/components.png, docs/wave.png), and the cross-section of a two-pole and of a four-pole
 # machine (docs/cross-section.png, docs/cross-section-p2.png), and a rotor running up in the
 # single phase's field after a push (docs/rotor.png). Usage: tools/screenshots.sh [output folder]
