@@ -833,6 +833,28 @@ class PageInEnglish(PageTest):
             return any(picture.getpixel((x + dx, y + dy)) == BLACK for dx in (-1, 0, 1) for dy in (-1, 0, 1))
         self.assertEqual([dot_at(pictures[45], degrees) for degrees in (10, 60, 150, 270)], [True, True, False, False])
         self.assertTrue(all(dot_at(pictures[359], degrees) for degrees in range(0, 360, 15)))
+
+        # The browser's own decoder reads the same pictures.
+        with open(path, "rb") as file:
+            encoded = base64.b64encode(file.read()).decode()
+        decoded = self.driver.execute_async_script("""
+            const [encoded, index, done] = arguments;
+            const data = Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));
+            const decoder = new ImageDecoder({ data, type: 'image/gif' });
+            decoder.tracks.ready.then(() => decoder.decode({ frameIndex: index })).then(({ image }) => {
+                const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0);
+                const rgb = context.getImageData(0, 0, canvas.width, canvas.height).data
+                    .filter((value, i) => i % 4 !== 3);
+                let text = '';
+                for (let at = 0; at < rgb.length; at += 8192)
+                    text += String.fromCharCode(...rgb.subarray(at, at + 8192));
+                done([decoder.tracks.selectedTrack.frameCount, canvas.width, canvas.height, btoa(text)]);
+            }).catch((error) => done([String(error)]));
+        """, encoded, 359)
+        self.assertEqual(decoded[:3], [360, *pictures[359].size], decoded[:3])
+        self.assertEqual(base64.b64decode(decoded[3]), pictures[359].tobytes())
         self.assertEqual(self.severe_log(), [])
 
     def test_an_animation_given_up_or_refused_saves_nothing(self):
