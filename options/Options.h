@@ -72,8 +72,8 @@ inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
     "speed. The drawing's context menu changes it in the window.";
 inline constexpr std::string_view languageMeaning =
-    "The language of the window's texts and of what a screen reader hears: hr (Croatian, the default) or en "
-    "(English), or system: the desktop's own where Vornelik has it, else Croatian; numbers then take that "
+    "The language of the window's texts and of what a screen reader hears: hr (Croatian, the default), en "
+    "(English), de (German), es (Spanish) or fr (French), or system: the desktop's own where Vornelik has it, else Croatian; numbers then take that "
     "language's format.";
 // The value of --language that takes the desktop's language, as the desktop entry's actions do.
 inline constexpr std::string_view systemLanguage = "system";
@@ -109,7 +109,7 @@ Reading readField(const FieldOption &option, std::string_view value, const Numbe
 Reading readZoom(std::string_view value, ZoomRequest &zoom);
 // A whole number of pole pairs the cross-section can show.
 Reading readPolePairs(std::string_view value, ViewSwitches &views);
-// A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en)".
+// A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en, de, es, fr)".
 Reading readLanguage(std::string_view value, OpeningState &opening);
 std::string languageAccepted();
 // The language of a locale's name ("en_GB.UTF-8", "hr-HR", "en") where the program has a catalogue

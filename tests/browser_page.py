@@ -1024,8 +1024,8 @@ class PageInEnglish(PageTest):
         self.assertEqual(self.severe_log(), [])
 
     def test_an_unknown_language_is_refused(self):
-        for query, line in (("lang=de", "lang=de: unknown language (accepted: hr, en)"),
-                            ("lang", "lang: missing value (accepted: hr, en)")):
+        for query, line in (("lang=it", "lang=it: unknown language (accepted: hr, en, de, es, fr)"),
+                            ("lang", "lang: missing value (accepted: hr, en, de, es, fr)")):
             with self.subTest(query=query):
                 self.open("?" + query)
                 self.assertEqual(self.driver.find_element(By.ID, "message").text, line)

@@ -4,6 +4,7 @@
 #include "numbers/NumberRules.h"
 #include "options/Options.h"
 #include "commandline/CommandLine.h"
+#include "text/Catalogue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -35,6 +36,8 @@ private slots:
     void classicCasesShowTheDesktopActionsViews();
     void classicCasesAreTheDesktopActions_data();
     void classicCasesAreTheDesktopActions();
+    void theDesktopActionsSpeakEveryLanguage_data();
+    void theDesktopActionsSpeakEveryLanguage();
 };
 
 Q_DECLARE_METATYPE(ViewSwitches)
@@ -389,6 +392,42 @@ void AddressQueryTest::classicCasesAreTheDesktopActions()
     QCOMPARE(fieldTexts(page.opening), fieldTexts(desktop.opening));
     QCOMPARE(page.opening.zoom.fit, desktop.opening.zoom.fit);
     QCOMPARE(page.opening.start, desktop.opening.start);
+}
+
+void AddressQueryTest::theDesktopActionsSpeakEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (std::string_view code : Catalogue::languages()) {
+        if (code != "hr")
+            QTest::newRow(std::string(code).c_str()) << QString::fromLatin1(code.data(), qsizetype(code.size()));
+    }
+}
+
+// Each action of the desktop entry is named, in every language of the catalogue, as the page
+// names its case.
+void AddressQueryTest::theDesktopActionsSpeakEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFile entry(QStringLiteral(DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList names;
+    const QString key = QStringLiteral("Name[%1]=").arg(language);
+    bool inAction = false;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            inAction = line.startsWith(QStringLiteral("[Desktop Action "));
+        else if (inAction && line.startsWith(key))
+            names << line.mid(key.size());
+    }
+    struct Chosen
+    {
+        explicit Chosen(const QString &code) { Catalogue::choose(code.toStdString()); }
+        ~Chosen() { Catalogue::choose("hr"); }
+    } chosen(language);
+    QStringList expected;
+    for (const Options::ClassicCase &classic : Options::classicCases())
+        expected << QString::fromStdString(Catalogue::tr(classic.name));
+    QCOMPARE(names, expected);
 }
 
 QTEST_GUILESS_MAIN(AddressQueryTest)

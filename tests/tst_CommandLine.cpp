@@ -362,9 +362,11 @@ void CommandLineTest::languages_data()
         << QStringList{"--language", "en", "--amplituda-1", "7.5"} << "" << "en" << "7.5";
     QTest::newRow("Croatian asked for, numbers with a comma")
         << QStringList{"--amplituda-1", "7.5", "--language", "hr"} << "" << "hr" << "7,5";
-    QTest::newRow("unknown") << QStringList{"--language", "de"}
-                             << "vornelik: --language de: unknown language (accepted: hr, en)" << "" << "";
-    QTest::newRow("missing") << QStringList{"--language"} << "vornelik: --language: missing value (accepted: hr, en)"
+    QTest::newRow("German, numbers with a comma")
+        << QStringList{"--language", "de", "--amplituda-1", "7.5"} << "" << "de" << "7,5";
+    QTest::newRow("unknown") << QStringList{"--language", "it"}
+                             << "vornelik: --language it: unknown language (accepted: hr, en, de, es, fr)" << "" << "";
+    QTest::newRow("missing") << QStringList{"--language"} << "vornelik: --language: missing value (accepted: hr, en, de, es, fr)"
                              << "" << "";
 }
 
@@ -396,7 +398,10 @@ void CommandLineTest::theDesktopsLanguage_data()
     QTest::newRow("Croatian") << "hr_HR" << "hr";
     QTest::newRow("a browser's tag") << "hr-HR" << "hr";
     QTest::newRow("with a modifier") << "en_US@euro" << "en";
-    QTest::newRow("one Vornelik does not have") << "de_DE.UTF-8" << "";
+    QTest::newRow("Austrian German") << "de_AT.UTF-8" << "de";
+    QTest::newRow("a Mexican browser") << "es-MX" << "es";
+    QTest::newRow("Swiss French") << "fr_CH" << "fr";
+    QTest::newRow("one Vornelik does not have") << "it_IT.UTF-8" << "";
     QTest::newRow("the plain C locale") << "C.UTF-8" << "";
     QTest::newRow("none") << "" << "";
 }

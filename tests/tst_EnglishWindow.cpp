@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
-// The window in English at zoom 1: every caption fits the box and font of the layout, measured
-// with the fonts the window draws it in; the Croatian window is the specified one.
+// The window in each language but its own at zoom 1: every caption fits the box and font of the
+// layout, measured with the fonts the window draws it in; the Croatian window is the specified one.
 class EnglishWindowTest : public QObject
 {
     Q_OBJECT
@@ -44,29 +44,37 @@ QString overflow(const QFont &font, const QString &text, QSize box)
 
 void EnglishWindowTest::captionsFitTheirBoxes_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
+    QStringList names;
     for (const VornelikLayout::LabelSpec &entry : VornelikLayout::labels()) {
         if (*entry.caption)
-            QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+            names << QString::fromLatin1(entry.name);
     }
     for (const VornelikLayout::ViewLabelSpec &entry : VornelikLayout::viewLabels())
-        QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+        names << QString::fromLatin1(entry.name);
     for (const VornelikLayout::ButtonSpec &entry : VornelikLayout::buttons())
-        QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+        names << QString::fromLatin1(entry.name);
     // The phase labels, with the captions the animation gives them.
-    const char *phases[] = {"Label7(6)", "Label7(7)", "Label7(8)", "Label7(9)", "Label7(10)", "Label7(11)"};
-    for (const char *name : phases)
-        QTest::newRow(name) << QString::fromLatin1(name);
+    names << "Label7(6)" << "Label7(7)" << "Label7(8)" << "Label7(9)" << "Label7(10)" << "Label7(11)";
+    for (std::string_view code : Catalogue::languages()) {
+        if (code == "hr")
+            continue;
+        const QString language = QString::fromLatin1(code.data(), qsizetype(code.size()));
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(language + u' ' + name)) << language << name;
+    }
 }
 
 void EnglishWindowTest::captionsFitTheirBoxes()
 {
+    QFETCH(QString, language);
     QFETCH(QString, name);
-    struct English
+    struct Chosen
     {
-        English() { Catalogue::choose("en"); }
-        ~English() { Catalogue::choose("hr"); }
-    } english;
+        explicit Chosen(const QString &code) { Catalogue::choose(code.toStdString()); }
+        ~Chosen() { Catalogue::choose("hr"); }
+    } chosen(language);
     NoHandlers handlers;
     Vornelik window(handlers);
     const char *phaseCaptions[] = {"Faza A", "Faza B", "Faza C", "Os faze A", "Os faze B", "Os faze C"};
