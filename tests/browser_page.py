@@ -1023,6 +1023,29 @@ class PageInEnglish(PageTest):
                          ["Balanced three-phase system", "Reversed phase sequence"])
         self.assertEqual(self.severe_log(), [])
 
+    def test_each_language_by_its_own_name(self):
+        # Each link names its language in itself; the page then writes numbers in its format.
+        languages = (
+            ("de", "Deutsch", "Diagrammlänge in Perioden (0-5)", "2,5", "Symmetrisches Drehstromsystem"),
+            ("es", "Español", "Longitud en periodos (0-5)", "2,5", "Sistema trifásico equilibrado"),
+            ("fr", "Français", "Durée en périodes (0-5)", "2,5", "Système triphasé équilibré"),
+        )
+        self.open("?zoom=1&duljina=2.5")
+        self.assertEqual([link.text for link in self.driver.find_elements(By.CSS_SELECTOR, "#languages a")],
+                         ["English", "Deutsch", "Español", "Français"])
+        for code, name, caption, length, first_case in languages:
+            with self.subTest(code):
+                self.open("?zoom=1&duljina=2.5")
+                self.driver.find_element(By.XPATH, f"//*[@id='languages']//a[normalize-space()='{name}']").click()
+                self.assertTrue(wait_for(lambda: self.driver.execute_script(
+                    "return document.documentElement.lang === arguments[0]"
+                    " && !document.getElementById('window').hidden", code)))
+                self.assertEqual(self.driver.execute_script("return location.search"), f"?zoom=1&duljina=2.5&lang={code}")
+                self.assertEqual(self.field(caption).get_attribute("value"), length)
+                self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "nav a")[0].text, first_case)
+                self.assertIn("Hrvatski", [link.text for link in self.driver.find_elements(By.CSS_SELECTOR, "#languages a")])
+                self.assertEqual(self.severe_log(), [])
+
     def test_an_unknown_language_is_refused(self):
         for query, line in (("lang=it", "lang=it: unknown language (accepted: hr, en, de, es, fr)"),
                             ("lang", "lang: missing value (accepted: hr, en, de, es, fr)")):

@@ -78,12 +78,22 @@ def on_description(event):
     announced.append((event.source.name, event.source.description))
 
 
-def start_program(program, *arguments):
-    """The AT-SPI bus, and the program on it with accessibility on."""
+def start_bus():
+    """The AT-SPI bus."""
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(1)
+    return bus
+
+
+def start_vornelik(program, *arguments):
+    """The program on the bus, with accessibility on."""
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    return bus, subprocess.Popen([program, *arguments], env=environment)
+    return subprocess.Popen([program, *arguments], env=environment)
+
+
+def start_program(program, *arguments):
+    """The AT-SPI bus, and the program on it with accessibility on."""
+    return start_bus(), start_vornelik(program, *arguments)
 
 
 def main(program):

@@ -1,20 +1,32 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Vornelik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What a screen reader hears of Vornelik in English, read through AT-SPI as Orca would read it.
+"""What a screen reader hears of Vornelik in English and in German, read through AT-SPI as Orca
+would read it.
 
-Run as screen_reader.py is: starts the program with --language en, finds the drawing and a field
-by their English names, puts a value out of range into the field, presses Start, and reads the
-warning box. Prints 'N passed, N failed'.
+Run as screen_reader.py is: for each language, starts the program with --language, finds the
+drawing and a field by their names in it, puts a value out of range into the field, presses Start,
+and reads the warning box. Prints 'N passed, N failed'.
 """
 import sys
 
 import pyatspi
 
-from screen_reader import check, find, results, start_program, vornelik_application, wait_for
+from screen_reader import check, find, results, start_bus, start_vornelik, vornelik_application, wait_for
 
-DRAWING = "Diagram of the resultant MMF"
-CIRCLE = "Locus of the resultant MMF: a circle of radius 15, turning counter-clockwise."
+# What each language's window says: its drawing's name and description, the first amplitude's
+# caption, the Start button, and the warning's title and text.
+LANGUAGES = [
+    {"code": "en", "drawing": "Diagram of the resultant MMF",
+     "circle": "Locus of the resultant MMF: a circle of radius 15, turning counter-clockwise.",
+     "amplitude": "Phase 1 amplitude", "start": "Start", "title": "Invalid value entered!",
+     "warning": "Choose an amplitude between 0 and 10!"},
+    {"code": "de", "drawing": "Diagramm der resultierenden Durchflutung",
+     "circle": "Ortskurve der resultierenden Durchflutung: ein Kreis mit dem Radius 15, "
+               "der sich gegen den Uhrzeigersinn dreht.",
+     "amplitude": "Amplitude Strang 1", "start": "Start", "title": "Ungültiger Wert eingegeben!",
+     "warning": "Wählen Sie eine Amplitude zwischen 0 und 10!"},
+]
 
 
 def texts_below(node):
@@ -34,49 +46,58 @@ def texts_below(node):
     return found
 
 
-def warning_box(application):
+def warning_box(application, title):
     for child in application:
-        if child is not None and child.name == "Invalid value entered!":
+        if child is not None and child.name == title:
             return child
     return None
 
 
-def main(program):
-    bus, vornelik = start_program(program, "--language", "en")
+def hear(program, language):
+    """What the program started in a language says, on the bus that is running."""
+    code = language["code"]
+    vornelik = start_vornelik(program, "--language", code)
     try:
         wait_for(lambda: vornelik_application() is not None)
         application = vornelik_application()
         check("the program shows up for assistive technology", application is not None)
         if application is None:
             return
-        wait_for(lambda: find(application, DRAWING) is not None)
-        drawing = find(application, DRAWING)
-        check("the drawing area is found by its English name", drawing is not None)
+        wait_for(lambda: find(application, language["drawing"]) is not None)
+        drawing = find(application, language["drawing"])
+        check(f"{code}: the drawing area is found by its name", drawing is not None)
         if drawing is None:
             return
-        check("its description tells the locus in English", drawing.description == CIRCLE, drawing.description)
+        check(f"{code}: its description tells the locus", drawing.description == language["circle"],
+              drawing.description)
 
-        amplitude = find(application, "Phase 1 amplitude", pyatspi.ROLE_TEXT)
-        start = find(application, "Start", pyatspi.ROLE_PUSH_BUTTON)
-        check("the field of phase 1 speaks its English caption", amplitude is not None)
+        amplitude = find(application, language["amplitude"], pyatspi.ROLE_TEXT)
+        start = find(application, language["start"], pyatspi.ROLE_PUSH_BUTTON)
+        check(f"{code}: the field of phase 1 speaks its caption", amplitude is not None)
         if amplitude is None or start is None:
             return
         amplitude.queryEditableText().setTextContents("12")
         start.queryAction().doAction(0)
-        wait_for(lambda: warning_box(vornelik_application()) is not None)
-        box = warning_box(vornelik_application())
-        check("the warning's title is English", box is not None)
+        wait_for(lambda: warning_box(vornelik_application(), language["title"]) is not None)
+        box = warning_box(vornelik_application(), language["title"])
+        check(f"{code}: the warning's title is in the language", box is not None)
         if box is None:
             return
         heard = " ".join(texts_below(box))
-        check("the warning says what to choose, in English", "Choose an amplitude between 0 and 10!" in heard, heard)
+        check(f"{code}: the warning says what to choose", language["warning"] in heard, heard)
     finally:
         vornelik.terminate()
         vornelik.wait(10)
-        bus.terminate()
+        # Until it has left the bus, the next program's application would not be told from it.
+        wait_for(lambda: vornelik_application() is None)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    bus = start_bus()
+    try:
+        for row in LANGUAGES:
+            hear(sys.argv[1], row)
+    finally:
+        bus.terminate()
     print(f"{results['passed']} passed, {results['failed']} failed")
     sys.exit(1 if results["failed"] else 0)
