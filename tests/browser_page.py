@@ -968,7 +968,7 @@ class PageInEnglish(PageTest):
                     picture_right = self.canvas().rect["x"] + 753 * self.zoom()
                     targets = self.driver.find_elements(By.CSS_SELECTOR,
                                                         "#languages a, #views input, #views select, nav a")
-                    self.assertEqual(len(targets), 1 + 4 + 1 + 8)  # a language, the views, p, the cases
+                    self.assertEqual(len(targets), 4 + 4 + 1 + 8)  # the other languages, the views, p, the cases
                     for target in targets:
                         rect = target.rect
                         self.assertLessEqual(rect["x"] + rect["width"], viewport[0] + 1, target.text)
@@ -1346,10 +1346,10 @@ class PageOnPhonesAndTablets(PageTest):
             "return Array.from(document.querySelectorAll("
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
-        # The menu, a language, the projector, the views, the cases with their rotor's links, the
-        # pole pairs, the pause and the step, the rotor's pushes, saving the picture and the
-        # animation.
-        self.assertEqual(len(heights), 3 + 1 + 1 + 4 + 8 + 1 + 2 + 2 + 2)
+        # The menu, the other languages, the projector, the views, the cases with their rotor's
+        # links, the pole pairs, the pause and the step, the rotor's pushes, saving the picture and
+        # the animation.
+        self.assertEqual(len(heights), 3 + 4 + 1 + 4 + 8 + 1 + 2 + 2 + 2)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

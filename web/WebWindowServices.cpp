@@ -672,18 +672,17 @@ void WebWindowServices::recordPass(Module1 &module)
     // The page that waits for the file is told how far it is, and given the browser, a few times a
     // second: its own animation and its Cancel run on meanwhile.
     auto told = std::chrono::steady_clock::now();
-    const PassRecorder recorder{{device.width, device.height}, [&](std::vector<std::uint8_t> &rgb) { composePicture(device, rgb); },
-                                [&](int drawn, int frames) {
-                                    const auto now = std::chrono::steady_clock::now();
-                                    if (now - told >= std::chrono::milliseconds(50)) {
-                                        told = now;
-                                        Browser::animationProgress(progressText(100 * drawn / frames),
-                                                                   double(drawn) / frames);
-                                    }
-                                    return true;
-                                }};
-    const std::optional<std::string> file = animatedPass(module, displayRefresh, recorder);
-    Browser::animationMade(Options::savedName(texts, NumberSeparators::ofUser()) + ".gif", *file);
+    PassRecorder recorder{{device.width, device.height}};
+    recorder.picture = [&](std::vector<std::uint8_t> &rgb) { composePicture(device, rgb); };
+    recorder.progress = [&](int drawn, int frames) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - told >= std::chrono::milliseconds(50)) {
+            told = now;
+            Browser::animationProgress(progressText(100 * drawn / frames), double(drawn) / frames);
+        }
+    };
+    const std::string file = animatedPass(module, displayRefresh, recorder);
+    Browser::animationMade(Options::savedName(texts, NumberSeparators::ofUser()) + ".gif", file);
 }
 
 void WebWindowServices::AnimationStarted()

@@ -292,7 +292,9 @@ class Page {
         link.lang = code;
         link.hreflang = code;
         link.textContent = name;
-        document.getElementById('languages').append(link);
+        // A space between them, where a narrow column breaks the line.
+        const languages = document.getElementById('languages');
+        languages.append(...(languages.childNodes.length ? [' ', link] : [link]));
         this.languageLinks.push({ link, code });
         this.followAddress();
     }
@@ -418,7 +420,7 @@ class Page {
         const item = document.createElement('span');
         item.className = 'projector';
         item.append(box, label);
-        document.getElementById('languages').append(item);
+        document.getElementById('languages').append(' ', item);
         this.projectorSwitch = box;
         this.followAddress();
     }
