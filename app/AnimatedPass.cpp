@@ -9,8 +9,7 @@
 
 #include <algorithm>
 
-std::optional<std::string> animatedPass(Module1 &module, std::chrono::nanoseconds refresh,
-                                        const PassRecorder &recorder)
+std::string animatedPass(Module1 &module, std::chrono::nanoseconds refresh, const PassRecorder &recorder)
 {
     module.Start_Click(0);
     module.animationPass();
@@ -23,8 +22,7 @@ std::optional<std::string> animatedPass(Module1 &module, std::chrono::nanosecond
         if ((frame - 1) % pacing.step == 0) {
             recorder.picture(rgb);
             gif.addFrame(rgb, pacing.hundredths(pictures++));
-            if (!recorder.progress(frame, frames))
-                return std::nullopt;
+            recorder.progress(frame, frames);
         }
         if (frame == frames)
             break;

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,12 @@ class Module1;
 // One pass of the animation as a GIF that loops, at the pace of a display refreshed every
 // `refresh`: the module, started up on its window, is started and draws every frame of the pass;
 // at the frames the GIF keeps, `picture` puts the window's picture as it shows, RGB rows of
-// `size`, into the buffer it is given, the same at every frame. `progress` hears of the frames drawn and of the pass's frames after each picture, and
-// ends the pass early by answering false. The file, or nothing where the pass was ended.
+// `size`, into the buffer it is given, the same at every frame, and `progress` then hears of the
+// frames drawn and of the pass's frames. The file.
 struct PassRecorder
 {
     Size size;
     std::function<void(std::vector<std::uint8_t> &rgb)> picture;
-    std::function<bool(int drawn, int frames)> progress = [](int, int) { return true; };
+    std::function<void(int drawn, int frames)> progress = [](int, int) {};
 };
-std::optional<std::string> animatedPass(Module1 &module, std::chrono::nanoseconds refresh,
-                                        const PassRecorder &recorder);
+std::string animatedPass(Module1 &module, std::chrono::nanoseconds refresh, const PassRecorder &recorder);

@@ -36,7 +36,7 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
         const QImage first = services.shownPicture();
         const PassRecorder recorder{{first.width(), first.height()},
                                     [&services](std::vector<std::uint8_t> &rgb) { rgbRows(services.shownPicture(), rgb); }};
-        return writeWhole(path, *animatedPass(module, displayRefresh, recorder));
+        return writeWhole(path, animatedPass(module, displayRefresh, recorder));
     }
     module.Start_Click(0);
     module.animationPass();
