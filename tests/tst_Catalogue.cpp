@@ -141,6 +141,20 @@ void CatalogueTest::pluralsFollowTheLanguage_data()
     QTest::newRow("en 2") << "en" << "2" << en.arg("2 periods");
     QTest::newRow("en 1.5") << "en" << "1.5" << en.arg("1.5 periods");
     QTest::newRow("en 0") << "en" << "0" << en.arg("0 periods");
+    const QString de = QStringLiteral("Ein Durchlauf der Animation dauert %1 des Stroms.");
+    QTest::newRow("de 1") << "de" << "1" << de.arg("1 Periode");
+    QTest::newRow("de 2,5") << "de" << "2,5" << de.arg("2,5 Perioden");
+    const QString es = QStringLiteral("Una pasada de la animación dura %1 de la corriente.");
+    QTest::newRow("es 1") << "es" << "1" << es.arg("1 periodo");
+    QTest::newRow("es 0,5") << "es" << "0,5" << es.arg("0,5 periodos");
+    // French counts 0 and 1 singular, and a decimal by its whole part.
+    const QString fr = QStringLiteral("Un passage de l'animation dure %1 du courant.");
+    QTest::newRow("fr 0") << "fr" << "0" << fr.arg("0 période");
+    QTest::newRow("fr 1") << "fr" << "1" << fr.arg("1 période");
+    QTest::newRow("fr 2") << "fr" << "2" << fr.arg("2 périodes");
+    QTest::newRow("fr 1,5") << "fr" << "1,5" << fr.arg("1,5 période");
+    QTest::newRow("fr 0,25") << "fr" << "0,25" << fr.arg("0,25 période");
+    QTest::newRow("fr 2,5") << "fr" << "2,5" << fr.arg("2,5 périodes");
 }
 
 void CatalogueTest::pluralsFollowTheLanguage()

@@ -6,6 +6,7 @@
 #include "CatalogueData.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cctype>
 
 namespace Catalogue {
@@ -66,18 +67,25 @@ std::string filled(std::string_view text, std::initializer_list<Argument> argume
 }
 
 // The plural form of a number as written: a whole number by the language's rule; a decimal by
-// the same rule on its digits after the point, or the last form, as the language says.
+// the same rule on its digits after the point or before it, or the last form, as the language says.
 int pluralForm(const Language &language, std::string_view count)
 {
-    std::size_t end = count.size();
-    while (end > 0 && !std::isdigit(static_cast<unsigned char>(count[end - 1])))
-        --end;
-    std::size_t start = end;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(count[start - 1])))
-        --start;
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    // The last run of digits that ends before `end`: [start, end) of it.
+    const auto lastDigits = [&](std::size_t end) {
+        while (end > 0 && !isDigit(count[end - 1]))
+            --end;
+        std::size_t start = end;
+        while (start > 0 && isDigit(count[start - 1]))
+            --start;
+        return std::pair{start, end};
+    };
+    auto [start, end] = lastDigits(count.size());
     const bool decimal = start > 0 && count.substr(0, start).find_first_of("0123456789") != std::string_view::npos;
-    if (decimal && !language.decimalsByFraction)
+    if (decimal && language.decimals == Language::Decimals::Last)
         return language.pluralForms - 1;
+    if (decimal && language.decimals == Language::Decimals::Whole)
+        std::tie(start, end) = lastDigits(start);
     // Enough of the last digits for any rule, which looks at the last two or three.
     std::string_view digits = count.substr(start, end - start);
     if (digits.size() > 9)

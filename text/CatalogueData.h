@@ -25,7 +25,9 @@ struct Language
     std::string_view name; // in the language itself
     int pluralForms;
     int (*plural)(unsigned long n);
-    bool decimalsByFraction; // a decimal takes the form its digits after the point take; else the last
+    // The form a decimal takes: that of its digits after the point (Croatian), that of its whole
+    // part (French: 1,5 période), or the last (English: 1.5 periods).
+    enum class Decimals { Fraction, Whole, Last } decimals;
     std::array<std::string_view, 3> numberFormat; // decimal point, group separator, minus sign
     std::span<const Message> messages;
     const std::string_view *forms;

@@ -6,8 +6,8 @@
 Usage: po_to_cpp.py OUTPUT.cpp LANGUAGE.po...  The first catalogue is the program's own language,
 whose messages are the keys of all. Each header gives the language's plural rule (Plural-Forms,
 a C expression in n), its name (X-Language-Name), how decimals take their plural form
-(X-Decimal-Plurals: "fraction" applies the rule to the digits after the point, "other" takes the
-last form) and its number format (X-Number-Format: decimal point, group separator, minus sign).
+(X-Decimal-Plurals: "fraction" applies the rule to the digits after the point, "whole" to those
+before it, "other" takes the last form) and its number format (X-Number-Format: decimal point, group separator, minus sign).
 """
 import re
 import sys
@@ -89,7 +89,8 @@ def main():
             messages[key] = forms
         languages.append({"code": header["Language"], "name": header["X-Language-Name"],
                           "nplurals": int(plural.group(1)), "plural": plural.group(2),
-                          "fraction": header["X-Decimal-Plurals"] == "fraction", "numbers": numbers,
+                          "decimals": {"fraction": "Fraction", "whole": "Whole", "other": "Last"}[header["X-Decimal-Plurals"]],
+                          "numbers": numbers,
                           "messages": messages})
 
     lines = ["// Made by text/po_to_cpp.py from the catalogues; not to be edited.",
@@ -118,7 +119,7 @@ def main():
         code = language["code"]
         numbers = ", ".join(cpp_string(n) for n in language["numbers"])
         lines.append(f"    {{{cpp_string(code)}, {cpp_string(language['name'])}, {language['nplurals']}, plural_{code}, "
-                     f"{'true' if language['fraction'] else 'false'}, {{{numbers}}}, messages_{code}, forms_{code}}},")
+                     f"Language::Decimals::{language['decimals']}, {{{numbers}}}, messages_{code}, forms_{code}}},")
     lines.append("};")
     lines.append("")
     lines.append("std::span<const Language> all() { return languages; }")
