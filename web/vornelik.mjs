@@ -292,9 +292,7 @@ class Page {
         link.lang = code;
         link.hreflang = code;
         link.textContent = name;
-        // A space between them, where a narrow column breaks the line.
-        const languages = document.getElementById('languages');
-        languages.append(...(languages.childNodes.length ? [' ', link] : [link]));
+        document.getElementById('languages').append(link);
         this.languageLinks.push({ link, code });
         this.followAddress();
     }
@@ -380,6 +378,7 @@ class Page {
             this.push(events.polePairsChosen);
         });
         this.viewSwitches[viewIndex].parentElement.append(list);
+        this.viewSwitches[viewIndex].parentElement.classList.add('with-choices');
         this.polePairs = list;
         this.followAddress();
     }
@@ -420,7 +419,7 @@ class Page {
         const item = document.createElement('span');
         item.className = 'projector';
         item.append(box, label);
-        document.getElementById('languages').append(' ', item);
+        document.getElementById('languages').append(item);
         this.projectorSwitch = box;
         this.followAddress();
     }
