@@ -151,6 +151,17 @@ private:
     std::vector<std::pair<Colour, std::string>> m_runs;
 };
 
+// A family as a stack a renderer can fall back along: where the window's own font is missing (a
+// browser that does not ask fontconfig, say), the free one drawn like it, and then the kind.
+std::string familyStack(std::string_view family)
+{
+    if (family == "Comic Sans MS")
+        return "'Comic Sans MS', 'Comic Neue', cursive";
+    if (family == "Courier New")
+        return "'Courier New', 'Liberation Mono', monospace";
+    return "'" + std::string(family) + "'";
+}
+
 // A caption as text: its first line at the top of its box, placed as its alignment places it.
 std::string text(std::string_view caption, Rect twips, const Font &font, Alignment alignment, Colour colour,
                  Point origin)
@@ -170,7 +181,7 @@ std::string text(std::string_view caption, Rect twips, const Font &font, Alignme
     }
     if (alignment == Alignment::Centred || alignment == Alignment::RightCentred)
         y = (twips.top - origin.y + twips.height / 2.0) / twipsPerUnit + size * 0.35;
-    return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-family=\"" + escaped(font.family)
+    return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-family=\"" + escaped(familyStack(font.family))
         + "\" font-size=\"" + number(size) + "\"" + (font.bold ? " font-weight=\"bold\"" : "")
         + (font.italic ? " font-style=\"italic\"" : "") + " text-anchor=\"" + anchor + "\" fill=\""
         + cssColour(colour) + "\">" + escaped(caption) + "</text>\n";
