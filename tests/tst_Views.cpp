@@ -112,6 +112,19 @@ bool labelShown(const OpenedWindow &opened, const char *name)
     return opened.services.window()->findChild<QLabel *>(QString::fromLatin1(name))->isVisible();
 }
 
+// The GIF that "Spremi animaciju…" has the program write of the window as it stands, in
+// `folder`; empty where the program did not end with status 0.
+QString savedAnimation(OpenedWindow &opened, const QTemporaryDir &folder)
+{
+    opened.services.setExportingProgram(QStringLiteral(VORNELIK_PROGRAM));
+    const QString path = folder.filePath(QStringLiteral("prolaz.gif"));
+    QProcess *exporting = opened.services.startExport(path);
+    if (!exporting->waitForFinished(60000) || exporting->exitStatus() != QProcess::NormalExit
+        || exporting->exitCode() != 0)
+        return {};
+    return path;
+}
+
 } // namespace
 
 void ViewsTest::theDrawingIsTheSameWithViewsOnAndOff_data()
@@ -632,12 +645,9 @@ void ViewsTest::theAnimationIsSavedAsTheWindowStands()
     opened.services.window()->field(Field::Amplituda_1)->setText(QStringLiteral("6"));
     opened.module.Start_Click(0);
     opened.module.animationPass();
-    opened.services.setExportingProgram(QStringLiteral(VORNELIK_PROGRAM));
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("prolaz.gif"));
-    QProcess *exporting = opened.services.startExport(path);
-    QVERIFY(exporting->waitForFinished(60000));
-    QCOMPARE(exporting->exitCode(), 0);
+    const QString path = savedAnimation(opened, folder);
+    QVERIFY(!path.isEmpty());
     QImageReader reader(path);
     QCOMPARE(reader.imageCount(), 90); // 180 frames, two to a picture
     const QImage first = reader.read();
@@ -733,12 +743,9 @@ void ViewsTest::theGifsPicturesAreTheWindowsFrames()
         if (frame % 2 == 1)
             frames.append(opened.services.shownPicture().convertToFormat(QImage::Format_RGB32));
     }
-    opened.services.setExportingProgram(QStringLiteral(VORNELIK_PROGRAM));
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("prolaz.gif"));
-    QProcess *exporting = opened.services.startExport(path);
-    QVERIFY(exporting->waitForFinished(60000));
-    QCOMPARE(exporting->exitCode(), 0);
+    const QString path = savedAnimation(opened, folder);
+    QVERIFY(!path.isEmpty());
     QImageReader reader(path);
     QCOMPARE(reader.imageCount(), int(frames.size()));
     const QList<QRgb> drawn{qRgb(0xFF, 0xE0, 0xC0), qRgb(0, 0, 0), qRgb(0, 0x80, 0), qRgb(0, 0, 0xFF),
