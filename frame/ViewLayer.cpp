@@ -579,7 +579,6 @@ std::vector<Layer::Stroke> Layer::strokes(const Twips &twips, ViewSwitches views
     return stills;
 }
 
-
 // The last frame's moving strokes come off, which brings back the still ones beneath; the still
 // ones are drawn again only when they changed; this frame's moving strokes go over them.
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
