@@ -192,6 +192,8 @@ inline constexpr const char *saveAnimationCaption = "Spremi animaciju…";
 inline constexpr const char *savePageAnimationCaption = "Spremi animaciju";
 inline constexpr const char *animationProgressCaption = "Sprema se animacija: {percent} %";
 inline constexpr const char *cancelSavingCaption = "Odustani";
+// What a save that failed says, on the desktop and the page.
+inline constexpr const char *animationNotSaved = "Animacija nije spremljena: {reason}";
 // The projector profile's switch: an item of the drawing's context menu with its key, F6, and a
 // checkbox beside the page's views.
 inline constexpr const char *projectorCaption = "Projektor";

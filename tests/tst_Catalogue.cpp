@@ -114,6 +114,7 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(savePageAnimationCaption);
     shown.push_back(animationProgressCaption);
     shown.push_back(cancelSavingCaption);
+    shown.push_back(animationNotSaved);
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)

@@ -6,6 +6,7 @@
 #include "app/Module1.h"
 #include "numbers/NumberRules.h"
 #include "base/OpeningState.h"
+#include "layout/VornelikLayout.h"
 #include "options/Options.h"
 #include "text/Catalogue.h"
 
@@ -62,7 +63,7 @@ int main()
     const bool makesAnimation = Browser::makesAnimation();
     if (!reading.error.empty()) {
         if (makesAnimation)
-            Browser::animationFailed(Catalogue::tr("Animacija nije spremljena: {reason}", {{"reason", reading.error}}));
+            Browser::animationFailed(Catalogue::tr(VornelikLayout::animationNotSaved, {{"reason", reading.error}}));
         Browser::showError(reading.error);
         return 0;
     }

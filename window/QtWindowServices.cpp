@@ -378,7 +378,7 @@ QProcess *QtWindowServices::startExport(const QString &path)
             return;
         const QString said = QString::fromLocal8Bit(exporting->readAllStandardError()).section(u'\n', 0, 0);
         QMessageBox::warning(m_window.get(), QString::fromStdString(Catalogue::tr(VornelikLayout::saveAnimationCaption)),
-                             QString::fromStdString(Catalogue::tr("Animacija nije spremljena: {reason}",
+                             QString::fromStdString(Catalogue::tr(VornelikLayout::animationNotSaved,
                                                                   {{"reason", said.section(QStringLiteral(": "), -1).toStdString()}})));
     });
     exporting->start(m_exportingProgram.isEmpty() ? QCoreApplication::applicationFilePath() : m_exportingProgram,
