@@ -71,12 +71,12 @@ struct PlainStore
 class UndoableStore
 {
 public:
-    UndoableStore(PixelUndo &undo, std::uint32_t *origin) : m_undo(undo), m_origin(origin) {}
+    UndoableStore(PixelUndo &undo, std::uint32_t *origin) : m_undo(&undo), m_origin(origin) {}
 
     // Room made at once, so that each pixel is kept without a check of the room left.
     void reserve(std::size_t most, PixelBuffer image)
     {
-        m_first = m_undo.makeRoom(most, image);
+        m_first = m_undo->makeRoom(most, image);
         m_next = m_first;
     }
     void operator()(std::uint32_t *pixel, std::uint32_t colour)
@@ -84,10 +84,10 @@ public:
         *m_next++ = {pixel - m_origin, *pixel};
         *pixel = colour;
     }
-    void finish() { m_undo.keep(std::size_t(m_next - m_first)); }
+    void finish() { m_undo->keep(std::size_t(m_next - m_first)); }
 
 private:
-    PixelUndo &m_undo;
+    PixelUndo *m_undo;
     std::uint32_t *m_origin;
     PixelUndo::Overwritten *m_first = nullptr;
     PixelUndo::Overwritten *m_next = nullptr;
@@ -129,8 +129,10 @@ private:
 // The same walk for a thin line that lies wholly on the image, stepping the pixel's address. Along
 // the major axis every step is taken; along the minor one, as the same error term says.
 template <typename Store>
-void walkThinLine(PixelBuffer image, Point a, Point b, std::uint32_t colour, Store &store)
+void walkThinLine(PixelBuffer image, Point a, Point b, std::uint32_t colour, Store &kept)
 {
+    // A copy of its own, which the pixels written cannot alias: it stays in registers.
+    Store store = kept;
     const int dx = b.x > a.x ? b.x - a.x : a.x - b.x;
     const int dy = -(b.y > a.y ? b.y - a.y : a.y - b.y);
     const std::ptrdiff_t sx = a.x < b.x ? 1 : -1;
@@ -152,6 +154,7 @@ void walkThinLine(PixelBuffer image, Point a, Point b, std::uint32_t colour, Sto
             pixel += sy + (stepX ? sx : 0);
         }
     }
+    kept = store;
 }
 
 // The pixels of a rectangle of cells that lie on the image.
@@ -284,6 +287,56 @@ Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::u
     return steps == 0 ? Rect{} : Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// Thin lines wholly on the image take the walk without a check of each pixel, with room made for
+// all their pixels at once; any other goes through rasterizeLine.
+Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo)
+{
+    Rect set;
+    if (thickness != 1 || image.isNull()) {
+        for (const ColouredLine &line : lines)
+            set = set.united(rasterizeLine(image, line.from, line.to, line.colour, thickness, undo));
+        return set;
+    }
+    // The box holds no coordinate that is not finite.
+    const auto inBox = [](const ColouredLine &line) { return clipBox.contains(line.from) && clipBox.contains(line.to); };
+    std::size_t steps = 0;
+    for (const ColouredLine &line : lines) {
+        if (inBox(line))
+            steps += std::size_t(std::abs(line.to.x - line.from.x) + std::abs(line.to.y - line.from.y)) + 2;
+    }
+    UndoableStore store{undo, image.pixels};
+    store.reserve(steps, image);
+    // A line off the image's edge, or far, is drawn apart, the room kept so far closed first.
+    const auto apart = [&](const ColouredLine &line) {
+        store.finish();
+        set = set.united(rasterizeLine(image, line.from, line.to, line.colour, thickness, undo));
+        store.reserve(steps, image);
+    };
+    int left = image.width, top = image.height, right = -1, bottom = -1;
+    for (const ColouredLine &line : lines) {
+        if (!inBox(line)) {
+            apart(line);
+            continue;
+        }
+        const Point a = nearestPixelInBox(line.from), b = nearestPixelInBox(line.to);
+        const int lineLeft = std::min(a.x, b.x), lineRight = std::max(a.x, b.x);
+        const int lineTop = std::min(a.y, b.y), lineBottom = std::max(a.y, b.y);
+        if (lineLeft < 0 || lineTop < 0 || lineRight >= image.width || lineBottom >= image.height) {
+            apart(line);
+            continue;
+        }
+        if (a == b)
+            continue;
+        walkThinLine(image, a, b, line.colour, store);
+        left = std::min(left, lineLeft);
+        top = std::min(top, lineTop);
+        right = std::max(right, lineRight);
+        bottom = std::max(bottom, lineBottom);
+    }
+    store.finish();
+    return right < 0 ? set : set.united(Rect{left, top, right - left + 1, bottom - top + 1});
+}
+
 PixelUndo::Overwritten *PixelUndo::makeRoom(std::size_t most, PixelBuffer image)
 {
     if (m_size == 0) {
@@ -303,8 +356,11 @@ PixelUndo::Overwritten *PixelUndo::makeRoom(std::size_t most, PixelBuffer image)
 void PixelUndo::restore(PixelBuffer image)
 {
     if (image.width == m_width && image.height == m_height && !image.isNull()) {
-        for (std::size_t i = m_size; i > 0; --i)
-            image.pixels[m_entries[i - 1].offset] = m_entries[i - 1].value;
+        // Read through a pointer of its own, which the pixels written cannot alias.
+        for (const Overwritten *entry = m_entries.get() + m_size; entry != m_entries.get();) {
+            --entry;
+            image.pixels[entry->offset] = entry->value;
+        }
     }
     m_size = 0;
 }

@@ -67,6 +67,16 @@ private:
 
 // The same line, its overwritten pixels kept in `undo`.
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo);
+// A line of a batch: its ends, in device pixels, and its colour.
+struct ColouredLine
+{
+    PointF from, to;
+    std::uint32_t colour;
+};
+// Lines one after another, each as rasterizeLine draws it, their overwritten pixels kept in
+// `undo`; returns a rectangle round the pixels they set. Many short lines cost less so than one
+// by one.
+Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo);
 // The lines from each point to the next, as those lines one by one; returns a rectangle round
 // the pixels they set.
 Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,

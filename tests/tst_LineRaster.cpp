@@ -25,6 +25,7 @@ private slots:
     void linesSetTheWalksPixels();
     void undoPutsBackWhatLinesOverwrote();
     void polylineIsItsLinesOneByOne();
+    void batchIsItsLinesOneByOne();
     void farAndNonFiniteCoordinatesAreClipped_data();
     void farAndNonFiniteCoordinatesAreClipped();
     void pointGoesToTheNearestPixel_data();
@@ -256,6 +257,54 @@ void LineRasterTest::polylineIsItsLinesOneByOne()
         }
         polylineUndo.restore(pixelsOf(polyline));
         QCOMPARE(polyline, before);
+    }
+}
+
+// Lines of many colours, crossing one another, some past every edge of the image, far or not
+// finite, thin and thick, after lines already kept in the same undo: a batch sets the pixels of
+// its lines drawn one by one in their order, returns the rectangle round them, and puts back
+// what they overwrote along with what was kept before it.
+void LineRasterTest::batchIsItsLinesOneByOne()
+{
+    QRandomGenerator random(20261215);
+    const QImage before = blank(120, 90);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int trial = 0; trial < 400; ++trial) {
+        const int thickness = trial % 5 == 4 ? 3 : 1;
+        std::vector<ColouredLine> lines(std::size_t(random.bounded(trial % 9 == 0 ? 120 : 12)));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto point = [&] {
+                switch (random.bounded(40)) {
+                case 0:
+                    return PointF{1e9, -1e9};
+                case 1:
+                    return PointF{nan, 10};
+                case 2:
+                    return PointF{-infinity, 40};
+                default:
+                    return PointF{random.bounded(160.0) - 20, random.bounded(130.0) - 20};
+                }
+            };
+            lines[i].from = point();
+            lines[i].to = random.bounded(5) == 0 ? lines[i].from : point(); // some on one pixel
+            lines[i].colour = 0xFF000000u | std::uint32_t(i);
+        }
+        // The same lines one by one, after the line kept before them.
+        QImage oneByOne = before;
+        const PointF keptFrom{3, 4}, keptTo{90, 70};
+        rasterizeLine(pixelsOf(oneByOne), keptFrom, keptTo, ink, thickness);
+        Rect oneByOneSet;
+        for (const ColouredLine &line : lines)
+            oneByOneSet = oneByOneSet.united(rasterizeLine(pixelsOf(oneByOne), line.from, line.to, line.colour, thickness));
+
+        QImage batch = before;
+        PixelUndo batchUndo;
+        rasterizeLine(pixelsOf(batch), keptFrom, keptTo, ink, thickness, batchUndo);
+        QCOMPARE(rasterizeLines(pixelsOf(batch), lines, thickness, batchUndo), oneByOneSet);
+        QCOMPARE(batch, oneByOne);
+        batchUndo.restore(pixelsOf(batch));
+        QCOMPARE(batch, before);
     }
 }
 
