@@ -6,8 +6,10 @@
 #include "FieldViews.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace CrossSection {
 
@@ -50,12 +52,21 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
         along += wave.currents[k] * std::cos(wave.axes[k] * degree);
         across += wave.currents[k] * std::sin(wave.axes[k] * degree);
     }
+    // The arrows stand at the same electrical angles under every pole pair: their cosines and
+    // sines, worked out once.
+    static const auto electrical = [] {
+        std::array<std::pair<double, double>, arrowsPerPolePair> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const double at = 360.0 * double(i) / arrowsPerPolePair * degree;
+            table[i] = {std::cos(at), std::sin(at)};
+        }
+        return table;
+    }();
     const int arrows = arrowsPerPolePair * p;
     result.arrows.reserve(std::size_t(arrows));
     for (int i = 0; i < arrows; ++i) {
-        const double at = 360.0 * i / arrows;
-        const double electrical = p * at * degree;
-        result.arrows.push_back({at, along * std::cos(electrical) + across * std::sin(electrical)});
+        const auto &[cosine, sine] = electrical[std::size_t(i % arrowsPerPolePair)];
+        result.arrows.push_back({360.0 * i / arrows, along * cosine + across * sine});
     }
     if (wave.height > 0) {
         for (int m = 0; m < p; ++m) {

@@ -178,14 +178,14 @@ class Layer::Strokes
 public:
     // Without the still strokes where they cannot have changed.
     Strokes(const Twips &twips, int thickness, Point origin, Layer::PixelOf pixelOf, bool withStills,
-            std::vector<Stroke> &stills, std::vector<Stroke> &movings, std::vector<Path> &paths,
-            std::vector<PointF> &pathPoints)
+            std::vector<Stroke> &stills, Moving &movings, std::vector<Path> &paths, std::vector<PointF> &pathPoints)
         : stills(stills), movings(movings), paths(paths), pathPoints(pathPoints), m_twips(twips), m_origin(origin),
           m_pixelOf(pixelOf), m_withStills(withStills),
           m_twipsPerCell(thickness / (twips.toDevice(1440, 0).x - twips.toDevice(0, 0).x) * 1440)
     {
         stills.clear();
-        movings.clear();
+        movings.lines.clear();
+        movings.runs.clear();
         paths.clear();
         pathPoints.clear();
     }
@@ -199,7 +199,10 @@ public:
     }
     void moving(int group, PointF fromTwips, PointF toTwips, Colour colour)
     {
-        add(movings, group, fromTwips, toTwips, colour);
+        movings.lines.push_back({toBuffer(fromTwips), toBuffer(toTwips), pixelOf(colour)});
+        if (movings.runs.empty() || movings.runs.back().group != group)
+            movings.runs.push_back({group, 0});
+        movings.runs.back().end = movings.lines.size();
     }
 
     // A disc filled row by row of the pixel grid, standing still or moving with the frame.
@@ -239,7 +242,7 @@ public:
     }
 
     std::vector<Stroke> &stills;
-    std::vector<Stroke> &movings;
+    Moving &movings;
     std::vector<Path> &paths;
     std::vector<PointF> &pathPoints;
 
@@ -253,7 +256,17 @@ private:
 
     void add(std::vector<Stroke> &list, int group, PointF fromTwips, PointF toTwips, Colour colour)
     {
-        list.push_back({group, toBuffer(fromTwips), toBuffer(toTwips), m_pixelOf(Projector::shown(colour))});
+        list.push_back({group, toBuffer(fromTwips), toBuffer(toTwips), pixelOf(colour)});
+    }
+
+    // Most strokes of a view share their colour with the one before.
+    std::uint32_t pixelOf(Colour colour)
+    {
+        if (colour != m_lastColour || !m_lastPixel) {
+            m_lastColour = colour;
+            m_lastPixel = m_pixelOf(Projector::shown(colour));
+        }
+        return *m_lastPixel;
     }
 
     const Twips &m_twips;
@@ -261,6 +274,8 @@ private:
     Layer::PixelOf m_pixelOf;
     bool m_withStills;
     double m_twipsPerCell; // the rasterizer's cell: a pixel, or thickness pixels when zoomed
+    Colour m_lastColour = 0;
+    std::optional<std::uint32_t> m_lastPixel;
 };
 
 namespace {
@@ -405,8 +420,21 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
         strokes.moving(crossSectionGroup, {at.x - arm, at.y - arm}, {at.x + arm, at.y + arm}, phaseColours[side.phase]);
         strokes.moving(crossSectionGroup, {at.x - arm, at.y + arm}, {at.x + arm, at.y - arm}, phaseColours[side.phase]);
     }
+    // Each arrow's way out along its radius, for each count of pole pairs: worked out once.
+    static const auto radials = [] {
+        std::array<std::vector<PointF>, mostPolePairs + 1> table;
+        for (int p = fewestPolePairs; p <= mostPolePairs; ++p) {
+            const int arrows = CrossSection::arrowsPerPolePair * p;
+            for (int i = 0; i < arrows; ++i) {
+                const double at = 360.0 * i / arrows * degree;
+                table[std::size_t(p)].push_back({-std::sin(at), -std::cos(at)});
+            }
+        }
+        return table;
+    }();
     if (machine.largest > 0) {
-        for (const CrossSection::GapArrow &arrow : machine.arrows) {
+        for (std::size_t i = 0; i < machine.arrows.size(); ++i) {
+            const CrossSection::GapArrow &arrow = machine.arrows[i];
             const double length = longestArrow * std::abs(arrow.mmf) / machine.largest;
             if (length < 40)
                 continue;
@@ -414,8 +442,7 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
             const bool outward = arrow.mmf > 0;
             const double tailRadius = outward ? rotor - length : rotor + 60;
             const double tipRadius = outward ? rotor + 60 : rotor - length;
-                // Outward along the radius, and across it.
-            const PointF radial{-std::sin(arrow.angle * degree), -std::cos(arrow.angle * degree)};
+            const PointF radial = radials[std::size_t(machine.polePairs)][i];
             const auto at = [&](double radius, double aside) {
                 return PointF{centre.x + radius * radial.x - aside * radial.y,
                               centre.y + radius * radial.y + aside * radial.x};
@@ -566,7 +593,8 @@ std::vector<Layer::Stroke> Layer::strokes(const Twips &twips, ViewSwitches views
                                           const Rotor::State &rotor)
 {
     read(texts);
-    std::vector<Stroke> stills, movings;
+    std::vector<Stroke> stills;
+    Moving movings;
     std::vector<Path> paths;
     std::vector<PointF> points;
     Strokes strokes(twips, 1, {}, m_pixelOf, true, stills, movings, paths, points);
@@ -575,7 +603,13 @@ std::vector<Layer::Stroke> Layer::strokes(const Twips &twips, ViewSwitches views
         for (std::size_t i = 1; i < path.count; ++i)
             stills.push_back({path.group, points[path.first + i - 1], points[path.first + i], path.pixel});
     }
-    stills.insert(stills.end(), movings.begin(), movings.end());
+    std::size_t first = 0;
+    for (const Moving::Run &run : movings.runs) {
+        for (; first < run.end; ++first) {
+            const ColouredLine &line = movings.lines[first];
+            stills.push_back({run.group, line.from, line.to, line.colour});
+        }
+    }
     return stills;
 }
 
@@ -619,10 +653,13 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         unite(changed, path.group, set);
         unite(m_movingsChanged, path.group, set);
     }
-    for (const Stroke &stroke : strokes.movings) {
-        const Rect set = rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness, m_movingsUndo);
-        unite(changed, stroke.group, set);
-        unite(m_movingsChanged, stroke.group, set);
+    std::size_t first = 0;
+    for (const Moving::Run &run : m_movings.runs) {
+        const Rect set = rasterizeLines(layer, std::span<const ColouredLine>(m_movings.lines).subspan(first, run.end - first),
+                                        thickness, m_movingsUndo);
+        unite(changed, run.group, set);
+        unite(m_movingsChanged, run.group, set);
+        first = run.end;
     }
     return nonEmpty(changed);
 }

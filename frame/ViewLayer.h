@@ -154,7 +154,20 @@ private:
     // Every pixel of the still strokes with its colour, for the drawing beneath to be shown through.
     std::vector<std::pair<std::ptrdiff_t, std::uint32_t>> m_stillPixels;
     std::vector<Rect> m_stillsChanged, m_movingsChanged; // by group, device pixels
-    std::vector<Stroke> m_spareStills, m_movings; // room kept for collecting a frame's strokes
+    // A frame's moving strokes, drawn as runs of lines of one group each.
+    struct Moving
+    {
+        struct Run
+        {
+            int group;
+            std::size_t end; // of its lines
+        };
+        std::vector<ColouredLine> lines;
+        std::vector<Run> runs;
+    };
+    // Room kept for collecting a frame's strokes.
+    std::vector<Stroke> m_spareStills;
+    Moving m_movings;
     std::vector<Path> m_paths;
     std::vector<PointF> m_pathPoints;
     // The fields as last read, and what they give.
