@@ -698,6 +698,16 @@ std::vector<Rect> Layer::erase(PixelBuffer layer)
     return nonEmpty(changed);
 }
 
+Rect Layer::drawn() const
+{
+    Rect all;
+    for (const std::vector<Rect> *rects : {&m_stillsChanged, &m_movingsChanged}) {
+        for (const Rect &rect : *rects)
+            all = all.united(rect);
+    }
+    return all;
+}
+
 void Layer::forget()
 {
     m_stillsUndo.forget();

@@ -104,6 +104,8 @@ public:
                                 std::uint32_t background);
     // Takes the views off the layer.
     std::vector<Rect> erase(PixelBuffer layer);
+    // A rectangle round every pixel the views have on the layer now: elsewhere it is transparent.
+    Rect drawn() const;
     // The layer was cleared or replaced as a whole: nothing of it is left to erase.
     void forget();
 

@@ -35,6 +35,7 @@ private slots:
     void functionKeysTurnTheViewsOnAndOff();
     void theCommandLineOpensWithTheViews();
     void theWaveShowsOnItsPanel();
+    void theComponentsShowWhereTheirLayerHasThem();
     void theDegreesStandBelowTheCurves();
     void theDrawingShowsThroughTheViews_data();
     void theDrawingShowsThroughTheViews();
@@ -225,6 +226,36 @@ void ViewsTest::theWaveShowsOnItsPanel()
     QVERIFY(surface->wavePanel().isNull());
     screen = shown();
     QCOMPARE(screen.copy(place), surface->drawing().copy(place));
+}
+
+// Wherever the components' layer holds a stroke, and neither a widget nor a fixed line of the
+// layout stands over the drawing, the window shows the stroke's colour.
+void ViewsTest::theComponentsShowWhereTheirLayerHasThem()
+{
+    OpenedWindow opened({"--komponente"});
+    pass(opened, 40);
+    DrawingSurface *surface = opened.services.window()->surface();
+    const QImage &layer = surface->viewLayer();
+    QVERIFY(!layer.isNull());
+    QCOMPARE(surface->devicePixelRatioF(), 1.0);
+    QRegion covered;
+    for (QWidget *child : surface->findChildren<QWidget *>()) {
+        if (child->isVisibleTo(surface))
+            covered += QRect(child->mapTo(surface, QPoint()), child->size());
+    }
+    const QRgb fixedLines = surface->palette().color(QPalette::WindowText).rgb();
+    const QImage shown = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int strokes = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb stroke = layer.pixel(x, y);
+            if (qAlpha(stroke) < 255 || covered.contains(QPoint(x, y)) || shown.pixel(x, y) == fixedLines)
+                continue;
+            QCOMPARE(shown.pixel(x, y), stroke);
+            ++strokes;
+        }
+    }
+    QVERIFY(strokes > 300);
 }
 
 // The axis's degrees stand on the panel below the curves: a symmetric set's resultant, as large

@@ -324,6 +324,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const auto logicalOf = [ratio](const QRect &device) {
         return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
     };
+    const QRect viewsDrawn = m_views.isNull() ? QRect() : toQRect(m_viewStrokes.drawn());
     for (const QRect &logical : event->region()) {
         const QRect device = toDevice(logical, ratio).intersected(m_image.rect());
         if (device.isEmpty())
@@ -345,10 +346,10 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
             painter.drawImage(target, m_image, device);
         else
             painter.drawImage(target, composed(device), QRect(QPoint(), device.size()));
-        // The components' layer is transparent wherever the drawing has drawn; the fixed lines
-        // stand over both.
-        if (!m_views.isNull())
-            painter.drawImage(target, m_views, device);
+        // The components' layer is transparent wherever the drawing has drawn, and round its
+        // strokes: it is blended only where they stand. The fixed lines stand over both.
+        if (const QRect under = device.intersected(viewsDrawn); !under.isEmpty())
+            painter.drawImage(logicalOf(under), m_views, under);
         if (device.intersects(m_fixedLinesBounds)) {
             for (const QRect &run : m_fixedLinePixels.intersected(device))
                 painter.fillRect(logicalOf(run), lineColour);
