@@ -36,6 +36,7 @@ private slots:
     void theCommandLineOpensWithTheViews();
     void theWaveShowsOnItsPanel();
     void theComponentsShowWhereTheirLayerHasThem();
+    void thePanelsShowWholeAndOnlyWhereTheyStand();
     void theDegreesStandBelowTheCurves();
     void theDrawingShowsThroughTheViews_data();
     void theDrawingShowsThroughTheViews();
@@ -256,6 +257,43 @@ void ViewsTest::theComponentsShowWhereTheirLayerHasThem()
         }
     }
     QVERIFY(strokes > 300);
+}
+
+// Beside the picture, the window shows each panel's pixels wherever the panel stands and no
+// widget stands over it, and round it the drawing: also at a scale that puts logical pixels
+// across device pixels (the test runs a second time so).
+void ViewsTest::thePanelsShowWholeAndOnlyWhereTheyStand()
+{
+    OpenedWindow opened({"--val", "--presjek"});
+    pass(opened, 40);
+    DrawingSurface *surface = opened.services.window()->surface();
+    const double ratio = surface->devicePixelRatioF();
+    QRegion covered;
+    for (QWidget *child : surface->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(surface))
+            continue;
+        const QRectF logical(child->mapTo(surface, QPoint()), child->size());
+        covered += QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
+    }
+    const QImage shown = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &drawing = surface->drawing();
+    const std::pair<QRect, QImage> panels[] = {{surface->wavePanelRect(), surface->wavePanel()},
+                                               {surface->crossSectionPanelRect(), surface->crossSectionPanel()}};
+    for (const auto &[place, panel] : panels) {
+        QVERIFY(!panel.isNull());
+        int compared = 0;
+        for (int y = place.top() - 3; y <= place.bottom() + 3; ++y) {
+            for (int x = place.left() - 3; x <= place.right() + 3; ++x) {
+                if (covered.contains(QPoint(x, y)))
+                    continue;
+                const QRgb expected = place.contains(x, y) ? panel.pixel(x - place.left(), y - place.top())
+                                                            : drawing.pixel(x, y);
+                QCOMPARE(shown.pixel(x, y), expected);
+                ++compared;
+            }
+        }
+        QVERIFY(compared > place.width() * place.height() / 2);
+    }
 }
 
 // The axis's degrees stand on the panel below the curves: a symmetric set's resultant, as large

@@ -34,6 +34,18 @@ QRect toDevice(const QRect &logical, double ratio)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// The logical pixels that lie wholly within a rectangle of device pixels.
+QRect wholePixelsWithin(const QRect &device, double ratio)
+{
+    if (ratio == 1.0)
+        return device;
+    const int left = int(std::ceil(device.left() / ratio));
+    const int top = int(std::ceil(device.top() / ratio));
+    const int right = int(std::floor((device.right() + 1) / ratio));
+    const int bottom = int(std::floor((device.bottom() + 1) / ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
 QRect toLogical(const QRect &device, double ratio)
 {
     if (ratio == 1.0)
@@ -325,22 +337,29 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
     };
     const QRect viewsDrawn = m_views.isNull() ? QRect() : toQRect(m_viewStrokes.drawn());
-    for (const QRect &logical : event->region()) {
+    QRegion rest = event->region();
+    // Beside the picture a panel stands over nothing drawn, and is copied as it is: the region's
+    // part over it in as few rectangles as it takes, whatever bands the rest of the region cuts
+    // across it. Within a clip of one rectangle Qt copies the image's rows as they are; under the
+    // paint event's clip of many, it blends them span by span, at three times the cost.
+    for (std::size_t i = 0; i < panelRects.size() && !m_panelsOverPicture; ++i) {
+        if (panelImages[i].isNull())
+            continue;
+        const QRect inner = wholePixelsWithin(panelRects[i], ratio);
+        for (const QRect &logical : rest.intersected(inner)) {
+            const QRect device = toDevice(logical, ratio).intersected(panelRects[i]);
+            const QRectF target = logicalOf(device);
+            painter.setClipRect(target);
+            painter.drawImage(target, panelImages[i], device.translated(-panelRects[i].topLeft()));
+        }
+        rest -= inner;
+    }
+    for (const QRect &logical : rest) {
         const QRect device = toDevice(logical, ratio).intersected(m_image.rect());
         if (device.isEmpty())
             continue;
         const QRectF target = logicalOf(device);
-        // Within a clip of one rectangle Qt copies the image's rows as they are; under the paint
-        // event's clip of many, it blends them span by span, at three times the cost.
         painter.setClipRect(target);
-        // Beside the picture a panel stands over nothing drawn, and is copied as it is.
-        const auto within = std::find_if(panelRects.begin(), panelRects.end(),
-                                         [&](const QRect &panel) { return panel.contains(device); });
-        if (within != panelRects.end() && !m_panelsOverPicture) {
-            const std::size_t i = std::size_t(within - panelRects.begin());
-            painter.drawImage(target, panelImages[i], device.translated(-within->topLeft()));
-            continue;
-        }
         if (std::none_of(panelRects.begin(), panelRects.end(),
                          [&](const QRect &panel) { return panel.intersects(device); }))
             painter.drawImage(target, m_image, device);
