@@ -298,7 +298,9 @@ Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int 
         return set;
     }
     // The box holds no coordinate that is not finite.
-    const auto inBox = [](const ColouredLine &line) { return clipBox.contains(line.from) && clipBox.contains(line.to); };
+    const auto inBox = [](const ColouredLine &line) {
+        return clipBox.contains(line.from) && clipBox.contains(line.to);
+    };
     std::size_t steps = 0;
     for (const ColouredLine &line : lines) {
         if (inBox(line))

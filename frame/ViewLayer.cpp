@@ -655,8 +655,8 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     }
     std::size_t first = 0;
     for (const Moving::Run &run : m_movings.runs) {
-        const Rect set = rasterizeLines(layer, std::span<const ColouredLine>(m_movings.lines).subspan(first, run.end - first),
-                                        thickness, m_movingsUndo);
+        const std::span<const ColouredLine> lines(m_movings.lines.data() + first, run.end - first);
+        const Rect set = rasterizeLines(layer, lines, thickness, m_movingsUndo);
         unite(changed, run.group, set);
         unite(m_movingsChanged, run.group, set);
         first = run.end;

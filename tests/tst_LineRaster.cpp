@@ -295,8 +295,10 @@ void LineRasterTest::batchIsItsLinesOneByOne()
         const PointF keptFrom{3, 4}, keptTo{90, 70};
         rasterizeLine(pixelsOf(oneByOne), keptFrom, keptTo, ink, thickness);
         Rect oneByOneSet;
-        for (const ColouredLine &line : lines)
-            oneByOneSet = oneByOneSet.united(rasterizeLine(pixelsOf(oneByOne), line.from, line.to, line.colour, thickness));
+        for (const ColouredLine &line : lines) {
+            oneByOneSet = oneByOneSet.united(
+                rasterizeLine(pixelsOf(oneByOne), line.from, line.to, line.colour, thickness));
+        }
 
         QImage batch = before;
         PixelUndo batchUndo;
