@@ -34,27 +34,18 @@ QRect toDevice(const QRect &logical, double ratio)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// The logical pixels that lie wholly within a rectangle of device pixels.
-QRect wholePixelsWithin(const QRect &device, double ratio)
-{
-    if (ratio == 1.0)
-        return device;
-    const int left = int(std::ceil(device.left() / ratio));
-    const int top = int(std::ceil(device.top() / ratio));
-    const int right = int(std::floor((device.right() + 1) / ratio));
-    const int bottom = int(std::floor((device.bottom() + 1) / ratio));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
+// The logical pixels a rectangle of device pixels touches, or those that lie wholly within it.
+enum class Pixels { Touched, Whole };
 
-QRect toLogical(const QRect &device, double ratio)
+QRect toLogical(const QRect &device, double ratio, Pixels pixels = Pixels::Touched)
 {
     if (ratio == 1.0)
         return device;
-    const int left = int(std::floor(device.left() / ratio));
-    const int top = int(std::floor(device.top() / ratio));
-    const int right = int(std::ceil((device.right() + 1) / ratio));
-    const int bottom = int(std::ceil((device.bottom() + 1) / ratio));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const bool whole = pixels == Pixels::Whole;
+    const auto from = [&](double at) { return int(whole ? std::ceil(at) : std::floor(at)); };
+    const auto to = [&](double at) { return int(whole ? std::floor(at) : std::ceil(at)); };
+    return QRect(QPoint(from(device.left() / ratio), from(device.top() / ratio)),
+                 QPoint(to((device.right() + 1) / ratio) - 1, to((device.bottom() + 1) / ratio) - 1));
 }
 
 } // namespace
@@ -345,7 +336,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     for (std::size_t i = 0; i < panelRects.size() && !m_panelsOverPicture; ++i) {
         if (panelImages[i].isNull())
             continue;
-        const QRect inner = wholePixelsWithin(panelRects[i], ratio);
+        const QRect inner = toLogical(panelRects[i], ratio, Pixels::Whole);
         for (const QRect &logical : rest.intersected(inner)) {
             const QRect device = toDevice(logical, ratio).intersected(panelRects[i]);
             const QRectF target = logicalOf(device);
