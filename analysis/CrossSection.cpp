@@ -57,7 +57,7 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
     static const auto electrical = [] {
         std::array<std::pair<double, double>, arrowsPerPolePair> table{};
         for (std::size_t i = 0; i < table.size(); ++i) {
-            const double at = 360.0 * double(i) / arrowsPerPolePair * degree;
+            const double at = arrowAngle(int(i), 1) * degree;
             table[i] = {std::cos(at), std::sin(at)};
         }
         return table;
@@ -66,7 +66,7 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
     result.arrows.reserve(std::size_t(arrows));
     for (int i = 0; i < arrows; ++i) {
         const auto &[cosine, sine] = electrical[std::size_t(i % arrowsPerPolePair)];
-        result.arrows.push_back({360.0 * i / arrows, along * cosine + across * sine});
+        result.arrows.push_back({arrowAngle(i, p), along * cosine + across * sine});
     }
     if (wave.height > 0) {
         for (int m = 0; m < p; ++m) {

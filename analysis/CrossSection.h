@@ -17,6 +17,11 @@ namespace CrossSection {
 
 // Radial arrows across the gap, for each pole pair: one every 15 electrical degrees.
 inline constexpr int arrowsPerPolePair = 24;
+// Where arrow i of a machine with p pole pairs stands, mechanical degrees: evenly round the gap.
+constexpr double arrowAngle(int i, int polePairs)
+{
+    return 360.0 * i / (arrowsPerPolePair * polePairs);
+}
 // A coil side whose current is below this share of the largest amplitude shows no mark.
 inline constexpr double faintestCurrent = 0.03;
 

@@ -424,9 +424,8 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
     static const auto radials = [] {
         std::array<std::vector<PointF>, mostPolePairs + 1> table;
         for (int p = fewestPolePairs; p <= mostPolePairs; ++p) {
-            const int arrows = CrossSection::arrowsPerPolePair * p;
-            for (int i = 0; i < arrows; ++i) {
-                const double at = 360.0 * i / arrows * degree;
+            for (int i = 0; i < CrossSection::arrowsPerPolePair * p; ++i) {
+                const double at = CrossSection::arrowAngle(i, p) * degree;
                 table[std::size_t(p)].push_back({-std::sin(at), -std::cos(at)});
             }
         }
