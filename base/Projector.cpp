@@ -11,12 +11,12 @@ namespace {
 
 bool on = false;
 
-// &H00BBGGRR: the peach background, phase 3's red, the faint title and the orange footer, each
-// with what stands for it on white. The others read at 4.5:1 or better on white as they are.
+// &H00BBGGRR: the peach background, phase 3's red and the orange footer, each with what stands
+// for it on white. The others read at 4.5:1 or better on white as they are; the title behind the
+// graph is meant to be faint, and stays so.
 constexpr std::pair<Colour, Colour> replaced[] = {
     {0x00C0E0FF, 0x00FFFFFF},
     {0x000000FF, 0x000000C0}, // 6.5:1
-    {0x00CCEEEF, 0x00767676}, // 4.5:1
     {0x000080FF, 0x000053A6}, // 5.4:1
 };
 

@@ -6,8 +6,9 @@
 #include "Colour.h"
 
 // The projector profile, for a washed-out projector in a bright hall: the picture and the window
-// on white, the colours too light for it darkened to 4.5:1 or better against white, the pale
-// title over the graph made readable, and every line and dot twice as thick as the zoom makes it.
+// on white, the colours too light for it darkened to 4.5:1 or better against white (but the
+// faint title behind the graph, which stays a watermark), and every line and dot twice as thick
+// as the zoom makes it.
 // A front-end switches it for the whole program, as it does the user's number format; the
 // picture is drawn anew when it changes.
 namespace Projector {
