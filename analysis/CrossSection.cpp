@@ -33,13 +33,17 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
                                               std::abs(readings.amplitudes[2])});
     const auto mechanical = [p](double electrical, int m) { return degreesIn360((electrical + 360.0 * m) / p); };
 
+    // What is fainter than this is nothing: no mark, no arrow, no pole.
+    const double faintest = faintestShare * largestAmplitude;
+
     Machine result;
     result.polePairs = p;
-    result.largest = analyseLocus(readings).major;
+    result.scale = mmfScale(readings, analyseLocus(readings));
+    result.field = largestAmplitude > 0 && wave.height >= faintest;
     for (int k = 0; k < 3; ++k) {
         const double current = wave.currents[std::size_t(k)];
-        const double share = largestAmplitude > 0 ? std::abs(current) / largestAmplitude : 0;
-        const double size = share < faintestCurrent ? 0 : share;
+        const double size = largestAmplitude > 0 && std::abs(current) >= faintest ? std::abs(current) / largestAmplitude
+                                                                                   : 0;
         const double axis = wave.axes[std::size_t(k)];
         for (int m = 0; m < p; ++m) {
             result.sides.push_back({k, mechanical(axis + 90, m), current > 0, size});
@@ -54,21 +58,25 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
     }
     // The arrows stand at the same electrical angles under every pole pair: their cosines and
     // sines, worked out once.
+    // sines, worked out once for the densest spacing, of which the others take every n-th.
     static const auto electrical = [] {
-        std::array<std::pair<double, double>, arrowsPerPolePair> table{};
+        std::array<std::pair<double, double>, arrowsPerPolePair(1)> table{};
         for (std::size_t i = 0; i < table.size(); ++i) {
             const double at = arrowAngle(int(i), 1) * degree;
             table[i] = {std::cos(at), std::sin(at)};
         }
         return table;
     }();
-    const int arrows = arrowsPerPolePair * p;
-    result.arrows.reserve(std::size_t(arrows));
-    for (int i = 0; i < arrows; ++i) {
-        const auto &[cosine, sine] = electrical[std::size_t(i % arrowsPerPolePair)];
-        result.arrows.push_back({arrowAngle(i, p), along * cosine + across * sine});
+    const int perPolePair = arrowsPerPolePair(p);
+    const int spacing = arrowsPerPolePair(1) / perPolePair;
+    result.arrows.reserve(std::size_t(perPolePair * p));
+    for (int i = 0; i < perPolePair * p; ++i) {
+        const auto &[cosine, sine] = electrical[std::size_t(i % perPolePair * spacing)];
+        const double mmf = along * cosine + across * sine;
+        const double length = result.field && std::abs(mmf) >= faintest ? std::abs(mmf) / result.scale : 0;
+        result.arrows.push_back({arrowAngle(i, p), mmf, length});
     }
-    if (wave.height > 0) {
+    if (result.field) {
         for (int m = 0; m < p; ++m) {
             result.poles.push_back({mechanical(wave.crest, m), false});
             result.poles.push_back({mechanical(wave.crest + 180, m), true});

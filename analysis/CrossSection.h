@@ -15,15 +15,20 @@
 // (αₖ + 360°·m)/p, m = 0 … p − 1, αₖ its winding axis in electrical degrees.
 namespace CrossSection {
 
-// Radial arrows across the gap, for each pole pair: one every 15 electrical degrees.
-inline constexpr int arrowsPerPolePair = 24;
+// Radial arrows across the gap, for each pole pair: one every 15 electrical degrees, or every 30
+// from three pole pairs on, where the smaller poles would crowd them into a star.
+constexpr int arrowsPerPolePair(int polePairs)
+{
+    return polePairs >= 3 ? 12 : 24;
+}
 // Where arrow i of a machine with p pole pairs stands, mechanical degrees: evenly round the gap.
 constexpr double arrowAngle(int i, int polePairs)
 {
-    return 360.0 * i / (arrowsPerPolePair * polePairs);
+    return 360.0 * i / (arrowsPerPolePair(polePairs) * polePairs);
 }
-// A coil side whose current is below this share of the largest amplitude shows no mark.
-inline constexpr double faintestCurrent = 0.03;
+// Below this share of the largest amplitude, a coil side's current shows no mark, and the gap's
+// MMF no arrow, no pole and no axis: a current of 10⁻¹⁵ is no field.
+inline constexpr double faintestShare = 0.03;
 
 // One side of a coil, at (αₖ ± 90° + 360°·m)/p. With iₖ > 0 the side at αₖ + 90° carries the
 // current out of the page (a dot) and the one at αₖ − 90° into it (a cross): the flux in the bore
@@ -42,6 +47,7 @@ struct GapArrow
 {
     double angle;
     double mmf;
+    double length; // |F| over the machine's scale, 0 where it is too faint to show
 };
 
 // A pole of the stator at a crest of the gap's MMF: N where the flux leaves the stator's iron for
@@ -57,9 +63,10 @@ struct Machine
 {
     int polePairs = 1;
     std::vector<CoilSide> sides;   // 6·p: for each phase and pole pair, the dot's place, then the cross's
-    std::vector<GapArrow> arrows;  // arrowsPerPolePair·p, from 0° counter-clockwise
-    std::vector<StatorPole> poles; // 2·p, S then N for each pole pair; none where the MMF is nothing
-    double largest = 0;            // of |F| over the gap at any frame: the locus's major half-axis
+    std::vector<GapArrow> arrows;  // arrowsPerPolePair(p)·p, from 0° counter-clockwise
+    std::vector<StatorPole> poles; // 2·p, S then N for each pole pair; none where there is no field
+    double scale = 0;              // the |F| of a full arrow, the gap wave's scale
+    bool field = false;            // whether the gap has a field to show, with its poles and axis
     double fieldAxis = 0;          // the crest the field's S pole stands at, m = 0
 };
 

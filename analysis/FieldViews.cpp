@@ -5,6 +5,7 @@
 
 #include "frame/FrameGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -100,4 +101,11 @@ GapWave gapWave(const DiagramReadings &readings, double angle)
     wave.height = std::hypot(along, across);
     wave.crest = degreesIn360(std::atan2(across, along) / degree);
     return wave;
+}
+
+double mmfScale(const DiagramReadings &readings, const Locus &locus)
+{
+    const double largestAmplitude = std::max({std::abs(readings.amplitudes[0]), std::abs(readings.amplitudes[1]),
+                                              std::abs(readings.amplitudes[2])});
+    return std::max(locus.major, 1.5 * largestAmplitude);
 }

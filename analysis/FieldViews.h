@@ -58,3 +58,9 @@ struct GapWave
 };
 
 GapWave gapWave(const DiagramReadings &readings, double angle);
+
+// The MMF that fills a view's height, the gap wave's and the cross-section's arrows' alike: what a
+// balanced set of the largest amplitude gives, 3/2 of it, or the locus's major half-axis where
+// windings that share their axes give more. One scale for every set of that amplitude, so that
+// a single phase stands two thirds as high as a balanced set, and a weaker field lower still.
+double mmfScale(const DiagramReadings &readings, const Locus &locus);

@@ -108,7 +108,8 @@ std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches v
     const std::string_view caption = label.caption;
     if (showsTheRotor(label)) {
         const Rotor::Reading shown = Rotor::reading(rotor, drive, views.polePairs);
-        const NumberSeparators &separators = NumberSeparators::ofUser();
+        // Written as the language writes numbers, as the description says them.
+        const NumberSeparators separators = Catalogue::numberFormat();
         return Catalogue::tr(caption, {{"n", NumberText(shown.revolutions, separators)},
                                        {"slip", NumberText(shown.slipPercent, separators)}});
     }
@@ -312,9 +313,7 @@ void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Loc
     const double width = 360 * gapDegreeTwips;
     const double middle = box.top + waveCaptionHeight + waveCurvesHeight / 2.0;
     const double half = waveCurvesHeight / 2.0 - waveMargin;
-    // One scale for the whole view: the largest of the resultant's crests and the phases' own.
-    const double largest = std::max({locus.major, std::abs(readings.amplitudes[0]), std::abs(readings.amplitudes[1]),
-                                     std::abs(readings.amplitudes[2])});
+    const double largest = mmfScale(readings, locus);
     const double scale = largest > 0 ? half / largest : 0;
     const auto at = [&](double gap, double mmf) { return PointF{left + width * gap / 360, middle - scale * mmf}; };
 
@@ -385,14 +384,18 @@ void letter(Layer::Strokes &strokes, PointF at, bool north)
 }
 
 // The machine in its box: the stator's ring of iron with round slots, each holding a coil side
-// of its phase's colour with a dot or a cross as large as its current; the rotor's iron inside
-// the gap; arrows across the gap as long as its MMF, outward where the flux leaves the rotor; the
-// line of the field's axis through the rotor; the stator's poles named at the crests.
+// of its phase's colour with a dot or a cross as wide as its current; the rotor's iron inside
+// the gap; arrows as long as the gap's MMF, on the gap wave's scale, outward where the flux
+// leaves the rotor; the line of the field's axis through the rotor; the stator's poles named at
+// the crests. The arrows reach from the gap into the rotor, or with the cage in the bore, stand
+// inside its bars, clear of them.
 void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, double angle, Rect box,
-                     int polePairs)
+                     int polePairs, bool withCage)
 {
     constexpr double outer = 2000, bore = 1450, rotor = 1330, slotAt = 1620, slot = 150, conductor = 115;
-    constexpr double longestArrow = 520, head = 70, letterAt = 2280;
+    constexpr double longestArrow = 480, head = 70, letterAt = 2280, largestMark = 80;
+    // The arrows' outer end: the gap's middle, or just inside the cage's bars.
+    const double arrowsOut = withCage ? 1080 : rotor + 60;
     const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
     const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
 
@@ -412,47 +415,51 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
         const PointF at = atAngle(centre, side.angle, slotAt);
         if (side.size == 0)
             continue;
+        // A dot's or a cross's half-width, in proportion to the current.
+        const double half = largestMark * side.size;
         if (side.outOfPage) {
-            strokes.disc(at, 25 + 55 * side.size, phaseColours[side.phase], true, crossSectionGroup);
+            strokes.disc(at, half, phaseColours[side.phase], true, crossSectionGroup);
             continue;
         }
-        const double arm = (30 + 50 * side.size);
-        strokes.moving(crossSectionGroup, {at.x - arm, at.y - arm}, {at.x + arm, at.y + arm}, phaseColours[side.phase]);
-        strokes.moving(crossSectionGroup, {at.x - arm, at.y + arm}, {at.x + arm, at.y - arm}, phaseColours[side.phase]);
+        strokes.moving(crossSectionGroup, {at.x - half, at.y - half}, {at.x + half, at.y + half},
+                       phaseColours[side.phase]);
+        strokes.moving(crossSectionGroup, {at.x - half, at.y + half}, {at.x + half, at.y - half},
+                       phaseColours[side.phase]);
     }
     // Each arrow's way out along its radius, for each count of pole pairs: worked out once.
     static const auto radials = [] {
         std::array<std::vector<PointF>, mostPolePairs + 1> table;
         for (int p = fewestPolePairs; p <= mostPolePairs; ++p) {
-            for (int i = 0; i < CrossSection::arrowsPerPolePair * p; ++i) {
+            for (int i = 0; i < CrossSection::arrowsPerPolePair(p) * p; ++i) {
                 const double at = CrossSection::arrowAngle(i, p) * degree;
                 table[std::size_t(p)].push_back({-std::sin(at), -std::cos(at)});
             }
         }
         return table;
     }();
-    if (machine.largest > 0) {
-        for (std::size_t i = 0; i < machine.arrows.size(); ++i) {
-            const CrossSection::GapArrow &arrow = machine.arrows[i];
-            const double length = longestArrow * std::abs(arrow.mmf) / machine.largest;
-            if (length < 40)
-                continue;
-            // Across the gap's middle, from inside the rotor: the head where the flux goes.
-            const bool outward = arrow.mmf > 0;
-            const double tailRadius = outward ? rotor - length : rotor + 60;
-            const double tipRadius = outward ? rotor + 60 : rotor - length;
-            const PointF radial = radials[std::size_t(machine.polePairs)][i];
-            const auto at = [&](double radius, double aside) {
-                return PointF{centre.x + radius * radial.x - aside * radial.y,
-                              centre.y + radius * radial.y + aside * radial.x};
-            };
-            const PointF tip = at(tipRadius, 0);
-            strokes.moving(crossSectionGroup, at(tailRadius, 0), tip, arrowColour);
-            const double back = tipRadius + (outward ? -head : head);
-            strokes.moving(crossSectionGroup, tip, at(back, 0.6 * head), arrowColour);
-            strokes.moving(crossSectionGroup, tip, at(back, -0.6 * head), arrowColour);
-        }
+    for (std::size_t i = 0; i < machine.arrows.size(); ++i) {
+        const CrossSection::GapArrow &arrow = machine.arrows[i];
+        if (arrow.length == 0)
+            continue;
+        const double length = longestArrow * arrow.length;
+        // The head where the flux goes; a short arrow's head in proportion to it.
+        const double arrowHead = std::min(head, 0.6 * length);
+        const bool outward = arrow.mmf > 0;
+        const double tailRadius = outward ? arrowsOut - length : arrowsOut;
+        const double tipRadius = outward ? arrowsOut : arrowsOut - length;
+        const PointF radial = radials[std::size_t(machine.polePairs)][i];
+        const auto at = [&](double radius, double aside) {
+            return PointF{centre.x + radius * radial.x - aside * radial.y,
+                          centre.y + radius * radial.y + aside * radial.x};
+        };
+        const PointF tip = at(tipRadius, 0);
+        strokes.moving(crossSectionGroup, at(tailRadius, 0), tip, arrowColour);
+        const double back = tipRadius + (outward ? -arrowHead : arrowHead);
+        strokes.moving(crossSectionGroup, tip, at(back, 0.6 * arrowHead), arrowColour);
+        strokes.moving(crossSectionGroup, tip, at(back, -0.6 * arrowHead), arrowColour);
     }
+    if (!machine.field)
+        return;
     // Its moving strokes are repainted in one rectangle round them: eight round the eighths of
     // the machine copy fewer pixels, but cost Qt as much again in rectangles.
     strokes.moving(crossSectionGroup, atAngle(centre, machine.fieldAxis, rotor),
@@ -582,7 +589,7 @@ void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, dou
     if (views.crossSection && views.rotor)
         addRotor(strokes, rotor, waveBoxTwips);
     if (views.crossSection)
-        addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs);
+        addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs, views.rotor);
     if (views.crossSection && views.rotor)
         addTorqueCurves(strokes, m_drive, m_torqueCurves, m_largestTorque, rotor, waveBoxTwips);
 }

@@ -31,6 +31,8 @@ private slots:
     void theFieldTurnsOnePthAsFast_data();
     void theFieldTurnsOnePthAsFast();
     void aFaintCurrentIsNotMarked();
+    void marksAndArrowsOnOneScale_data();
+    void marksAndArrowsOnOneScale();
     void synchronousSpeeds();
     void thePanelFrameAfterFrameIsAFreshOnes_data();
     void thePanelFrameAfterFrameIsAFreshOnes();
@@ -110,7 +112,7 @@ void CrossSectionTest::aPhaseAlone()
     QFETCH(QList<double>, north);
     const Machine machine = CrossSection::machine(readings, angle, polePairs);
     QCOMPARE(int(machine.sides.size()), 6 * polePairs);
-    QCOMPARE(int(machine.arrows.size()), arrowsPerPolePair * polePairs);
+    QCOMPARE(int(machine.arrows.size()), arrowsPerPolePair(polePairs) * polePairs);
     std::vector<double> dotAngles, crossAngles, southAngles, northAngles;
     for (const CoilSide &side : machine.sides) {
         if (side.size == 0)
@@ -165,7 +167,7 @@ void CrossSectionTest::theArrowsCrestWhereTheResultantPoints()
             near = near || apart(crest->angle, (pointing + 360.0 * m) / polePairs) <= step / 2 + 1e-9;
         QVERIFY2(near, qPrintable(QStringLiteral("frame %1").arg(angle)));
         QVERIFY(apart(std::fmod(machine.fieldAxis * polePairs, 360.0), pointing) < 1e-6 || crest->mmf < 1e-9);
-        QVERIFY(crest->mmf <= machine.largest + 1e-9);
+        QVERIFY(crest->mmf <= machine.scale + 1e-9);
         const std::size_t period = machine.arrows.size() / std::size_t(polePairs);
         for (std::size_t i = 0; i + period < machine.arrows.size(); ++i)
             QVERIFY(std::abs(machine.arrows[i].mmf - machine.arrows[i + period].mmf) < 1e-9);
@@ -212,6 +214,77 @@ void CrossSectionTest::aFaintCurrentIsNotMarked()
             QCOMPARE(side.size, 0.0);
     }
     QVERIFY(CrossSection::machine({{0, 0, 0}, 120, 240, 120, 240}, 30, 2).poles.empty());
+}
+
+void CrossSectionTest::marksAndArrowsOnOneScale_data()
+{
+    QTest::addColumn<DiagramReadings>("readings");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("polePairs");
+    QTest::addColumn<double>("longest"); // the longest arrow, a share of a full one
+    QTest::addColumn<int>("marked");     // coil sides with a mark
+    const DiagramReadings balanced{{10, 10, 10}, 120, 240, 120, 240};
+    const DiagramReadings single{{10, 0, 0}, 120, 240, 120, 240};
+    // A balanced set's crest, 3/2 of the amplitude, fills an arrow; between two arrows the longest
+    // is at least the cosine of half their spacing of it.
+    QTest::newRow("balanced, p = 1") << balanced << 37.0 << 1 << 1.0 << 6;
+    QTest::newRow("balanced, p = 3") << balanced << 200.0 << 3 << 1.0 << 18;
+    // Its crest on phase A's axis, where an arrow stands: sin 10° of 10, on a scale of 15.
+    QTest::newRow("a single phase at 10°") << single << 10.0 << 1 << 10 * std::sin(10 * degree) / 15 << 2;
+    QTest::newRow("a single phase at its peak, p = 2") << single << 90.0 << 2 << 10.0 / 15 << 4;
+    // 1.7 % of the amplitude: no mark, no arrow, no pole, no axis.
+    QTest::newRow("a single phase near its zero crossing") << single << 181.0 << 1 << 0.0 << 0;
+    QTest::newRow("a current of 1e-15") << DiagramReadings{{1e-15, 0, 0}, 120, 240, 120, 240} << 0.0 << 1 << 0.0
+                                        << 0;
+    QTest::newRow("no field") << DiagramReadings{{0, 0, 0}, 120, 240, 120, 240} << 90.0 << 2 << 0.0 << 0;
+}
+
+// Every mark is |iₖ| over the largest amplitude, every arrow |F| over 3/2 of it: the gap wave's
+// scale, the same for any set, so that a single phase's arrows are two thirds of a balanced set's
+// and a fading current's shrink with it. What is below 3 % shows nothing, and with no field
+// there are no poles and no axis.
+void CrossSectionTest::marksAndArrowsOnOneScale()
+{
+    QFETCH(DiagramReadings, readings);
+    QFETCH(double, angle);
+    QFETCH(int, polePairs);
+    QFETCH(double, longest);
+    QFETCH(int, marked);
+    const Machine machine = CrossSection::machine(readings, angle, polePairs);
+    const double largest = *std::max_element(readings.amplitudes.begin(), readings.amplitudes.end());
+    const double shifts[] = {0, readings.timeShift2, readings.timeShift3};
+    const double axes[] = {0, readings.axis2, readings.axis3};
+    double currents[3];
+    for (int k = 0; k < 3; ++k)
+        currents[k] = readings.amplitudes[std::size_t(k)] * std::sin((angle - shifts[k]) * degree);
+
+    int marks = 0;
+    for (const CoilSide &side : machine.sides) {
+        const double share = std::abs(currents[side.phase]) / largest;
+        QCOMPARE(side.size, share >= 0.03 ? share : 0.0);
+        marks += side.size > 0;
+    }
+    QCOMPARE(marks, marked);
+
+    double drawnLongest = 0;
+    for (const GapArrow &arrow : machine.arrows) {
+        double mmf = 0;
+        for (int k = 0; k < 3; ++k)
+            mmf += currents[k] * std::cos((polePairs * arrow.angle - axes[k]) * degree);
+        QVERIFY(std::abs(arrow.mmf - mmf) <= 1e-9 * largest);
+        const double expected = largest > 0 && std::abs(mmf) >= 0.03 * largest ? std::abs(mmf) / (1.5 * largest) : 0;
+        QVERIFY2(std::abs(arrow.length - expected) < 1e-12,
+                 qPrintable(QStringLiteral("at %1°: %2 against %3").arg(arrow.angle).arg(arrow.length).arg(expected)));
+        drawnLongest = std::max(drawnLongest, arrow.length);
+    }
+    if (longest == 1.0)
+        QVERIFY2(drawnLongest >= std::cos(180.0 / arrowsPerPolePair(polePairs) * degree) - 1e-9
+                     && drawnLongest <= 1 + 1e-9,
+                 qPrintable(QString::number(drawnLongest)));
+    else
+        QVERIFY2(std::abs(drawnLongest - longest) < 1e-9, qPrintable(QString::number(drawnLongest)));
+    QCOMPARE(machine.field, longest > 0);
+    QCOMPARE(int(machine.poles.size()), longest > 0 ? 2 * polePairs : 0);
 }
 
 void CrossSectionTest::synchronousSpeeds()
