@@ -174,9 +174,10 @@ std::string describeWave(const Locus &locus, const NumberSeparators &separators)
 }
 
 // Where the stator's north pole stands at this frame (the first, with more pole pairs, the rest
-// evenly round the bore), and how fast the field turns.
-std::string describeCrossSection(const DiagramReadings &readings, double frameAngle, int polePairs,
-                                 const NumberSeparators &separators)
+// evenly round the bore), and how fast the field turns; a pulsating field does not turn, and
+// only the machine's synchronous speed is said.
+std::string describeCrossSection(const DiagramReadings &readings, const Locus &locus, double frameAngle,
+                                 int polePairs, const NumberSeparators &separators)
 {
     const CrossSection::Machine machine = CrossSection::machine(readings, frameAngle, polePairs);
     const std::string count = std::to_string(machine.polePairs);
@@ -189,9 +190,13 @@ std::string describeCrossSection(const DiagramReadings &readings, double frameAn
     // A whole degree, 0 to 359: a screen reader need not say more, nor "360".
     const int degrees = int(std::lround(north->angle)) % 360;
     const double speed = CrossSection::synchronousSpeed(50, machine.polePairs);
-    return Catalogue::trCounted("Presjek stroja s {count} parom polova: sjeverni pol statora sada stoji pod kutom "
-                                "{angle} prema osi faze A, a polje se okreće sinkronom brzinom {speed} min⁻¹ pri "
-                                "50 Hz.",
+    const bool pulsating = shapeAsShown(shown(locus.major), shown(locus.minor)) == LocusShape::Line;
+    return Catalogue::trCounted(pulsating ? "Presjek stroja s {count} parom polova: sjeverni pol statora sada stoji pod "
+                                            "kutom {angle} prema osi faze A; polje pulsira i ne okreće se, a sinkrona "
+                                            "brzina stroja je {speed} min⁻¹ pri 50 Hz."
+                                          : "Presjek stroja s {count} parom polova: sjeverni pol statora sada stoji pod "
+                                            "kutom {angle} prema osi faze A, a polje se okreće sinkronom brzinom "
+                                            "{speed} min⁻¹ pri 50 Hz.",
                                 count,
                                 {{"angle", NumberText(degrees, separators) + "°"},
                                  {"speed", NumberText(speed, separators)}});
@@ -228,18 +233,21 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
     const auto textOf = [&texts](Field field) -> const std::string & { return texts[std::size_t(field)]; };
     if (const std::optional<Field> outOfRange = firstFieldOutOfRange(textOf, separators))
         return describeFieldOutOfRange(captions[std::size_t(*outOfRange)]);
-    const Locus locus = analyseLocus(diagramReadings(texts));
+    // The fields are read as the user writes numbers; what is said, as the language writes them.
+    const NumberSeparators spoken = Catalogue::numberFormat();
+    const DiagramReadings readings = diagramReadings(texts, separators);
+    const Locus locus = analyseLocus(readings);
     std::string description = paused ? tr("Animacija je pauzirana.") + " " : std::string();
-    description += describeLocus(locus, separators);
+    description += describeLocus(locus, spoken);
     if (views.components)
         description += " " + describeComponents(locus);
     // The pass's length is its field's own, which a screen reader says with the field.
     if (views.wave)
-        description += " " + describeWave(locus, separators);
+        description += " " + describeWave(locus, spoken);
     if (views.crossSection)
-        description += " " + describeCrossSection(diagramReadings(texts), frameAngle, views.polePairs, separators);
+        description += " " + describeCrossSection(readings, locus, frameAngle, views.polePairs, spoken);
     if (views.crossSection && views.rotor)
-        description += " " + describeRotor(diagramReadings(texts), rotor, views.polePairs, separators);
+        description += " " + describeRotor(readings, rotor, views.polePairs, spoken);
     return description;
 }
 

@@ -11,15 +11,16 @@
 
 struct NumberSeparators;
 
-// The locus told in Croatian for a screen reader, numbers in the user's format with at most
-// two decimals.
+// The locus told in the chosen language for a screen reader, numbers in the given format with at
+// most two decimals.
 std::string describeLocus(const Locus &locus, const NumberSeparators &separators);
 
 // What the diagram area tells while a field holds a value the check would refuse.
 std::string describeFieldOutOfRange(const std::string &caption);
 
-// What the diagram area tells of the fields' texts: the first field the check would refuse,
-// named by its caption, or else the locus the diagram draws, and a sentence for each view shown;
+// What the diagram area tells of the fields' texts, read by `separators`: the first field the
+// check would refuse, named by its caption, or else the locus the diagram draws, and a sentence
+// for each view shown, its numbers written as the chosen language writes them;
 // the cross-section's tells where the stator's pole stands at the frame of `frameAngle`, and the
 // rotor's how `rotor` runs. A paused animation says so first.
 std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,

@@ -534,9 +534,13 @@ void ViewsTest::theRotorRunsInTheCrossSectionAndLeavesTheDrawing()
     const QLabel *caption = window->findChild<QLabel *>("Brzina_rotora");
     QVERIFY(caption->isVisible());
     QVERIFY(panel.contains(QRect(caption->mapTo(surface, QPoint()), caption->size())));
-    const std::string told = Catalogue::tr("Rotor: n = {n} min⁻¹, s = {slip} %",
-                                           {{"n", NumberText(std::round(model.state().speed * 3000))},
-                                            {"slip", NumberText(std::round((1 - model.state().speed) * 1000) / 10)}});
+    // Its numbers as the language writes them, whatever the user's locale: "44,9" in Croatian.
+    const NumberSeparators spoken = Catalogue::numberFormat();
+    const std::string told =
+        Catalogue::tr("Rotor: n = {n} min⁻¹, s = {slip} %",
+                      {{"n", NumberText(std::round(model.state().speed * 3000), spoken)},
+                       {"slip", NumberText(std::round((1 - model.state().speed) * 1000) / 10, spoken)}});
+    QVERIFY(told.find(',') != std::string::npos);
     QCOMPARE(caption->text(), QString::fromStdString(told));
     for (const char *name : {"Naslov_momenta", "Legenda_momenta(2)", "Brzina_momenta(2)"}) {
         const QLabel *label = window->findChild<QLabel *>(name);
@@ -726,8 +730,8 @@ void ViewsTest::theAnimationIsSavedAsTheWindowStands()
 }
 
 // F6, and --projektor: white behind the drawing and the window, phase 3's red darkened, the faint
-// title readable, the lines twice as thick; the description the same. Switched back,
-// the window is as it was.
+// title behind the curves still faint, the lines twice as thick; the description the same.
+// Switched back, the window is as it was.
 void ViewsTest::theProjectorDrawsOnWhiteWithThickerDarkerLines()
 {
     const auto look = [](OpenedWindow &opened) {
@@ -756,7 +760,7 @@ void ViewsTest::theProjectorDrawsOnWhiteWithThickerDarkerLines()
     QCOMPARE(on.background, qRgb(0xFF, 0xFF, 0xFF));
     QCOMPARE(on.red, 0);
     QVERIFY(on.darkRed > 100);
-    QCOMPARE(on.title, qRgb(0x76, 0x76, 0x76));
+    QCOMPARE(on.title, qRgb(0xEF, 0xEE, 0xCC));
     QCOMPARE(projected.services.window()->palette().color(QPalette::Window), QColor(Qt::white));
 
     Vornelik *window = projected.services.window();
