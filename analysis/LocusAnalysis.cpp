@@ -30,7 +30,12 @@ Vector axisAt(double degrees)
 
 DiagramReadings diagramReadings(const FieldTexts &texts)
 {
-    const auto read = [&texts](Field field) { return LeadingNumber(texts[std::size_t(field)]); };
+    return diagramReadings(texts, NumberSeparators::ofUser());
+}
+
+DiagramReadings diagramReadings(const FieldTexts &texts, const NumberSeparators &separators)
+{
+    const auto read = [&](Field field) { return FieldNumber(texts[std::size_t(field)], separators); };
     return {{read(Field::Amplituda_0), read(Field::Amplituda_1), read(Field::Amplituda_2)},
             read(Field::Fazni_pomak_2),
             read(Field::Fazni_pomak_3),

@@ -5,11 +5,13 @@
 
 #include "base/FieldTexts.h"
 #include "base/Geometry.h"
+#include "numbers/NumberRules.h"
 
 #include <array>
 
 // What the space-phasor diagram reads from the fields, as it reads them: amplitudes, and the
-// time shifts and winding axes of phases 2 and 3 in degrees.
+// time shifts and winding axes of phases 2 and 3 in degrees, each field by the user's number
+// rules unless others are given.
 struct DiagramReadings
 {
     std::array<double, 3> amplitudes{};
@@ -17,6 +19,7 @@ struct DiagramReadings
     double axis2 = 0, axis3 = 0;
 };
 
+DiagramReadings diagramReadings(const FieldTexts &texts, const NumberSeparators &separators);
 DiagramReadings diagramReadings(const FieldTexts &texts);
 
 // The resultant over a period is R(θ) = P·sin θ + Q·cos θ, in units of amplitude, y upward.

@@ -26,12 +26,12 @@ struct Shifts
 
 double fieldInRadians(const ModuleState &state, WindowServices &window, Field field)
 {
-    return (state.pi * LeadingNumber(window.Text(field))) / 180.0;
+    return (state.pi * FieldNumber(window.Text(field))) / 180.0;
 }
 
 double amplitude(WindowServices &window, int phase)
 {
-    return LeadingNumber(window.Text(Item(FieldArray::Amplituda, phase)));
+    return FieldNumber(window.Text(Item(FieldArray::Amplituda, phase)));
 }
 
 void line(WindowServices &window, double x1, double y1, double x2, double y2, Colour colour)

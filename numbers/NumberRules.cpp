@@ -253,6 +253,18 @@ double LeadingNumber(std::string_view text)
                                                        : std::numeric_limits<double>::max());
 }
 
+double FieldNumber(std::string_view text, const NumberSeparators &separators)
+{
+    if (const std::optional<double> value = StrictNumber(text, separators))
+        return *value;
+    return LeadingNumber(text);
+}
+
+double FieldNumber(std::string_view text)
+{
+    return FieldNumber(text, NumberSeparators::ofUser());
+}
+
 std::optional<std::int16_t> ToInteger16(double value)
 {
     if (!std::isfinite(value))

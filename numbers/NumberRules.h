@@ -30,6 +30,13 @@ std::optional<double> StrictNumber(std::string_view text);
 // white space skipped everywhere; 0 when it begins with none.
 double LeadingNumber(std::string_view text);
 
+// A field's value as every part of the picture reads it: as StrictNumber reads it by the user's
+// rules, so that "7,5" is seven and a half where the decimal separator is a comma, in the diagram
+// as in the check and the graph. A text that cannot be read whole (which the check keeps from
+// any frame) gives the number it begins with.
+double FieldNumber(std::string_view text, const NumberSeparators &separators);
+double FieldNumber(std::string_view text);
+
 // Rounded to the nearest whole number, an exact half to the even one; nothing outside 16 bits.
 std::optional<std::int16_t> ToInteger16(double value);
 

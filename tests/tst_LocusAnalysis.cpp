@@ -4,9 +4,11 @@
 #include "RecordingWindow.h"
 #include "analysis/LocusAnalysis.h"
 #include "analysis/LocusWords.h"
+#include "app/FieldCheck.h"
 #include "app/Module1.h"
 #include "numbers/NumberRules.h"
 #include "frame/crtanje.h"
+#include "text/Catalogue.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -38,6 +40,8 @@ private slots:
     void viewsSayEachFactOnce();
     void reportForTheTerminal();
     void drawnTipsLieOnTheAnalysedEllipse();
+    void theDiagramReadsADecimalAsTheGraphDoes_data();
+    void theDiagramReadsADecimalAsTheGraphDoes();
 };
 
 namespace {
@@ -106,9 +110,6 @@ void LocusAnalysisTest::closedForms_data()
                                      << LocusShape::Circle << 1.5e-12 << 1.5e-12 << 0.0 << ccw;
     QTest::newRow("shift 360 is shift 0") << texts("10", "10", "10", "360", "-360", "120", "240")
                                           << LocusShape::None << 0.0 << 0.0 << 0.0 << Rotation::None;
-    // The diagram reads "7,5" up to the comma, whatever the locale: an amplitude of 7.
-    QTest::newRow("decimal comma read as the diagram reads it")
-        << texts("7,5", "7,5", "7,5", "120", "240", "120", "240") << LocusShape::Circle << 10.5 << 10.5 << 0.0 << ccw;
     QTest::newRow("blanks inside a number") << texts("1 0", "10", "10", "12 0", "240", "120", "240")
                                             << LocusShape::Circle << 15.0 << 15.0 << 0.0 << ccw;
 }
@@ -420,6 +421,42 @@ void LocusAnalysisTest::drawnTipsLieOnTheAnalysedEllipse()
                 QVERIFY2(std::abs(cross) < halfTwip * locus.major, qPrintable(which));
         }
     }
+}
+
+void LocusAnalysisTest::theDiagramReadsADecimalAsTheGraphDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    for (std::string_view code : Catalogue::languages())
+        QTest::newRow(std::string(code).c_str()) << QString::fromUtf8(code.data(), qsizetype(code.size()));
+}
+
+// In each language's number format, as the fields show it: "7,5" (or "7.5") is seven and a half
+// to the check, the graph and the diagram alike, and the analysis of the locus agrees with them.
+void LocusAnalysisTest::theDiagramReadsADecimalAsTheGraphDoes()
+{
+    QFETCH(QString, language);
+    const NumberSeparators separators = Catalogue::numberFormatOf(language.toStdString());
+    const NumberSeparators before = NumberSeparators::ofUser();
+    NumberSeparators::setUser(separators);
+    RecordingWindow window;
+    Module1 module(window);
+    window.handlers = &module;
+    module.startUp();
+    window.field(Field::Amplituda_0) = QString::fromStdString(NumberText(7.5, separators));
+    window.field(Field::Amplituda_1) = QString::fromStdString(NumberText(7.5, separators));
+    window.field(Field::Amplituda_2) = QString::fromStdString(NumberText(7.5, separators));
+    QVERIFY(CheckFields(window));
+    module.state.angle = 90;
+    crtanje(module.state, window);
+    const QList<RecordingWindow::Call> drawing = window.drawing();
+    NumberSeparators::setUser(before);
+    QCOMPARE(drawing[4].y2, 6500.0f - 7.5f * 125); // the diagram's phase-1 vector
+    QCOMPARE(drawing[9].y1, 2000.0f - 7.5f * 100); // the graph's phase-1 chord
+    FieldTexts fields = fieldStartTexts();
+    for (Field field : {Field::Amplituda_0, Field::Amplituda_1, Field::Amplituda_2})
+        fields[std::size_t(field)] = NumberText(7.5, separators);
+    const Locus locus = analyseLocus(diagramReadings(fields, separators));
+    QVERIFY(std::abs(locus.major - 11.25) < 1e-9 && std::abs(locus.minor - 11.25) < 1e-9);
 }
 
 QTEST_GUILESS_MAIN(LocusAnalysisTest)
