@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,6 +45,33 @@ int answer(const QString &text, std::FILE *stream, int status)
     std::fprintf(stderr, "vornelik: write error%s%s\n", error ? ": " : "", error ? std::strerror(error) : "");
     return 1;
 }
+
+// How far an export is, on standard error where a person watches it: one line, drawn over as
+// the whole per cent changes, and cleared at the end.
+class ExportProgress
+{
+public:
+    explicit ExportProgress(const QString &path) : m_shown(isatty(STDERR_FILENO)), m_path(path.toLocal8Bit()) {}
+    void show(int drawn, int frames)
+    {
+        const int percent = frames > 0 ? int(100LL * drawn / frames) : 100;
+        if (!m_shown || percent == m_percent)
+            return;
+        m_percent = percent;
+        std::fprintf(stderr, "\rvornelik: %s: %d %%", m_path.constData(), percent);
+        std::fflush(stderr);
+    }
+    void end()
+    {
+        if (m_shown && m_percent >= 0)
+            std::fputs("\r\033[K", stderr);
+    }
+
+private:
+    bool m_shown;
+    QByteArray m_path;
+    int m_percent = -1;
+};
 
 } // namespace
 
@@ -85,8 +113,17 @@ int main(int argc, char *argv[])
     Module1 module(window);
     window.handleEventsWith(module);
     if (exporting) {
+        window.drawForFile();
         module.startUp();
-        const QString error = exportPass(window, module, commandLine.exportPath, commandLine.exportFormat);
+        ExportProgress progress(commandLine.exportPath);
+        const QString error = exportPass(window, module, commandLine.exportPath, commandLine.exportFormat,
+                                         [&progress](int drawn, int frames) { progress.show(drawn, frames); });
+        progress.end();
+        // Given up for a signal, the old file kept: the shell's status for a process the signal ended.
+        if (const int signal = TerminationSignals::received())
+            return answer(QStringLiteral("vornelik: %1: not written: %2\n")
+                              .arg(commandLine.exportPath, QString::fromLocal8Bit(strsignal(signal))),
+                          stderr, 128 + signal);
         if (!error.isEmpty())
             return answer(QStringLiteral("vornelik: %1: %2\n").arg(commandLine.exportPath, error), stderr, 1);
         return 0;

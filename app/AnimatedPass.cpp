@@ -9,16 +9,19 @@
 
 #include <algorithm>
 
-std::string animatedPass(Module1 &module, std::chrono::nanoseconds refresh, const PassRecorder &recorder)
+bool animatedPass(Module1 &module, std::chrono::nanoseconds refresh, const PassRecorder &recorder,
+                  const GifAnimation::Sink &sink)
 {
     module.Start_Click(0);
     module.animationPass();
     const int frames = std::max<int>(1, module.state.cyclesteps);
     const GifPacing pacing(framePeriod(module.state.pausefactor, refresh));
-    GifAnimation gif(recorder.size.width, recorder.size.height);
+    GifAnimation gif(recorder.size.width, recorder.size.height, sink);
     int pictures = 0;
     std::vector<std::uint8_t> rgb;
     for (int frame = 1;; ++frame) {
+        if (!recorder.goOn())
+            return false;
         if ((frame - 1) % pacing.step == 0) {
             recorder.picture(rgb);
             gif.addFrame(rgb, pacing.hundredths(pictures++));
@@ -28,5 +31,13 @@ std::string animatedPass(Module1 &module, std::chrono::nanoseconds refresh, cons
             break;
         module.animationPass();
     }
-    return gif.file();
+    gif.finish();
+    return true;
+}
+
+std::string animatedPass(Module1 &module, std::chrono::nanoseconds refresh, const PassRecorder &recorder)
+{
+    std::string file;
+    animatedPass(module, refresh, recorder, [&file](std::string_view bytes) { file += bytes; });
+    return file;
 }

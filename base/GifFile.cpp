@@ -146,7 +146,14 @@ std::string gifLzw(std::span<const std::uint8_t> indices, int minimumCodeSize)
     return blocks;
 }
 
-GifAnimation::GifAnimation(int width, int height) : m_width(width), m_height(height) {}
+GifAnimation::GifAnimation(int width, int height)
+    : GifAnimation(width, height, [this](std::string_view bytes) { m_kept += bytes; })
+{
+}
+
+GifAnimation::GifAnimation(int width, int height, Sink sink) : m_width(width), m_height(height), m_sink(std::move(sink))
+{
+}
 
 void GifAnimation::addColours(std::span<const std::uint8_t> rgb)
 {
@@ -217,14 +224,15 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
     const std::size_t pixels = std::size_t(m_width) * std::size_t(m_height);
     if (rgb.size() < pixels * 3)
         return;
-    if (m_frames.empty()) {
+    if (!m_pending) {
         addColours(rgb);
         choosePalette();
+        m_sink(header());
         m_last.resize(pixels);
         for (std::size_t pixel = 0; pixel < pixels; ++pixel)
             m_last[pixel] = indexOf(rgbAt(rgb, pixel));
         m_lastRgb.assign(rgb.begin(), rgb.begin() + std::ptrdiff_t(pixels * 3));
-        m_frames.push_back({0, 0, m_width, m_height, hundredths, false, gifLzw(m_last, 8)});
+        settle({0, 0, m_width, m_height, hundredths, false, gifLzw(m_last, 8)});
         return;
     }
     // Only the pixels whose colour changed are looked up; of those, the rows and columns where the
@@ -256,7 +264,7 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
         }
     }
     if (right < 0) {
-        m_frames.back().hundredths += hundredths;
+        m_pending->hundredths += hundredths;
         return;
     }
     const int width = right - left + 1, height = bottom - top + 1;
@@ -279,10 +287,29 @@ void GifAnimation::addFrame(std::span<const std::uint8_t> rgb, int hundredths)
         if (m_changedRows[std::size_t(y)])
             std::memcpy(m_lastRgb.data() + row, rgb.data() + row, rowBytes);
     }
-    m_frames.push_back({left, top, width, height, hundredths, true, gifLzw(changed, 8)});
+    settle({left, top, width, height, hundredths, true, gifLzw(changed, 8)});
 }
 
-std::string GifAnimation::file() const
+std::string GifAnimation::bytesOf(const Frame &frame)
+{
+    // Each frame stays under the next, which draws only what changed.
+    std::string out = "\x21\xF9\x04";
+    out += char(1 << 2 | (frame.transparent ? 1 : 0));
+    put16(out, frame.hundredths);
+    out += char(transparent);
+    out += '\0';
+    out += '\x2C';
+    put16(out, frame.left);
+    put16(out, frame.top);
+    put16(out, frame.width);
+    put16(out, frame.height);
+    out += '\0';
+    out += char(8);
+    out += frame.codes;
+    return out;
+}
+
+std::string GifAnimation::header() const
 {
     std::string out = "GIF89a";
     put16(out, m_width);
@@ -300,22 +327,29 @@ std::string GifAnimation::file() const
     out += "\x21\xFF\x0BNETSCAPE2.0\x03\x01";
     put16(out, 0);
     out += '\0';
-    for (const Frame &frame : m_frames) {
-        // Each frame stays under the next, which draws only what changed.
-        out += "\x21\xF9\x04";
-        out += char(1 << 2 | (frame.transparent ? 1 : 0));
-        put16(out, frame.hundredths);
-        out += char(transparent);
-        out += '\0';
-        out += '\x2C';
-        put16(out, frame.left);
-        put16(out, frame.top);
-        put16(out, frame.width);
-        put16(out, frame.height);
-        out += '\0';
-        out += char(8);
-        out += frame.codes;
-    }
-    out += ';';
     return out;
+}
+
+void GifAnimation::settle(Frame next)
+{
+    if (m_pending)
+        m_sink(bytesOf(*m_pending));
+    m_pending = std::move(next);
+    ++m_frames;
+}
+
+void GifAnimation::finish()
+{
+    if (m_pending)
+        m_sink(bytesOf(*m_pending));
+    m_pending.reset();
+    m_sink(";");
+}
+
+std::string GifAnimation::file() const
+{
+    std::string out = m_frames == 0 ? header() : m_kept;
+    if (m_pending)
+        out += bytesOf(*m_pending);
+    return out + ";";
 }

@@ -7,13 +7,18 @@ Usage: export_files.py PROGRAM. Runs the program with no DISPLAY: a PNG, read by
 rendered by rsvg-convert, whose lines lie where the PNG's do; a GIF, read by Pillow and by
 ImageMagick, which plays at the animation's pace (60 frames a second at Brzina 1, two frames a
 picture) and loops; a file that cannot be written (no folder, a folder in its place, an existing
-read-only file), said on one line with status 1 and nothing left beside it.
+read-only file, a pipe, a device, a link to nothing, a full disk), said on one line with status 1
+and nothing left beside it; a signal during an export keeps the old file and ends with 128 + it.
 """
+import glob
 import math
 import os
+import signal
+import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from PIL import Image
@@ -119,6 +124,91 @@ class Export(unittest.TestCase):
         with open(path) as kept:
             self.assertEqual(kept.read(), "old")
         self.assertEqual(os.listdir(self.folder.name), ["slika.png"])
+
+    def test_only_a_regular_file_is_replaced(self):
+        def fifo(path):
+            os.mkfifo(path)
+            return stat.S_ISFIFO
+
+        def device_through_a_link(path):
+            # A device of our own where we may make one; else the system's, which a user cannot replace.
+            device = self.path("mynull")
+            if os.geteuid() == 0:
+                os.mknod(device, stat.S_IFCHR | 0o666, os.makedev(1, 3))
+            else:
+                device = "/dev/null"
+            os.symlink(device, path)
+            return stat.S_ISCHR
+
+        def folder(path):
+            os.mkdir(path)
+            return stat.S_ISDIR
+
+        def link_to_nothing(path):
+            os.symlink(self.path("nothing.png"), path)
+            return stat.S_ISLNK
+
+        for make in (fifo, device_through_a_link, folder, link_to_nothing):
+            with self.subTest(make.__name__):
+                path = self.path(make.__name__ + ".png")
+                kind = make(path)
+                before = sorted(os.listdir(self.folder.name))
+                result = export(path, "--duljina", "0.1")
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(f"vornelik: {path}: "), result.stderr)
+                follow = make is device_through_a_link
+                self.assertTrue(kind(os.stat(path, follow_symlinks=follow).st_mode))
+                self.assertEqual(sorted(os.listdir(self.folder.name)), before)
+
+    def test_a_link_to_a_file_stays_a_link(self):
+        target = self.path("slika.png")
+        with open(target, "w") as old:
+            old.write("old")
+        os.symlink("slika.png", self.path("veza.png"))
+        result = export(self.path("veza.png"), "--duljina", "0.1")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertTrue(os.path.islink(self.path("veza.png")))
+        with Image.open(target) as image:
+            self.assertEqual(image.format, "PNG")
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ["slika.png", "veza.png"])
+
+    def test_a_full_disk_is_said_in_the_systems_words(self):
+        # A small file system of its own, in a mount namespace that ends with the program.
+        disk = self.path("disk")
+        os.mkdir(disk)
+        environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        path = os.path.join(disk, "prolaz.gif")
+        script = 'mount -t tmpfs -o size=64k tmpfs "$1" && shift && exec "$@"'
+        result = subprocess.run(["unshare", "-rm", "sh", "-c", script, "sh", disk, PROGRAM, "--export", path,
+                                 "--duljina", "2", "--val", "--presjek"],
+                                capture_output=True, text=True, env=environment, timeout=120)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr, f"vornelik: {path}: No space left on device\n")
+
+    def test_a_signal_keeps_the_old_file(self):
+        path = self.path("keep.gif")
+        self.assertEqual(export(path, "--duljina", "0.1").returncode, 0)
+        with open(path, "rb") as old:
+            kept = old.read()
+        environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        for number in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=number.name):
+                program = subprocess.Popen([PROGRAM, "--zoom", "2", "--duljina", "5", "--komponente", "--val",
+                                            "--presjek", "--rotor", "--export", path],
+                                           stderr=subprocess.PIPE, text=True, env=environment)
+                # Once the new file is being written beside the old one.
+                deadline = time.monotonic() + 60
+                while not glob.glob(self.path(".keep.gif.*")) and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                self.assertTrue(glob.glob(self.path(".keep.gif.*")))
+                program.send_signal(number)
+                _, said = program.communicate(timeout=60)
+                self.assertEqual(program.returncode, 128 + number, said)
+                self.assertEqual(len(said.splitlines()), 1, said)
+                with open(path, "rb") as now:
+                    self.assertEqual(now.read(), kept)
+                self.assertEqual(os.listdir(self.folder.name), ["keep.gif"])
 
     def test_an_unknown_extension_is_refused_like_an_option(self):
         result = export(self.path("slika.bmp"))

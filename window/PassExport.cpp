@@ -6,6 +6,7 @@
 #include "DrawingSurface.h"
 #include "QtWindowServices.h"
 #include "SavedFile.h"
+#include "TerminationSignals.h"
 #include "Vornelik.h"
 #include "analysis/DrawingExtent.h"
 #include "app/AnimatedPass.h"
@@ -18,7 +19,8 @@
 
 #include <vector>
 
-QString exportPass(QtWindowServices &services, Module1 &module, const QString &path, Options::ExportFormat format)
+QString exportPass(QtWindowServices &services, Module1 &module, const QString &path, Options::ExportFormat format,
+                   const std::function<void(int drawn, int frames)> &progress)
 {
     services.setWaitsEnabled(false);
     Vornelik *window = services.window();
@@ -32,16 +34,29 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
     for (int i = 0; i < 10 && window->surface()->drawing().width() < twips.toLogical(picture.width); ++i)
         QApplication::processEvents();
 
+    const auto interrupted = [] { return TerminationSignals::received() != 0; };
     if (format == Options::ExportFormat::Gif) {
+        // Written as it is made: memory stays that of a frame, however long the pass.
+        SavedFile file(path);
+        if (!file.error().isEmpty())
+            return file.error();
         const QImage first = services.shownPicture();
-        const PassRecorder recorder{{first.width(), first.height()},
-                                    [&services](std::vector<std::uint8_t> &rgb) { rgbRows(services.shownPicture(), rgb); }};
-        return writeWhole(path, animatedPass(module, displayRefresh, recorder));
+        PassRecorder recorder{{first.width(), first.height()},
+                              [&services](std::vector<std::uint8_t> &rgb) { rgbRows(services.shownPicture(), rgb); }};
+        recorder.goOn = [&] { return !interrupted() && file.error().isEmpty(); };
+        recorder.progress = progress;
+        if (animatedPass(module, displayRefresh, recorder, [&file](std::string_view bytes) { file.write(bytes); }))
+            file.commit();
+        return file.error();
     }
     module.Start_Click(0);
     module.animationPass();
     const int frames = std::max<int>(1, module.state.cyclesteps);
-    for (int frame = 1; frame < frames; ++frame)
+    for (int frame = 1; frame < frames && !interrupted(); ++frame) {
         module.animationPass();
+        progress(frame + 1, frames);
+    }
+    if (interrupted())
+        return {};
     return format == Options::ExportFormat::Png ? services.writePicture(path) : services.writeSvg(path, frames);
 }

@@ -12,8 +12,9 @@
 
 namespace {
 
-// A signal handler may only write to a pipe; the event loop reads the other end.
+// A signal handler may only write to a pipe, which the event loop reads, and set a flag.
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t lastSignal = 0;
 
 } // namespace
 
@@ -47,8 +48,14 @@ TerminationSignals::~TerminationSignals()
     signalPipe[0] = signalPipe[1] = -1;
 }
 
-void TerminationSignals::onSignal(int)
+int TerminationSignals::received()
 {
+    return lastSignal;
+}
+
+void TerminationSignals::onSignal(int number)
+{
+    lastSignal = number;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }

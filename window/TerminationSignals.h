@@ -10,7 +10,8 @@ class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP close every window at the next event pump, so that a desktop that
 // logs out ends the program as its close box would, with status 0. A signal that was ignored
-// when the program started (by nohup, or for a background job of a script) stays ignored.
+// when the program started (by nohup, or for a background job of a script) stays ignored. Work
+// that runs without pumping events, such as an export, asks `received` instead and gives up.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ class TerminationSignals : public QObject
 public:
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
+
+    // The last of the signals that arrived, or 0.
+    static int received();
 
 private:
     static void onSignal(int number);
