@@ -216,10 +216,11 @@ std::string svgPicture(const SvgRequest &request)
     const auto at = [&](double x, double y) {
         return PointF{(x - origin.x) / twipsPerUnit, (y - origin.y) / twipsPerUnit};
     };
+    // Whole pixels, as the picture the window shows at zoom 1 is cut from its twips.
+    const std::string width = std::to_string(std::lround(picture.width / twipsPerUnit));
+    const std::string height = std::to_string(std::lround(picture.height / twipsPerUnit));
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
-        + number(picture.width / twipsPerUnit) + "\" height=\"" + number(picture.height / twipsPerUnit)
-        + "\" viewBox=\"0 0 " + number(picture.width / twipsPerUnit) + ' ' + number(picture.height / twipsPerUnit)
-        + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(backgroundColour) + "\"/>\n";
+        + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + ' ' + height + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(backgroundColour) + "\"/>\n";
 
     // The views as the last frame shows them, under the drawing, which a view never hides; in
     // units of a pixel at zoom 1, which the layer's strokes are in with a scale of 96 dots an inch.
