@@ -123,7 +123,7 @@ struct ParserOptions
     QCommandLineOption help{{"h", "help"}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Show the version and exit.")};
     QCommandLineOption start{qt(Options::start), qt(Options::startMeaning)};
-    QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en|system")};
+    QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en|de|es|fr|system")};
     QCommandLineOption components{qt(Options::components), qt(Options::componentsMeaning)};
     QCommandLineOption wave{qt(Options::wave), qt(Options::waveMeaning)};
     QCommandLineOption crossSection{qt(Options::crossSection), qt(Options::crossSectionMeaning)};
@@ -259,15 +259,24 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         if (!reading.ok())
             return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::polePairs), shown(text), qt(reading.error)));
     }
+    // Two things to do at once, or one file named twice: which was meant cannot be known.
+    const QStringList exportPaths = parser.values(options.exportFile);
+    if (parser.isSet(options.analyse) && !exportPaths.isEmpty())
+        return failure(
+            QStringLiteral("--%1 and --%2: only one of them").arg(qt(Options::analyse), qt(Options::exportFile)));
+    if (exportPaths.size() > 1)
+        return failure(QStringLiteral("--%1: given %2 times (one file at a time)")
+                           .arg(qt(Options::exportFile))
+                           .arg(exportPaths.size()));
     // The analysis is the same in every language: the fields as the user's own format writes them.
     if (parser.isSet(options.analyse)) {
         OpeningState asTheUserWrites;
         readFields(parser, separators, asTheUserWrites);
         return {CommandLine::Action::Print, {},
-                qt(locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites))))), {}, {}};
+                qt(locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites), separators)))), {}, {}};
     }
-    if (parser.isSet(options.exportFile)) {
-        const QString path = parser.values(options.exportFile).constLast();
+    if (!exportPaths.isEmpty()) {
+        const QString path = exportPaths.constLast();
         const std::optional<Options::ExportFormat> format = Options::exportFormat(path.toStdString());
         if (path.isEmpty() || !format)
             return failure(QStringLiteral("--%1 %2: unknown extension (%3)")

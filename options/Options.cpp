@@ -71,8 +71,7 @@ std::string zoomAccepted()
 
 std::string polePairsAccepted()
 {
-    return "accepted: " + std::to_string(fewestPolePairs) + " to "
-        + std::to_string(mostPolePairs);
+    return "accepted: " + std::to_string(fewestPolePairs) + " to " + std::to_string(mostPolePairs);
 }
 
 std::optional<double> plainNumber(std::string_view text)
@@ -117,8 +116,9 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom)
 Reading readPolePairs(std::string_view value, ViewSwitches &views)
 {
     const std::optional<double> number = plainNumber(value);
-    if (!number || *number < fewestPolePairs || *number > mostPolePairs
-        || *number != std::floor(*number))
+    if (number && std::isfinite(*number) && *number != std::floor(*number))
+        return {"not a whole number (" + polePairsAccepted() + ")"};
+    if (!number || *number < fewestPolePairs || *number > mostPolePairs)
         return {refusal(number, polePairsAccepted())};
     views.polePairs = int(*number);
     return {};
@@ -390,6 +390,18 @@ std::string savedName(const FieldTexts &texts, const NumberSeparators &separator
             return "vornelik-" + std::string(entry.slug);
     }
     return "vornelik";
+}
+
+std::string withChosenExtension(std::string name, std::span<const std::string_view> extensions, std::size_t chosen)
+{
+    const auto endsWith = [&name](std::string_view extension) {
+        return name.size() >= extension.size()
+            && std::equal(extension.begin(), extension.end(), name.end() - std::ptrdiff_t(extension.size()),
+                          [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+    };
+    if (name.empty() || extensions.empty() || std::any_of(extensions.begin(), extensions.end(), endsWith))
+        return name;
+    return name + std::string(extensions[std::min(chosen, extensions.size() - 1)]);
 }
 
 std::span<const ClassicCase> classicCases()

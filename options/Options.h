@@ -78,10 +78,8 @@ inline constexpr std::string_view languageMeaning =
 // The value of --language that takes the desktop's language, as the desktop entry's actions do.
 inline constexpr std::string_view systemLanguage = "system";
 inline constexpr std::string_view analyseMeaning =
-    "Print the analysis of the locus of the field options' values, each read whole (shape, half-axes, "
-    "direction, rotating components), and exit; the same in every language. A window whose language writes "
-    "a decimal comma draws a value with a fraction from its whole part alone, as its diagram reads a field "
-    "only up to the comma.";
+    "Print the analysis of the locus of the field options' values (shape, half-axes, direction, rotating "
+    "components), and exit; the same in every language, as the window draws it.";
 
 // What an option accepts, as its errors say it: "accepted: 0 to 5".
 std::string accepted(const FieldOption &option);
@@ -162,5 +160,10 @@ std::span<const ClassicCase> classicCases();
 // "vornelik-" and the classic case whose currents and axes they are ("vornelik-jedna-faza"),
 // whatever the pass's length and speed, or "vornelik" alone.
 std::string savedName(const FieldTexts &texts, const NumberSeparators &separators);
+
+// A name given in a save dialog that offers files of several types, `extensions` in the order of
+// its filters: a name that ends in none of them (in any case) takes the one of the filter chosen,
+// so that "folie" with SVG chosen is "folie.svg".
+std::string withChosenExtension(std::string name, std::span<const std::string_view> extensions, std::size_t chosen);
 
 } // namespace Options

@@ -29,6 +29,8 @@ private slots:
     void projector_data();
     void projector();
     void savedNames_data();
+    void theChosenTypeNamesTheFile_data();
+    void theChosenTypeNamesTheFile();
     void savedNames();
     void thePagesQueryOpensItAsItStands_data();
     void thePagesQueryOpensItAsItStands();
@@ -175,7 +177,7 @@ void AddressQueryTest::crossSection_data()
     QTest::newRow("none") << "parovi-polova=0" << "parovi-polova=0: out of range (accepted: 1 to 4)" << false << 1;
     QTest::newRow("too many") << "parovi-polova=5" << "parovi-polova=5: out of range (accepted: 1 to 4)" << false
                               << 1;
-    QTest::newRow("half a pair") << "parovi-polova=1.5" << "parovi-polova=1.5: out of range (accepted: 1 to 4)"
+    QTest::newRow("half a pair") << "parovi-polova=1.5" << "parovi-polova=1.5: not a whole number (accepted: 1 to 4)"
                                  << false << 1;
     QTest::newRow("a word") << "parovi-polova=dva" << "parovi-polova=dva: not a number (accepted: 1 to 4)" << false
                             << 1;
@@ -260,6 +262,30 @@ void AddressQueryTest::savedNames()
     QFETCH(QString, name);
     const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
     QCOMPARE(QString::fromStdString(Options::savedName(openingTexts(reading.opening), croatian)), name);
+}
+
+void AddressQueryTest::theChosenTypeNamesTheFile_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<int>("chosen"); // 0 PNG, 1 SVG
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("SVG chosen, no extension") << "/home/n/folie" << 1 << "/home/n/folie.svg";
+    QTest::newRow("PNG chosen, no extension") << "/home/n/folie" << 0 << "/home/n/folie.png";
+    QTest::newRow("a name's own extension wins") << "/home/n/folie.png" << 1 << "/home/n/folie.png";
+    QTest::newRow("in capitals") << "/home/n/folie.SVG" << 0 << "/home/n/folie.SVG";
+    QTest::newRow("a dot that is no extension") << "/home/n/v1.2" << 1 << "/home/n/v1.2.svg";
+    QTest::newRow("cancelled") << "" << 1 << "";
+}
+
+// "Spremi sliku…" with a type chosen in the dialog and a name typed without an extension.
+void AddressQueryTest::theChosenTypeNamesTheFile()
+{
+    QFETCH(QString, given);
+    QFETCH(int, chosen);
+    QFETCH(QString, saved);
+    const std::string_view extensions[] = {".png", ".svg"};
+    QCOMPARE(QString::fromStdString(Options::withChosenExtension(given.toStdString(), extensions, std::size_t(chosen))),
+             saved);
 }
 
 void AddressQueryTest::thePagesQueryOpensItAsItStands_data()

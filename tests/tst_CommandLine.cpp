@@ -188,6 +188,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("pole pairs in words") << QStringList{"--parovi-polova", "two"} << 2
                                          << "vornelik: --parovi-polova two: not a number (accepted: 1 to 4)"
                                          << unchanged;
+    QTest::newRow("half a pole pair") << QStringList{"--parovi-polova", "2.5"} << 2
+                                      << "vornelik: --parovi-polova 2.5: not a whole number (accepted: 1 to 4)"
+                                      << unchanged;
     QTest::newRow("pole pairs without a value") << QStringList{"--parovi-polova"} << 2
                                                 << "vornelik: --parovi-polova: missing value (accepted: 1 to 4)"
                                                 << unchanged;
@@ -494,6 +497,11 @@ void CommandLineTest::exportFile_data()
                                     << "vornelik: --export slika.bmp: unknown extension (accepted: .png, .svg, .gif)" << 0;
     QTest::newRow("no name") << QStringList{"--export="}
                              << "vornelik: --export \"\": unknown extension (accepted: .png, .svg, .gif)" << 0;
+    // Which one was meant cannot be known: nothing is written rather than one of them.
+    QTest::newRow("two files") << QStringList{"--export", "a.png", "--export", "b.svg"}
+                               << "vornelik: --export: given 2 times (one file at a time)" << 0;
+    QTest::newRow("the analysis and a file") << QStringList{"--analyse", "--export", "x.png"}
+                                             << "vornelik: --analyse and --export: only one of them" << 0;
 }
 
 // What --export writes is chosen by the name's extension, before anything is drawn.

@@ -101,8 +101,8 @@ std::vector<Size> pictures(const FieldTexts &texts, ViewSwitches views)
 }
 
 // The largest zoom at which the whole picture fits; a zoom asked for that does not fit is said,
-// and the window opens all the same.
-double openingZoom(const ZoomRequest &request, const FieldTexts &texts, ViewSwitches views)
+// where there is a screen to show it, and the window opens all the same.
+double openingZoom(const ZoomRequest &request, const FieldTexts &texts, ViewSwitches views, bool onScreen)
 {
     std::optional<ScreenRoom> room;
     double zoom = request.factor;
@@ -118,7 +118,7 @@ double openingZoom(const ZoomRequest &request, const FieldTexts &texts, ViewSwit
         }
     }
     const QSize needed = room->needed(zoom);
-    if (needed.width() > room->available.width() || needed.height() > room->available.height()) {
+    if (onScreen && (needed.width() > room->available.width() || needed.height() > room->available.height())) {
         std::fprintf(stderr, "vornelik: at zoom %s the window needs %d × %d pixels; the screen has %d × %d\n",
                      positionalDecimal(zoom).c_str(), needed.width(), needed.height(), room->available.width(),
                      room->available.height());
@@ -182,7 +182,7 @@ void QtWindowServices::createWindow()
 {
     const FieldTexts texts = openingTexts(m_opening);
     // Started without a zoom, the window is as it has always been, whatever the screen.
-    const double zoom = m_opening.zoom.asked ? openingZoom(m_opening.zoom, texts, m_opening.views) : 1.0;
+    const double zoom = m_opening.zoom.asked ? openingZoom(m_opening.zoom, texts, m_opening.views, !m_forFile) : 1.0;
     Projector::setOn(m_opening.projector);
     if (zoom != 1.0)
         enlargeApplication(zoom);
@@ -326,16 +326,21 @@ QString QtWindowServices::writePicture(const QString &path)
 }
 
 // Where a file is to be saved, asked through the system's dialog in the pictures folder, the name
-// offered for the case; a name without one of the extensions takes the first. Empty if cancelled.
-QString QtWindowServices::askSavePath(const QString &caption, const QStringList &extensions, const QString &filter)
+// offered for the case; a name without one of the extensions takes the one of the type chosen.
+// Empty if cancelled.
+QString QtWindowServices::askSavePath(const QString &caption, const QStringList &extensions, const QStringList &filters)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString name = QString::fromStdString(Options::savedName(m_window->fieldTexts(), NumberSeparators::ofUser()));
-    QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + u'/' + name + extensions.front(), filter);
-    const auto known = [&path](const QString &extension) { return path.endsWith(extension, Qt::CaseInsensitive); };
-    if (!path.isEmpty() && std::none_of(extensions.begin(), extensions.end(), known))
-        path += extensions.front();
-    return path;
+    QString chosen = filters.front();
+    const QString path = QFileDialog::getSaveFileName(m_window.get(), caption, folder + u'/' + name + extensions.front(),
+                                                      filters.join(QStringLiteral(";;")), &chosen);
+    std::vector<std::string> owned;
+    for (const QString &extension : extensions)
+        owned.push_back(extension.toStdString());
+    const std::vector<std::string_view> known(owned.begin(), owned.end());
+    const qsizetype filter = std::max<qsizetype>(0, filters.indexOf(chosen));
+    return QString::fromStdString(Options::withChosenExtension(path.toStdString(), known, std::size_t(filter)));
 }
 
 // PNG or SVG, by the name's extension.
@@ -343,7 +348,7 @@ void QtWindowServices::savePicture()
 {
     const QString caption = QString::fromStdString(Catalogue::tr(VornelikLayout::savePictureCaption));
     const QString path = askSavePath(caption, {QStringLiteral(".png"), QStringLiteral(".svg")},
-                                     QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+                                     {QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")});
     if (path.isEmpty())
         return;
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -359,7 +364,7 @@ void QtWindowServices::savePicture()
 void QtWindowServices::saveAnimation()
 {
     const QString path = askSavePath(QString::fromStdString(Catalogue::tr(VornelikLayout::saveAnimationCaption)),
-                                     {QStringLiteral(".gif")}, QStringLiteral("GIF (*.gif)"));
+                                     {QStringLiteral(".gif")}, {QStringLiteral("GIF (*.gif)")});
     if (!path.isEmpty())
         startExport(path);
 }

@@ -36,6 +36,8 @@ public:
     void setOpeningState(const OpeningState &opening) { m_opening = opening; }
     // Tests and the benchmark turn off the pause and the wait for the display's refresh.
     void setWaitsEnabled(bool enabled) { m_waitsEnabled = enabled; }
+    // Drawn for a file, not for a screen: no screen can be too small for its zoom.
+    void drawForFile() { m_forFile = true; }
     // Tests replace the ending of the program.
     void setEndAction(std::function<void()> end) { m_end = std::move(end); }
 
@@ -90,7 +92,7 @@ private:
     void createWindow();
     const Views::ViewBoxes &viewBoxes(const FieldTexts &texts);
     void drawViews();
-    QString askSavePath(const QString &caption, const QStringList &extensions, const QString &filter);
+    QString askSavePath(const QString &caption, const QStringList &extensions, const QStringList &filters);
     void savePicture();
     void saveAnimation();
     QRect pictureRect();
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<Vornelik> m_window;
     std::function<void()> m_end;
     bool m_waitsEnabled = true;
+    bool m_forFile = false;
     std::chrono::steady_clock::time_point m_lastPresent;
     ViewSwitches m_views;
     // The frame the views were last drawn for.
