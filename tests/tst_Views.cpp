@@ -48,6 +48,7 @@ private slots:
     void thePolePairsChangeWhileItRuns();
     void theRotorRunsInTheCrossSectionAndLeavesTheDrawing();
     void theRotorIsPushedOnlyWhileItRuns();
+    void aPushWhilePausedShowsAtOnce();
     void pauseAndStepFromTheKeysAndTheMenu();
     void aSavedPictureHoldsTheDrawingAsItShows_data();
     void aSavedPictureHoldsTheDrawingAsItShows();
@@ -601,6 +602,41 @@ void ViewsTest::theRotorIsPushedOnlyWhileItRuns()
     QTest::keyClick(window->field(Field::Brzina), Qt::Key_F5);
     QVERIFY(opened.services.views().crossSection && !opened.services.views().rotor);
     QVERIFY(!counterClockwise->isEnabled() && !clockwise->isEnabled());
+}
+
+// Paused, each push shows at once, in the caption and the torque curve's dot, and the next step
+// goes on from there: pushes never pile up to show all at once.
+void ViewsTest::aPushWhilePausedShowsAtOnce()
+{
+    OpenedWindow opened({"--rotor"});
+    Vornelik *window = opened.services.window();
+    QAction *counterClockwise = window->surface()->findChild<QAction *>("Gurni_lijevo");
+    const QLabel *caption = window->findChild<QLabel *>("Brzina_rotora");
+    // The panel of the machine and its torque curves, without the caption's label.
+    const auto shown = [&] {
+        const QImage picture = window->surface()->grab(window->surface()->crossSectionPanelRect()).toImage();
+        return qHash(QByteArrayView(picture.constBits(), picture.sizeInBytes()));
+    };
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < 60; ++frame)
+        opened.module.animationPass();
+    opened.module.Pause_Click();
+    for (int push = 0; push < 3; ++push) {
+        const QString before = caption->text();
+        const std::size_t picture = shown();
+        const double speed = opened.services.rotor().speed;
+        counterClockwise->trigger();
+        QVERIFY(std::abs(opened.services.rotor().speed - (speed + 0.3)) < 1e-12);
+        const QString told = QStringLiteral("n = %1 ").arg(std::lround(opened.services.rotor().speed * 3000));
+        QVERIFY2(caption->text() != before && caption->text().contains(told), qPrintable(caption->text()));
+        QVERIFY(shown() != picture);
+        for (int pass = 0; pass < 5; ++pass)
+            opened.module.animationPass();
+    }
+    const double pushed = opened.services.rotor().speed;
+    opened.module.Step_Click();
+    QVERIFY2(std::abs(opened.services.rotor().speed - pushed) < 0.01,
+             qPrintable(QStringLiteral("%1 after %2").arg(opened.services.rotor().speed).arg(pushed)));
 }
 
 // F7 and F8 from a field, which does not take them, and the context menu's items: the picture and

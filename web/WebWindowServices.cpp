@@ -690,10 +690,18 @@ void WebWindowServices::AnimationStarted()
     m_rotor.restart();
 }
 
+// A push shows at once, its caption and the torque curve's dot with it: paused, no frame would
+// show it, and pushes would pile up unseen.
 void WebWindowServices::PushRotor(double speed)
 {
-    if (m_views.rotor)
-        m_rotor.push(speed);
+    if (!m_views.rotor)
+        return;
+    m_rotor.push(speed);
+    describeDiagram();
+    drawViews();
+    for (const Rect &changed : m_changed)
+        put(changed);
+    m_changed.clear();
 }
 
 void WebWindowServices::ShowPaused(bool paused)

@@ -402,10 +402,17 @@ void QtWindowServices::AnimationStarted()
     m_rotor.restart();
 }
 
+// A push shows at once, its caption and the torque curve's dot with it: paused, no frame would
+// show it, and pushes would pile up unseen.
 void QtWindowServices::PushRotor(double speed)
 {
-    if (m_views.rotor)
-        m_rotor.push(speed);
+    if (!m_views.rotor)
+        return;
+    m_rotor.push(speed);
+    if (!m_window)
+        return;
+    drawViews();
+    m_window->surface()->present();
 }
 
 // A rotor turned on stands at rest, whatever it did when it was last shown.
