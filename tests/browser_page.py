@@ -908,6 +908,23 @@ class PageInEnglish(PageTest):
         self.assertEqual(pause.get_attribute("aria-pressed"), "false")
         self.assertEqual(self.severe_log(), [])
 
+    def test_the_description_tells_the_last_frame_after_quick_steps(self):
+        self.open("?zoom=1&start&presjek")
+        pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
+        step = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Korak']")
+        north = lambda: int(re.search(r"pod kutom (\d+)°", self.canvas().get_attribute("aria-description")).group(1))
+        time.sleep(1)
+        pause.click()
+        self.assertTrue(wait_for(lambda: pause.get_attribute("aria-pressed") == "true"))
+        time.sleep(1.2)
+        held = north()
+        # Three steps within the second the description waits: a balanced set's pole turns a degree a
+        # step, and once that second is over the sentence tells the last of them.
+        for _ in range(3):
+            step.click()
+        self.assertTrue(wait_for(lambda: north() == (held + 3) % 360, 2.5), (held, north()))
+        self.assertEqual(self.severe_log(), [])
+
     def test_a_stopped_frames_components_agree_with_it_after_an_edit(self):
         purple = (0x80, 0x00, 0xA0)
         path = (0xBE, 0x8C, 0xD7)

@@ -227,8 +227,8 @@ EM_ASYNC_JS(void, vornelik_sleep, (double milliseconds), {
     await Module.page.sleep(milliseconds);
 });
 
-EM_ASYNC_JS(void, vornelik_wait_for_event, (), {
-    await Module.page.waitForEvent();
+EM_ASYNC_JS(void, vornelik_wait_for_event, (double milliseconds), {
+    await Module.page.waitForEvent(milliseconds);
 });
 
 EM_ASYNC_JS(void, vornelik_show_warning, (const char *prompt, const char *title), {
@@ -421,7 +421,7 @@ void putDrawing(const PixelBuffer &pixels, Rect changed, Point at)
 
 void nextRefresh() { vornelik_next_refresh(); }
 void sleep(double milliseconds) { vornelik_sleep(milliseconds); }
-void waitForEvent() { vornelik_wait_for_event(); }
+void waitForEvent(double milliseconds) { vornelik_wait_for_event(milliseconds); }
 void showWarning(const std::string &prompt, const std::string &title)
 {
     vornelik_show_warning(prompt.c_str(), title.c_str());

@@ -146,11 +146,12 @@ void setDescription(const std::string &text);
 // Puts a rectangle of an image on the canvas, the image's top left at `at` on the canvas.
 void putDrawing(const PixelBuffer &pixels, Rect changed, Point at = {});
 
-// Waits: for the display's next refresh; for a time; for the next event; for the warning to
-// be dismissed; and, at the end, for ever.
+// Waits: for the display's next refresh; for a time; for the next event, or as many
+// milliseconds if that comes first (none: no limit); for the warning to be dismissed; and, at the
+// end, for ever.
 void nextRefresh();
 void sleep(double milliseconds);
-void waitForEvent();
+void waitForEvent(double milliseconds = -1);
 void showWarning(const std::string &prompt, const std::string &title);
 [[noreturn]] void end();
 

@@ -346,6 +346,7 @@ void WebWindowServices::describeDiagram()
             captions[std::size_t(*entry.buddy)] = Catalogue::tr(entry.caption);
     }
     m_described = std::chrono::steady_clock::now();
+    m_descriptionDue = false;
     std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views,
                                                 m_viewFrame ? m_viewFrame->angle : 0, m_paused, m_rotor.state());
     if (description == m_description)
@@ -393,9 +394,21 @@ std::int16_t WebWindowServices::DoEvents()
     return 1;
 }
 
+// A sentence held back by the limit of one a second is told once the second is over, though no
+// frame comes (paused after a few quick steps, say).
 void WebWindowServices::WaitForEvents()
 {
-    Browser::waitForEvent();
+    if (!m_descriptionDue) {
+        Browser::waitForEvent();
+        return;
+    }
+    const auto left = std::chrono::seconds(1) - (std::chrono::steady_clock::now() - m_described);
+    if (left <= std::chrono::nanoseconds::zero()) {
+        describeDiagram();
+        Browser::waitForEvent();
+        return;
+    }
+    Browser::waitForEvent(std::chrono::duration<double, std::milli>(left).count());
 }
 
 void WebWindowServices::End()
@@ -506,9 +519,11 @@ void WebWindowServices::drawViews()
             draw(rect.intersected(m_drawing.whole()));
     }
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
-    // once a second at most.
+    // once a second at most, and at the end of that second for the last frame drawn.
     if (m_views.crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1))
         describeDiagram();
+    else if (m_views.crossSection)
+        m_descriptionDue = true;
 }
 
 // The fields are read from the page only after an edit: no event is handled while a frame is

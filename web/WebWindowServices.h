@@ -115,6 +115,7 @@ private:
     std::string m_description;
     bool m_paused = false;
     std::chrono::steady_clock::time_point m_described;
+    bool m_descriptionDue = false; // a frame drawn since, whose sentence waits for its second
     // The views over the drawing, on a layer of their own (0 where none is), and the frame they
     // were last drawn for.
     ViewSwitches m_views;

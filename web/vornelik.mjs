@@ -882,10 +882,14 @@ class Page {
         return new Promise((resolve) => setTimeout(resolve, milliseconds));
     }
 
-    waitForEvent() {
+    waitForEvent(milliseconds) {
         if (this.queue.length)
             return Promise.resolve();
-        return new Promise((resolve) => { this.wake = resolve; });
+        return new Promise((resolve) => {
+            this.wake = resolve;
+            if (milliseconds >= 0)
+                setTimeout(resolve, milliseconds);
+        });
     }
 
     // A modal box; Enter or Escape closes it, and the focus goes back where it was.
