@@ -226,9 +226,15 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
     for (const auto &[flag, set] : flags) {
         if (rawName != flag)
             continue;
-        if (value && !value->empty())
-            return given + ": takes no value";
-        *set = true;
+        // A switch in an address may say so: "rotor", "rotor=1" and "rotor=true" turn it on,
+        // "rotor=0" and "rotor=false" leave it off.
+        const std::string said = value ? *value : std::string();
+        if (said.empty() || said == "1" || said == "true")
+            *set = true;
+        else if (said == "0" || said == "false")
+            *set = false;
+        else
+            return given + ": not a switch's value (accepted: none, 1, true, 0 or false)";
         // The rotor turns in the cross-section.
         opening.views.crossSection |= opening.views.rotor;
         return {};

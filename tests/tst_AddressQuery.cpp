@@ -88,7 +88,8 @@ void AddressQueryTest::reads_data()
     QTest::newRow("empty value") << "brzina=" << "brzina: missing value (accepted: 1 to 10)" << none << 1.0 << false;
     QTest::newRow("a zoom too large") << "zoom=5" << "zoom=5: out of range (accepted: 1 to 4, or fit)" << none
                                       << 1.0 << false;
-    QTest::newRow("start takes no value") << "start=no" << "start=no: takes no value" << none << 1.0 << false;
+    QTest::newRow("start takes no such value")
+        << "start=no" << "start=no: not a switch's value (accepted: none, 1, true, 0 or false)" << none << 1.0 << false;
     QTest::newRow("not on the page") << "analyse" << "analyse: unknown parameter" << none << 1.0 << false;
     QTest::newRow("html and script") << "duljina=%3Cscript%3Ealert(1)%3C/script%3E"
                                      << "duljina=<script>alert(1)</script>: not a number (accepted: 0 to 5)" << none
@@ -148,7 +149,9 @@ void AddressQueryTest::views_data()
     QTest::newRow("none") << "start" << "" << false << false;
     QTest::newRow("both") << "komponente&val" << "" << true << true;
     QTest::newRow("as a checkbox's link leaves them") << "zoom=1&val&komponente=" << "" << true << true;
-    QTest::newRow("no value taken") << "komponente=da" << "komponente=da: takes no value" << false << false;
+    QTest::newRow("no such value taken")
+        << "komponente=da" << "komponente=da: not a switch's value (accepted: none, 1, true, 0 or false)" << false
+        << false;
 }
 
 void AddressQueryTest::views()
@@ -183,7 +186,8 @@ void AddressQueryTest::crossSection_data()
                             << 1;
     QTest::newRow("missing") << "presjek&parovi-polova" << "parovi-polova: missing value (accepted: 1 to 4)" << false
                              << 1;
-    QTest::newRow("no value taken") << "presjek=2" << "presjek=2: takes no value" << false << 1;
+    QTest::newRow("no such value taken")
+        << "presjek=2" << "presjek=2: not a switch's value (accepted: none, 1, true, 0 or false)" << false << 1;
 }
 
 void AddressQueryTest::crossSection()
@@ -207,7 +211,12 @@ void AddressQueryTest::rotor_data()
     QTest::newRow("the cross-section alone") << "presjek" << "" << true << false;
     QTest::newRow("the rotor takes the cross-section") << "rotor" << "" << true << true;
     QTest::newRow("both, as the page writes them") << "start&presjek&rotor" << "" << true << true;
-    QTest::newRow("no value taken") << "rotor=1" << "rotor=1: takes no value" << false << false;
+    QTest::newRow("on, as 1") << "rotor=1" << "" << true << true;
+    QTest::newRow("on, as true") << "rotor=true" << "" << true << true;
+    QTest::newRow("off, as 0") << "rotor=0" << "" << false << false;
+    QTest::newRow("off, as false, the cross-section on") << "presjek&rotor=false" << "" << true << false;
+    QTest::newRow("a value a switch does not take")
+        << "rotor=da" << "rotor=da: not a switch's value (accepted: none, 1, true, 0 or false)" << false << false;
 }
 
 void AddressQueryTest::rotor()
@@ -229,7 +238,8 @@ void AddressQueryTest::projector_data()
     QTest::addColumn<bool>("on");
     QTest::newRow("without it") << "start&val" << "" << false;
     QTest::newRow("on") << "start&projektor" << "" << true;
-    QTest::newRow("no value taken") << "projektor=da" << "projektor=da: takes no value" << false;
+    QTest::newRow("no such value taken")
+        << "projektor=da" << "projektor=da: not a switch's value (accepted: none, 1, true, 0 or false)" << false;
 }
 
 void AddressQueryTest::projector()
