@@ -393,7 +393,7 @@ std::string savedName(const FieldTexts &texts, const NumberSeparators &separator
             same = value && value == StrictNumber(own[i], separators);
         }
         if (same)
-            return "vornelik-" + std::string(entry.slug);
+            return "vornelik-" + Catalogue::tr(entry.slug);
     }
     return "vornelik";
 }

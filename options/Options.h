@@ -157,8 +157,9 @@ inline constexpr std::string_view withRotorQuery = "&presjek&rotor";
 std::span<const ClassicCase> classicCases();
 
 // The name a picture or an animation of these fields is saved under, without its extension:
-// "vornelik-" and the classic case whose currents and axes they are ("vornelik-jedna-faza"),
-// whatever the pass's length and speed, or "vornelik" alone.
+// "vornelik-" and the classic case whose currents and axes they are, named in the chosen
+// language ("vornelik-jedna-faza", "vornelik-single-phase"), whatever the pass's length and
+// speed, or "vornelik" alone.
 std::string savedName(const FieldTexts &texts, const NumberSeparators &separators);
 
 // A name given in a save dialog that offers files of several types, `extensions` in the order of

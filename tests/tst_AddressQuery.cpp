@@ -32,6 +32,7 @@ private slots:
     void theChosenTypeNamesTheFile_data();
     void theChosenTypeNamesTheFile();
     void savedNames();
+    void savedNamesInEachLanguage();
     void thePagesQueryOpensItAsItStands_data();
     void thePagesQueryOpensItAsItStands();
     void theCasesNamesAreTheDesktopActions();
@@ -272,6 +273,24 @@ void AddressQueryTest::savedNames()
     QFETCH(QString, name);
     const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
     QCOMPARE(QString::fromStdString(Options::savedName(openingTexts(reading.opening), croatian)), name);
+}
+
+// In another language, a case's file is named in it: "vornelik-single-phase" beside a German slide's
+// "vornelik-einphasig".
+void AddressQueryTest::savedNamesInEachLanguage()
+{
+    const Options::QueryReading reading = Options::readQuery("amplituda-2=0&amplituda-3=0", croatian);
+    const std::pair<const char *, const char *> named[] = {{"hr", "vornelik-jedna-faza"},
+                                                           {"en", "vornelik-single-phase"},
+                                                           {"de", "vornelik-einphasig"},
+                                                           {"es", "vornelik-monofasico"},
+                                                           {"fr", "vornelik-monophase"}};
+    for (const auto &[language, name] : named) {
+        QVERIFY(Catalogue::choose(language));
+        const std::string saved = Options::savedName(openingTexts(reading.opening), croatian);
+        Catalogue::choose("hr");
+        QCOMPARE(QString::fromStdString(saved), QString::fromUtf8(name));
+    }
 }
 
 void AddressQueryTest::theChosenTypeNamesTheFile_data()
