@@ -448,6 +448,34 @@ class PageInEnglish(PageTest):
         finally:
             self.driver.set_window_size(1280, 1000)
 
+    def test_a_new_zoom_or_profile_draws_the_pass_so_far_again(self):
+        # Paused, so that no frame draws anything more: what shows after the change is the pass
+        # drawn again, at the new zoom and then on white with phase 3 darkened.
+        pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
+        green = (0, 0x80, 0)
+        try:
+            self.driver.set_window_size(1280, 1000)
+            self.open("?start")
+            time.sleep(1.5)
+            pause.click()
+            self.assertTrue(wait_for(lambda: pause.get_attribute("aria-pressed") == "true"))
+            time.sleep(0.2)
+            zoom, before = self.zoom(), self.count_of(green)
+            self.assertGreater(before, 200)
+            self.driver.set_window_size(900, 700)
+            self.assertTrue(wait_for(lambda: self.zoom() < zoom))
+            time.sleep(0.3)
+            # Phase 1's curve and vector, as long again at the smaller zoom.
+            self.assertGreater(self.count_of(green), 0.5 * before * self.zoom() / zoom)
+            projector = self.view_switch("Projektor")
+            projector.click()
+            self.assertTrue(wait_for(lambda: self.count_of((0xC0, 0, 0)) > 100))
+            self.assertGreater(self.count_of(green), 0.5 * before * self.zoom() / zoom)
+            self.assertEqual(pause.get_attribute("aria-pressed"), "true")
+            self.assertEqual(self.severe_log(), [])
+        finally:
+            self.driver.set_window_size(1280, 1000)
+
     def test_the_browsers_zoom_enlarges_the_page(self):
         self.open("?start")
         fitted = self.zoom()

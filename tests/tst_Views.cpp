@@ -55,6 +55,8 @@ private slots:
     void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
     void theAnimationIsSavedAsTheWindowStands();
     void theProjectorDrawsOnWhiteWithThickerDarkerLines();
+    void theProjectorDrawsThePassSoFarAgain_data();
+    void theProjectorDrawsThePassSoFarAgain();
     void aPictureSavedAsSvgIsThePassSoFarInVectors();
     void theGifsPicturesAreTheWindowsFrames();
 };
@@ -814,6 +816,59 @@ void ViewsTest::theProjectorDrawsOnWhiteWithThickerDarkerLines()
              qPrintable(QStringLiteral("%1 against %2").arg(on.darkRed).arg(off.red)));
     QCOMPARE(off.title, qRgb(0xEF, 0xEE, 0xCC));
     QCOMPARE(off.description, on.description);
+}
+
+void ViewsTest::theProjectorDrawsThePassSoFarAgain_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("running, with the wave") << QStringList{"--val"} << 200 << false;
+    QTest::newRow("stopped, unequal, zoom 2") << QStringList{"--zoom", "2", "--amplituda-2", "6"} << 150 << true;
+    QTest::newRow("a single phase, past a pass's end")
+        << QStringList{"--duljina", "0.5", "--amplituda-2", "0", "--amplituda-3", "0"} << 250 << false;
+}
+
+// F6 draws the pass so far again in the other profile: the same picture a window opened in that
+// profile draws in as many frames, and back again the one it had. The pass goes on from there.
+void ViewsTest::theProjectorDrawsThePassSoFarAgain()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, frames);
+    QFETCH(bool, stopped);
+    const auto run = [&](OpenedWindow &opened) {
+        opened.module.Start_Click(0);
+        for (int frame = 0; frame < frames; ++frame)
+            opened.module.animationPass();
+        if (stopped)
+            opened.module.Stop_Click();
+        return opened.services.window()->surface()->drawing().copy();
+    };
+    QImage projected;
+    {
+        OpenedWindow opened(arguments + QStringList{"--projektor"});
+        projected = run(opened);
+    }
+    OpenedWindow opened(arguments);
+    const QImage plain = run(opened);
+    QAction *projector = opened.services.window()->surface()->findChild<QAction *>("Projektor");
+    projector->trigger();
+    QVERIFY(projector->isChecked());
+    // Compared where both windows have room: a zoomed window's menu bar grows with each window a
+    // test opens, which leaves the drawing a little shorter.
+    const auto same = [](const QImage &a, const QImage &b) {
+        const QRect both = a.rect().intersected(b.rect());
+        return both.height() > 1000 && a.copy(both) == b.copy(both);
+    };
+    QVERIFY(same(opened.services.window()->surface()->drawing(), projected));
+    projector->trigger();
+    QVERIFY(!projector->isChecked());
+    QVERIFY(same(opened.services.window()->surface()->drawing(), plain));
+    if (!stopped) {
+        const int angle = opened.module.state.angle;
+        opened.module.animationPass();
+        QCOMPARE(opened.module.state.angle, angle + 1);
+    }
 }
 
 // "Spremi sliku…" with a name ending in .svg: the pass drawn again to the frame the window shows,

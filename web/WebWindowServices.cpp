@@ -9,6 +9,7 @@
 #include "BrowserBridge.h"
 #include "analysis/DrawingExtent.h"
 #include "app/AnimatedPass.h"
+#include "app/ReplayedPass.h"
 #include "app/Module1.h"
 #include "analysis/LocusWords.h"
 #include "base/FieldRanges.h"
@@ -252,6 +253,9 @@ void WebWindowServices::fitToViewport(Zoom choice)
     const bool barBeside = !compact && viewport.width * viewport.browserZoom - bar.x >= viewport.barColumnWidth;
     Browser::place(zoom, m_drawing.size, clientWidth, clientHeight, shift, compact, barBeside ? bar : Point{-1, 0});
     drawFixedLines();
+    // At a new scale or in a new profile, the pass so far is drawn again, not lost.
+    if (rescaled && m_viewFrame)
+        replayPass(*this, m_viewFrame->texts, int(m_viewFrame->angle) + 1);
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
         m_viewStrokes.forget();
@@ -572,7 +576,6 @@ void WebWindowServices::switchProjector()
     for (const ViewLabelSpec &entry : viewLabels())
         Browser::setLabelColour(entry.name, Projector::shown(entry.textColour));
     m_restyled = true;
-    m_viewFrame.reset();
     fitToViewport(Zoom::Keep);
     drawViews();
     put(m_drawing.whole());

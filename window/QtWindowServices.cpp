@@ -10,6 +10,7 @@
 #include "base/FormEvents.h"
 #include "QtColour.h"
 #include "QtGeometry.h"
+#include "app/ReplayedPass.h"
 #include "app/SvgPicture.h"
 #include "base/PngFile.h"
 #include "base/Projector.h"
@@ -434,8 +435,8 @@ void QtWindowServices::Line(float x1, float y1, float x2, float y2, Colour colou
     m_window->surface()->drawLine(QPointF(x1, y1), QPointF(x2, y2), toQColor(Projector::shown(colour)));
 }
 
-// Switched while the animation runs, the picture is drawn anew from the next frame; the pass goes
-// on where it was.
+// Switched at any time, the pass so far is drawn again in the new profile, and goes on where it
+// was.
 void QtWindowServices::setProjector(bool on)
 {
     if (on == Projector::isOn() || !m_window)
@@ -443,8 +444,9 @@ void QtWindowServices::setProjector(bool on)
     Projector::setOn(on);
     m_window->applyProjector();
     m_window->showProjector(on);
-    m_viewFrame.reset();
     m_viewsOnLayer = false;
+    if (m_viewFrame)
+        replayPass(*this, m_viewFrame->texts, framesShown());
     drawViews();
     m_window->surface()->present();
 }
