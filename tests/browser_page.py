@@ -1230,6 +1230,48 @@ class PageOffline(PageTest):
         self.assertFalse(self.unchanged_for(0.3))
         self.assertEqual(self.severe_log(), [])
 
+    def test_another_page_of_the_origin_never_takes_the_pages_place(self):
+        # Another page in the worker's folders, visited while the page is kept, and a file of the
+        # origin that is not the build's: offline, the page is still Vornelik, and the cache holds
+        # the build's files alone.
+        with tempfile.TemporaryDirectory() as directory:
+            site = pathlib.Path(directory) / "site"
+            shutil.copytree(SITE, site)
+            (site / "drugo").mkdir()
+            (site / "drugo" / "index.html").write_text("<!DOCTYPE html><title>Drugo</title><p>another page</p>")
+            (site / "biljeske.txt").write_text("notes")
+            server = serve(str(site))
+            base = f"http://127.0.0.1:{server.server_address[1]}/"
+            try:
+                self.driver.get(base + "?zoom=1")
+                self.assertTrue(self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "navigator.serviceWorker.ready.then(() => done(true), () => done(false));"))
+                self.driver.get(base + "?zoom=1")
+                self.assertTrue(self.shown())
+                self.driver.get(base + "drugo/")
+                self.assertIn("another page", self.driver.page_source)
+                self.driver.get(base)
+                self.assertTrue(self.shown())
+                self.assertTrue(self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "fetch('./biljeske.txt').then((r) => r.text()).then((t) => done(t === 'notes'), () => done(false));"))
+                kept = self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)"
+                    ".then((cache) => cache.keys()))))"
+                    ".then((lists) => done([].concat(...lists).map((request) => request.url)));")
+            finally:
+                server.shutdown()
+                server.server_close()
+            self.assertTrue(kept)
+            for url in kept:
+                self.assertNotIn("drugo", url)
+                self.assertNotIn("biljeske", url)
+            self.driver.get(base + "?zoom=1&start")
+            self.assertTrue(self.shown())
+            self.assertNotIn("another page", self.driver.page_source)
+
     def test_a_new_build_replaces_the_kept_page(self):
         # A site whose files are a month old, which the browser's cache takes as fresh for days;
         # then a new build over it: offline, the page kept is the new one.
