@@ -1426,6 +1426,20 @@ class PageOnPhonesAndTablets(PageTest):
                     self.assertLessEqual(client["y"] + client["height"], height + 1)
                 self.doCleanups()
 
+    def test_a_range_or_a_formula_is_never_split_across_lines(self):
+        # On a phone, where the captions wrap: "Durée en périodes (0-5)" and "Četveropolni stroj
+        # (p = 2)" break before the parenthesis if they must, never inside it.
+        self.device(390, 844)
+        for query, wanted in (("?lang=fr", "(0-5)"), ("", "(p = 2)")):
+            with self.subTest(query=query):
+                self.open(query)
+                parts = self.driver.execute_script(
+                    "return Array.from(document.querySelectorAll('.together'),"
+                    " (e) => [e.textContent, e.getClientRects().length, e.parentElement.textContent]);")
+                self.assertIn(wanted, [text for text, _, _ in parts])
+                for text, lines, caption in parts:
+                    self.assertEqual(lines, 1, caption)
+
     def test_a_phones_targets_are_a_fingertip_high(self):
         self.device(390, 844)
         self.open("?lang=en&rotor")

@@ -77,6 +77,24 @@ function withValue(href, name, value) {
     return url.href;
 }
 
+// A caption's text, with a range or a formula in parentheses ("(0-5)", "(p = 2)") kept on one
+// line: a line may break before it, never inside it. The text, and so the accessible name, is the
+// same.
+function setKeptTogether(element, text) {
+    element.textContent = '';
+    let rest = text;
+    for (const match of text.matchAll(/\([^()]*\d[^()]*\)/g)) {
+        const at = rest.indexOf(match[0]);
+        element.append(rest.slice(0, at));
+        const together = document.createElement('span');
+        together.className = 'together';
+        together.textContent = match[0];
+        element.append(together);
+        rest = rest.slice(at + match[0].length);
+    }
+    element.append(rest);
+}
+
 function idOf(name) {
     return name.replace(/[()]/g, '-');
 }
@@ -206,7 +224,7 @@ class Page {
         const label = this.control(buddy ? 'label' : 'div', name, twips, font.points);
         if (buddy)
             label.htmlFor = idOf(buddy);
-        label.textContent = caption;
+        setKeptTogether(label, caption);
         label.classList.add('label', alignments[alignment]);
         if (opaque)
             label.classList.add('opaque');
@@ -683,7 +701,7 @@ class Page {
 
     addClassicCase(name, query) {
         const link = document.createElement('a');
-        link.textContent = name;
+        setKeptTogether(link, name);
         const item = document.createElement('li');
         item.append(link);
         document.getElementById('case-list').append(item);
