@@ -185,6 +185,8 @@ std::span<const RotorPushSpec> rotorPushes();
 inline constexpr const char *savePictureCaption = "Spremi sliku…";
 // On the page, a button after the cases.
 inline constexpr const char *savePagePictureCaption = "Spremi sliku";
+// And beside it, the same in vectors, as the desktop saves a name ending in .svg.
+inline constexpr const char *savePageVectorsCaption = "Spremi kao SVG";
 // One pass saved as an animated GIF, beside it.
 inline constexpr const char *saveAnimationCaption = "Spremi animaciju…";
 // On the page, a button beside the picture's; the GIF being made shows how far it is, and can

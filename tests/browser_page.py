@@ -16,6 +16,7 @@ import os
 import pathlib
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -816,6 +817,29 @@ class PageInEnglish(PageTest):
         self.assertGreater(len(title), 50)
         self.assertEqual(self.severe_log(), [])
 
+    def test_the_picture_is_saved_in_vectors_too(self):
+        folder = self.downloads_into()
+        self.open("?zoom=1&start&presjek")
+        time.sleep(1)
+        self.button("Stop").click()
+        time.sleep(0.3)
+        self.button("Spremi kao SVG").click()
+        path = os.path.join(folder, "vornelik-simetricni.svg")
+        self.assertTrue(wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0))
+        time.sleep(0.3)
+        with open(path, encoding="utf-8") as saved:
+            svg = saved.read()
+        self.assertTrue(svg.startswith("<?xml"))
+        # A dot a frame drawn, the captions as text, the cross-section among the views.
+        self.assertGreater(svg.count("<circle"), 30)
+        self.assertIn(">Rezultantno vornelik</text>", svg)
+        self.assertIn(">n = 3000 min⁻¹ pri 50 Hz, 3600 min⁻¹ pri 60 Hz</text>", svg)
+        rendered = os.path.join(folder, "svg.png")
+        subprocess.run(["rsvg-convert", path, "-o", rendered], check=True)
+        with Image.open(rendered) as picture:
+            self.assertGreater(picture.width, 753 - 4300 // 15)
+        self.assertEqual(self.severe_log(), [])
+
     def downloads_into(self):
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
@@ -830,7 +854,7 @@ class PageInEnglish(PageTest):
         # While it is made: how far it is, and the button that made it disabled.
         progress = lambda: self.driver.execute_script(
             "const said = document.getElementById('making-text');"
-            "return said && [said.textContent, document.querySelector('#saving > button:nth-of-type(2)').disabled]")
+            "return said && [said.textContent, document.querySelector('#saving > button:nth-of-type(3)').disabled]")
         self.assertTrue(wait_for(lambda: progress() is not None, step=0.01))
         text, disabled = progress() or ["Sprema se animacija: 100 %", True]
         self.assertRegex(text, r"^Sprema se animacija: \d+ %$")
@@ -1448,9 +1472,10 @@ class PageOnPhonesAndTablets(PageTest):
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
         # The menu, the other languages, the projector, the views, the cases with their rotor's
-        # links, the pole pairs, the pause and the step, the rotor's pushes, saving the picture and
+        # links, the pole pairs, the pause and the step, the rotor's pushes, saving the picture (as PNG
+        # and as SVG) and
         # the animation.
-        self.assertEqual(len(heights), 3 + 4 + 1 + 4 + 8 + 1 + 2 + 2 + 2)
+        self.assertEqual(len(heights), 3 + 4 + 1 + 4 + 8 + 1 + 2 + 2 + 3)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

@@ -146,8 +146,10 @@ EM_JS(void, vornelik_set_label_colour, (const char *name, int colour), {
     Module.page.setLabelColour(UTF8ToString(name), colour);
 });
 
-EM_JS(void, vornelik_add_save_commands, (const char *picture, const char *animation, const char *cancel), {
-    Module.page.addSaveCommands(UTF8ToString(picture), UTF8ToString(animation), UTF8ToString(cancel));
+EM_JS(void, vornelik_add_save_commands, (const char *picture, const char *vectors, const char *animation,
+                                         const char *cancel), {
+    Module.page.addSaveCommands(UTF8ToString(picture), UTF8ToString(vectors), UTF8ToString(animation),
+                                UTF8ToString(cancel));
 });
 
 EM_JS(void, vornelik_make_animation, (const char *query, double width, double height, const char *text), {
@@ -360,9 +362,9 @@ void addProjectorSwitch(const char *caption, const char *parameter, bool on)
 }
 
 bool projectorOn() { return vornelik_projector_on() != 0; }
-void addSaveCommands(const char *picture, const char *animation, const char *cancel)
+void addSaveCommands(const char *picture, const char *vectors, const char *animation, const char *cancel)
 {
-    vornelik_add_save_commands(picture, animation, cancel);
+    vornelik_add_save_commands(picture, vectors, animation, cancel);
 }
 void makeAnimation(const std::string &query, double width, double height, const std::string &text)
 {

@@ -72,7 +72,7 @@ void addProjectorSwitch(const char *caption, const char *parameter, bool on);
 bool projectorOn();
 // The buttons that save the picture and the animation, after the cases, and the one that gives up
 // an animation being made.
-void addSaveCommands(const char *picture, const char *animation, const char *cancel);
+void addSaveCommands(const char *picture, const char *vectors, const char *animation, const char *cancel);
 // The animation made in a page of its own, out of sight, of `width` × `height` CSS pixels, opened
 // with `query`: it tells this page how far it is, `text` until it first does, and gives it the
 // file to download.
@@ -135,6 +135,7 @@ enum Event : int {
     rotorPushBase = 600,
     projectorSwitched = 303,
     savePicture = 304,
+    saveVectors = 306,
     saveAnimation = 305
 };
 int nextEvent();

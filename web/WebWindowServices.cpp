@@ -10,6 +10,7 @@
 #include "analysis/DrawingExtent.h"
 #include "app/AnimatedPass.h"
 #include "app/ReplayedPass.h"
+#include "app/SvgPicture.h"
 #include "app/Module1.h"
 #include "analysis/LocusWords.h"
 #include "base/FieldRanges.h"
@@ -114,6 +115,7 @@ void WebWindowServices::buildPage()
     Browser::addProjectorSwitch(Catalogue::tr(projectorCaption).c_str(), std::string(Options::projector).c_str(),
                                 Projector::isOn());
     Browser::addSaveCommands(Catalogue::tr(savePagePictureCaption).c_str(),
+                             Catalogue::tr(savePageVectorsCaption).c_str(),
                              Catalogue::tr(savePageAnimationCaption).c_str(),
                              Catalogue::tr(cancelSavingCaption).c_str());
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
@@ -377,6 +379,8 @@ std::int16_t WebWindowServices::DoEvents()
             switchProjector();
         } else if (event == Browser::savePicture) {
             savePicture();
+        } else if (event == Browser::saveVectors) {
+            saveVectors();
         } else if (event == Browser::saveAnimation) {
             saveAnimation();
         } else if (event >= Browser::rotorPushBase) {
@@ -654,6 +658,22 @@ void WebWindowServices::savePicture()
     composePicture(device, rgb);
     Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".png",
                       pngFile(rgb, device.width, device.height), "image/png");
+}
+
+// The pass so far drawn again in vectors, with the views and the captions as they show.
+void WebWindowServices::saveVectors()
+{
+    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
+    const Size picture = pictureTwips(texts);
+    const double clientWidthTwips = m_compact ? 0 : m_clientWidth * 1440 / cssDpi / m_zoom;
+    const Views::ViewBoxes boxes = viewBoxes(picture, clientWidthTwips);
+    const Rect views = m_views.any() ? boxes.united() : Rect{};
+    const Rect twips{drawingLeftTwips, 0, std::max(picture.width, views.right()) - drawingLeftTwips,
+                     std::max(picture.height, views.bottom())};
+    const int frames = m_viewFrame ? int(m_viewFrame->angle) + 1 : 0;
+    const SvgRequest request{texts, frames, m_views, boxes, m_rotor.state(), twips};
+    Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".svg", svgPicture(request),
+                      "image/svg+xml");
 }
 
 namespace {

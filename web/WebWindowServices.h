@@ -81,6 +81,7 @@ private:
     Rect pictureDevice() const;
     void composePicture(Rect device, std::vector<std::uint8_t> &rgb);
     void savePicture();
+    void saveVectors();
     void saveAnimation();
     void viewsChanged();
     void draw(Rect changed);

@@ -22,6 +22,7 @@ const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
     animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303, savePicture: 304, saveAnimation: 305,
+    saveVectors: 306,
 };
 
 // Rectangles [left, top, width, height]: the smallest holding both (either may be null or a
@@ -456,7 +457,7 @@ class Page {
 
     // What saves the picture and the animation: buttons after the cases. While an animation is
     // made, how far it is and a button that gives it up stand after them.
-    addSaveCommands(picture, animation, cancel) {
+    addSaveCommands(picture, vectors, animation, cancel) {
         const saving = document.getElementById('saving');
         const button = (caption, event) => {
             const made = document.createElement('button');
@@ -467,6 +468,7 @@ class Page {
             return made;
         };
         button(picture, events.savePicture);
+        button(vectors, events.saveVectors);
         this.animationButton = button(animation, events.saveAnimation);
         this.cancelCaption = cancel;
         window.addEventListener('message', (event) => {
