@@ -452,11 +452,11 @@ class PageInEnglish(PageTest):
     def test_a_new_zoom_or_profile_draws_the_pass_so_far_again(self):
         # Paused, so that no frame draws anything more: what shows after the change is the pass
         # drawn again, at the new zoom and then on white with phase 3 darkened.
-        pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
         green = (0, 0x80, 0)
         try:
             self.driver.set_window_size(1280, 1000)
             self.open("?start")
+            pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
             time.sleep(1.5)
             pause.click()
             self.assertTrue(wait_for(lambda: pause.get_attribute("aria-pressed") == "true"))
