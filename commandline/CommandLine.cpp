@@ -117,6 +117,7 @@ struct ParserOptions
         parser.addOption(zoom);
         parser.addOption(analyse);
         parser.addOption(exportFile);
+        parser.addOption(exportZoom);
     }
 
     QCommandLineParser parser;
@@ -133,6 +134,7 @@ struct ParserOptions
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
     QCommandLineOption exportFile{qt(Options::exportFile), qt(Options::exportMeaning), QStringLiteral("FILE")};
+    QCommandLineOption exportZoom{qt(Options::exportZoom), qt(Options::exportZoomMeaning), QStringLiteral("Z")};
 };
 
 // The error of an argument list the parser refused: the option it names, and what it takes.
@@ -154,6 +156,8 @@ CommandLine parserFailure(const QCommandLineParser &parser)
     }
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::zoom))))
         return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::zoom), qt(Options::zoomAccepted())));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::exportZoom))))
+        return failure(QStringLiteral("--%1: missing value (accepted: 1 to 4)").arg(qt(Options::exportZoom)));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::polePairs))))
         return failure(QStringLiteral("--%1: missing value (%2)")
                            .arg(qt(Options::polePairs), qt(Options::polePairsAccepted())));
@@ -275,6 +279,14 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         return {CommandLine::Action::Print, {},
                 qt(locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites), separators)))), {}, {}};
     }
+    ZoomRequest exportScale;
+    for (const QString &text : parser.values(options.exportZoom)) {
+        const Options::Reading reading = Options::readExportZoom(text.toStdString(), exportScale);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::exportZoom), shown(text), qt(reading.error)));
+    }
+    if (exportScale.asked && exportPaths.isEmpty())
+        return failure(QStringLiteral("--%1: only with --%2").arg(qt(Options::exportZoom), qt(Options::exportFile)));
     if (!exportPaths.isEmpty()) {
         const QString path = exportPaths.constLast();
         const std::optional<Options::ExportFormat> format = Options::exportFormat(path.toStdString());
@@ -284,6 +296,12 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         result.action = CommandLine::Action::Export;
         result.exportPath = path;
         result.exportFormat = *format;
+        // A GIF at zoom 1 unless a scale is asked for: a pass of every view at the window's zoom 4
+        // would be hundreds of megabytes to make and tens to keep.
+        if (exportScale.asked)
+            result.opening.zoom = exportScale;
+        else if (*format == Options::ExportFormat::Gif)
+            result.opening.zoom = ZoomRequest{};
     }
     return result;
 }

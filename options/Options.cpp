@@ -113,6 +113,15 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom)
     return {};
 }
 
+Reading readExportZoom(std::string_view value, ZoomRequest &zoom)
+{
+    const std::optional<double> number = plainNumber(value);
+    if (!number || *number < smallestZoom || *number > largestZoom)
+        return {refusal(number, "accepted: " + shortestDecimal(smallestZoom) + " to " + shortestDecimal(largestZoom))};
+    zoom = {false, *number, true};
+    return {};
+}
+
 Reading readPolePairs(std::string_view value, ViewSwitches &views)
 {
     const std::optional<double> number = plainNumber(value);

@@ -63,10 +63,15 @@ inline constexpr std::string_view rotorMeaning =
 inline constexpr std::string_view projectorMeaning =
     "For a projector in a bright hall: the picture and the window on white, the phase colours darkened for it, "
     "every line and dot twice as thick. The drawing's context menu switches it in the window (F6).";
+inline constexpr std::string_view exportZoom = "export-zoom";
+inline constexpr std::string_view exportZoomMeaning =
+    "With --export: the exported picture Z times as large, 1 to 4. A GIF is made at 1 unless this asks "
+    "otherwise, whatever --zoom says, so that a long pass stays a file a slide can hold; a PNG or SVG "
+    "takes --zoom's unless this is given.";
 inline constexpr std::string_view exportMeaning =
     "Draw one pass without a window, with the other options, and write the picture to FILE by its extension: "
     ".png, the picture as the window shows it at the pass's end; .svg, the same in vectors; .gif, the pass as an "
-    "animation that loops. "
+    "animation that loops, at zoom 1 unless --export-zoom asks otherwise. "
     "Needs no display.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
@@ -105,6 +110,8 @@ struct Reading
 Reading readField(const FieldOption &option, std::string_view value, const NumberSeparators &separators,
                   OpeningState &opening);
 Reading readZoom(std::string_view value, ZoomRequest &zoom);
+// The scale of an exported file: a zoom without "fit".
+Reading readExportZoom(std::string_view value, ZoomRequest &zoom);
 // A whole number of pole pairs the cross-section can show.
 Reading readPolePairs(std::string_view value, ViewSwitches &views);
 // A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en, de, es, fr)".

@@ -41,6 +41,8 @@ private slots:
     void rotor();
     void exportFile_data();
     void exportFile();
+    void theExportsScale_data();
+    void theExportsScale();
     void theWindowsOptionsOpenItAsItStands_data();
     void theWindowsOptionsOpenItAsItStands();
     void qtTakesTheFormItReads_data();
@@ -520,6 +522,45 @@ void CommandLineTest::exportFile()
     QCOMPARE(commandLine.action, CommandLine::Action::Export);
     QCOMPARE(int(commandLine.exportFormat), format);
     QCOMPARE(commandLine.exportPath, arguments.constLast().section(u'=', -1));
+}
+
+void CommandLineTest::theExportsScale_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line, or empty
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("a GIF at 1 whatever the window's zoom") << QStringList{"--zoom", "4", "--export", "p.gif"} << ""
+                                                           << 1.0;
+    QTest::newRow("a GIF at a scale asked for") << QStringList{"--zoom", "4", "--export-zoom", "2", "--export", "p.gif"}
+                                                << "" << 2.0;
+    QTest::newRow("a PNG at the window's zoom") << QStringList{"--zoom", "3", "--export", "p.png"} << "" << 3.0;
+    QTest::newRow("a PNG at a scale asked for") << QStringList{"--export-zoom", "1.5", "--export", "p.png"} << ""
+                                                << 1.5;
+    QTest::newRow("no file to scale") << QStringList{"--export-zoom", "2"}
+                                      << "vornelik: --export-zoom: only with --export" << 0.0;
+    QTest::newRow("a scale too large") << QStringList{"--export-zoom", "5", "--export", "p.gif"}
+                                       << "vornelik: --export-zoom 5: out of range (accepted: 1 to 4)" << 0.0;
+    QTest::newRow("no fit for a file") << QStringList{"--export-zoom", "fit", "--export", "p.gif"}
+                                       << "vornelik: --export-zoom fit: not a number (accepted: 1 to 4)" << 0.0;
+    QTest::newRow("no scale given") << QStringList{"--export", "p.gif", "--export-zoom"}
+                                    << "vornelik: --export-zoom: missing value (accepted: 1 to 4)" << 0.0;
+}
+
+// A GIF of a pass is made at zoom 1 unless --export-zoom asks for more; a picture keeps --zoom's.
+void CommandLineTest::theExportsScale()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(double, zoom);
+    const CommandLine commandLine = read(arguments);
+    if (!error.isEmpty()) {
+        QCOMPARE(commandLine.action, CommandLine::Action::Fail);
+        QCOMPARE(firstLine(commandLine.text), error);
+        return;
+    }
+    QCOMPARE(commandLine.action, CommandLine::Action::Export);
+    QCOMPARE(commandLine.opening.zoom.fit, false);
+    QCOMPARE(commandLine.opening.zoom.asked ? commandLine.opening.zoom.factor : 1.0, zoom);
 }
 
 void CommandLineTest::theWindowsOptionsOpenItAsItStands_data()

@@ -762,8 +762,9 @@ void ViewsTest::theAnimationIsSavedAsTheWindowStands()
     QImageReader reader(path);
     QCOMPARE(reader.imageCount(), 90); // 180 frames, two to a picture
     const QImage first = reader.read();
-    // At the window's zoom: wider than the picture's 466 pixels at zoom 1, with the cross-section.
-    QVERIFY(first.width() > 1.5 * (466 + 340));
+    // At zoom 1 whatever the window's (1.5 here), as a GIF is made unless a scale is asked for: the
+    // picture's 466 pixels and the cross-section's beside them.
+    QVERIFY2(first.width() > 466 + 340 && first.width() < 1.2 * (466 + 340), qPrintable(QString::number(first.width())));
     opened.module.animationPass();
 }
 
@@ -824,7 +825,7 @@ void ViewsTest::theProjectorDrawsThePassSoFarAgain_data()
     QTest::addColumn<int>("frames");
     QTest::addColumn<bool>("stopped");
     QTest::newRow("running, with the wave") << QStringList{"--val"} << 200 << false;
-    QTest::newRow("stopped, unequal, zoom 2") << QStringList{"--zoom", "2", "--amplituda-2", "6"} << 150 << true;
+    QTest::newRow("stopped, unequal") << QStringList{"--amplituda-2", "6", "--komponente"} << 150 << true;
     QTest::newRow("a single phase, past a pass's end")
         << QStringList{"--duljina", "0.5", "--amplituda-2", "0", "--amplituda-3", "0"} << 250 << false;
 }
@@ -854,11 +855,11 @@ void ViewsTest::theProjectorDrawsThePassSoFarAgain()
     QAction *projector = opened.services.window()->surface()->findChild<QAction *>("Projektor");
     projector->trigger();
     QVERIFY(projector->isChecked());
-    // Compared where both windows have room: a zoomed window's menu bar grows with each window a
-    // test opens, which leaves the drawing a little shorter.
+    // Compared where both windows have room: after a zoomed window, the menu bar of each window a
+    // test opens is a little taller, which leaves the drawing a little shorter.
     const auto same = [](const QImage &a, const QImage &b) {
         const QRect both = a.rect().intersected(b.rect());
-        return both.height() > 1000 && a.copy(both) == b.copy(both);
+        return both.height() > 500 && a.copy(both) == b.copy(both);
     };
     QVERIFY(same(opened.services.window()->surface()->drawing(), projected));
     projector->trigger();

@@ -686,18 +686,20 @@ std::string progressText(int percent)
 } // namespace
 
 // One pass as a GIF, made in a page of its own, out of sight, opened with the fields, the views,
-// the zoom, the language and the projector as they are: this one runs on as it was. That page is
-// as large as the picture with the views beside it, as the desktop's export is.
+// the language and the projector as they are, at zoom 1 as the desktop's export makes a GIF: this
+// one runs on as it was. That page is as large as the picture with the views beside it.
 void WebWindowServices::saveAnimation()
 {
+    constexpr double animationZoom = 1.0;
     const FieldTexts texts = fieldTexts();
     const Size picture = Views::withViews(pictureTwips(texts), m_views, Views::Side::Right);
-    const Twips zoomed(cssDpi, 1.0, m_zoom);
-    Browser::makeAnimation(Options::queryFor(texts, NumberSeparators::ofUser(), m_views, m_zoom, m_opening.language,
-                                             Projector::isOn()),
-                           std::ceil(zoomed.toLogical(picture.width)) + 1,
-                           std::ceil(zoomed.toLogical(picture.height) + Browser::viewport().menuBarHeight * m_zoom) + 1,
-                           progressText(0));
+    const Twips zoomed(cssDpi, 1.0, animationZoom);
+    Browser::makeAnimation(
+        Options::queryFor(texts, NumberSeparators::ofUser(), m_views, animationZoom, m_opening.language,
+                          Projector::isOn()),
+        std::ceil(zoomed.toLogical(picture.width)) + 1,
+        std::ceil(zoomed.toLogical(picture.height) + Browser::viewport().menuBarHeight * animationZoom) + 1,
+        progressText(0));
 }
 
 void WebWindowServices::recordPass(Module1 &module)
