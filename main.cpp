@@ -6,6 +6,7 @@
 #include "commandline/CommandLine.h"
 #include "text/Catalogue.h"
 #include "window/PassExport.h"
+#include "window/QtTranslations.h"
 #include "window/QtWindowServices.h"
 #include "window/SystemNumberFormat.h"
 #include "window/TerminationSignals.h"
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
         Catalogue::choose(commandLine.opening.language);
         NumberSeparators::setUser(Catalogue::numberFormat());
     }
+    useQtTranslations(Catalogue::chosen());
     QApplication::setApplicationName(QStringLiteral("Vornelik"));
     TerminationSignals terminationSignals;
     QtWindowServices window;

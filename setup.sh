@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake g++ make python3 qt6-base-dev libgl-dev fonts-comic-neue fonts-liberation2)
+build_packages=(cmake g++ make python3 qt6-base-dev qt6-translations-l10n libgl-dev fonts-comic-neue fonts-liberation2)
 fuzz_packages=(clang libclang-rt-14-dev)
 test_packages=(xvfb xauth x11-utils openbox xdotool wmctrl xclip imagemagick librsvg2-bin desktop-file-utils appstream bc gettext
                dbus-daemon at-spi2-core python3-pyatspi reuse mandoc qt6-gtk-platformtheme

@@ -4,6 +4,7 @@
 #include "HandlerLog.h"
 #include "app/Module1.h"
 #include "window/DrawingSurface.h"
+#include "window/QtTranslations.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 
@@ -28,6 +29,8 @@ private slots:
     void doEventsCountsTheOpenWindow();
     void warningBoxCarriesTitlePromptAndIcon();
     void fieldsAndLabelsThroughTheServices();
+    void qtsOwnTextsSpeakTheLanguageButTheWarningSaysOk_data();
+    void qtsOwnTextsSpeakTheLanguageButTheWarningSaysOk();
     void drawingLandsOnTwipsPixels();
     void dotSurvivesTheErasingLine();
     void clsClearsTheDrawingOnly();
@@ -64,6 +67,7 @@ struct SeenBox
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool modal = false;
+    QString ok;
 };
 
 void dismissNextBox(SeenBox &seen)
@@ -71,7 +75,8 @@ void dismissNextBox(SeenBox &seen)
     QTimer::singleShot(0, [&seen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()), box->isModal()};
+        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()), box->isModal(),
+                box->button(QMessageBox::Ok)->text()};
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -140,6 +145,33 @@ void WindowTest::warningBoxCarriesTitlePromptAndIcon()
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.buttons, 1);
     QVERIFY(seen.modal);
+}
+
+void WindowTest::qtsOwnTextsSpeakTheLanguageButTheWarningSaysOk_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("saveAs"); // the file dialog's title, as Qt's translation has it
+    QTest::newRow("hr") << "hr" << "Spremi kao";
+    QTest::newRow("de") << "de" << "Speichern unter";
+    QTest::newRow("es") << "es" << "Guardar como";
+    QTest::newRow("fr") << "fr" << "Enregistrer sous";
+    QTest::newRow("en") << "en" << "Save As";
+}
+
+// The file dialogs in the program's language; the warning box's button says OK in all of them,
+// though Qt's Croatian would say "U redu" and its Spanish "Aceptar".
+void WindowTest::qtsOwnTextsSpeakTheLanguageButTheWarningSaysOk()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, saveAs);
+    QVERIFY(useQtTranslations(language.toStdString()));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), saveAs);
+    ShownWindow shown;
+    SeenBox seen;
+    dismissNextBox(seen);
+    shown.services.MsgBox("Izaberite vrijednost broja perioda između 0 i 5!", 48, "Kriva vrijednost unešena!");
+    QCOMPARE(seen.ok, QStringLiteral("OK"));
+    useQtTranslations("en");
 }
 
 void WindowTest::fieldsAndLabelsThroughTheServices()

@@ -524,6 +524,9 @@ std::int16_t QtWindowServices::MsgBox(const std::string &prompt, std::int16_t st
 {
     QMessageBox box(iconOfStyle(style), QString::fromStdString(title), QString::fromStdString(prompt), QMessageBox::Ok,
                     m_window.get());
+    // The warning's button says "OK" in every language, as it always has, whatever Qt's own
+    // translations (which the file dialogs use) would call it.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
     return vbOK;
 }
