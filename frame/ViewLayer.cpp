@@ -395,7 +395,7 @@ void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, d
     constexpr double outer = 2000, bore = 1450, rotor = 1330, slotAt = 1620, slot = 150, conductor = 115;
     constexpr double longestArrow = 480, head = 70, letterAt = 2280, largestMark = 80;
     // The arrows' outer end: the gap's middle, or just inside the cage's bars.
-    const double arrowsOut = withCage ? 1080 : rotor + 60;
+    const double arrowsOut = withCage ? 1020 : rotor + 60;
     const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
     const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
 

@@ -37,6 +37,8 @@ private slots:
     void thePanelFrameAfterFrameIsAFreshOnes_data();
     void thePanelFrameAfterFrameIsAFreshOnes();
     void aCoilSideShowsItsCurrent();
+    void theArrowsStayOffTheCage_data();
+    void theArrowsStayOffTheCage();
 };
 
 namespace {
@@ -392,6 +394,48 @@ void CrossSectionTest::aCoilSideShowsItsCurrent()
     const int cross = greenWithin(270);
     QVERIFY2(dot > 20, qPrintable(QString::number(dot)));
     QVERIFY2(cross > 6 && cross < dot, qPrintable(QStringLiteral("%1 against %2").arg(cross).arg(dot)));
+}
+
+void CrossSectionTest::theArrowsStayOffTheCage_data()
+{
+    QTest::addColumn<int>("polePairs");
+    QTest::addColumn<bool>("withRotor");
+    QTest::newRow("p = 1, the gap") << 1 << false;
+    QTest::newRow("p = 1, inside the cage") << 1 << true;
+    QTest::newRow("p = 4, inside the cage") << 4 << true;
+}
+
+// Without the rotor, the arrows reach from the gap into the iron; with it, they stand inside the
+// cage's bars (from 1110 twips out) and clear of them, whatever the pole pairs.
+void CrossSectionTest::theArrowsStayOffTheCage()
+{
+    QFETCH(int, polePairs);
+    QFETCH(bool, withRotor);
+    const Twips twips(96);
+    const Rotor::State rotor{0.4, 30};
+    Views::CrossSectionPanel panel(pixelOf);
+    panel.drawFrame(twips, 1, background, box, textsOf({{10, 10, 10}, 120, 240, 120, 240}), 37, {}, polePairs,
+                    withRotor ? &rotor : nullptr);
+    const Rect place = panel.rect();
+    const PointF centre =
+        twips.toDevice(box.left + Views::crossSectionSide / 2.0, box.top + Views::crossSectionSide / 2.0);
+    double outermost = 0;
+    int arrows = 0;
+    for (int y = 0; y < place.height; ++y) {
+        for (int x = 0; x < place.width; ++x) {
+            if (panel.data()[std::size_t(y) * std::size_t(place.width) + std::size_t(x)] != pixelOf(Views::arrowColour))
+                continue;
+            ++arrows;
+            const double r = std::hypot(place.left + x + 0.5 - centre.x, place.top + y + 0.5 - centre.y);
+            outermost = std::max(outermost, r);
+        }
+    }
+    QVERIFY2(arrows > 200, qPrintable(QString::number(arrows)));
+    const double outermostTwips = outermost * 15;
+    if (withRotor)
+        QVERIFY2(outermostTwips < 1110 - 45, qPrintable(QString::number(outermostTwips)));
+    else
+        QVERIFY2(outermostTwips > 1330, qPrintable(QString::number(outermostTwips)));
 }
 
 QTEST_GUILESS_MAIN(CrossSectionTest)
