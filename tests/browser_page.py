@@ -1048,6 +1048,39 @@ class PageInEnglish(PageTest):
         finally:
             self.driver.set_window_size(1280, 1000)
 
+    def test_every_view_on_a_wide_screen_keeps_every_control_in_view(self):
+        # The column beside the views, not under them below the fold, and never over the picture or
+        # its views: on a full-HD screen every control of it, on a laptop's at least the pause, the
+        # step and the views.
+        try:
+            for width, height, selector, least in (
+                    (1920, 1080, "#bar a, #bar input, #bar select, #bar button", 20),
+                    (1366, 768, "#animation button, #views input, #views select", 6)):
+                with self.subTest(width=width, height=height):
+                    self.driver.set_window_size(width, height)
+                    self.open("?start&komponente&val&presjek&rotor")
+                    viewport = self.driver.execute_script(
+                        "return [document.documentElement.clientWidth, window.innerHeight]")
+                    canvas = self.canvas().rect
+                    controls = self.driver.find_elements(By.CSS_SELECTOR, selector)
+                    self.assertGreaterEqual(len(controls), least)
+                    lowest = max(control.rect["y"] + control.rect["height"] for control in controls)
+                    self.assertLessEqual(lowest, viewport[1] + 1)
+                    # Right of everything the canvas draws: the picture and the views.
+                    drawn_right = self.driver.execute_script(
+                        "const c = arguments[0];"
+                        "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+                        "let right = 0; for (let y = 0; y < c.height; y += 2) for (let x = c.width - 1; x > right; --x)"
+                        " { const i = 4 * (y * c.width + x); if (d[i] !== 255 || d[i + 1] !== 224 || d[i + 2] !== 192)"
+                        " { right = x; break; } } return right / (c.width / c.getBoundingClientRect().width);",
+                        self.canvas())
+                    for control in controls:
+                        self.assertGreaterEqual(control.rect["x"], canvas["x"] + drawn_right - 1, control.text)
+                    self.assertEqual(self.driver.execute_script("return window.scrollY"), 0)
+                    self.assertEqual(self.severe_log(), [])
+        finally:
+            self.driver.set_window_size(1280, 1000)
+
     def test_the_installed_page_opens_in_its_language(self):
         for query, language, description in (("?lang=en&zoom=1", "en", "Animation of the rotating field"),
                                               ("?zoom=1", "hr", "Animacija okretnog polja")):

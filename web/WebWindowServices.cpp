@@ -251,7 +251,8 @@ void WebWindowServices::fitToViewport(Zoom choice)
     // The page's own line (its languages, views and cases) stands in the window's free area beside
     // the picture, as the viewport is at the browser's 100 %, where that is wide enough; else below
     // the window.
-    const Point bar = freeArea(picture, zoom, clientWidth);
+    const Point bar =
+        freeArea(picture, zoom, clientWidth, viewport.width * viewport.browserZoom, viewport.barColumnWidth);
     const bool barBeside = !compact && viewport.width * viewport.browserZoom - bar.x >= viewport.barColumnWidth;
     Browser::place(zoom, m_drawing.size, clientWidth, clientHeight, shift, compact, barBeside ? bar : Point{-1, 0});
     drawFixedLines();
@@ -445,13 +446,20 @@ Size WebWindowServices::pictureTwips(const FieldTexts &texts) const
     return m_picture->twips;
 }
 
-// Where the window's free area begins, CSS pixels on its client area: under the wave where that
-// stands right of the picture, else right of the layout and of what the fields draw.
-Point WebWindowServices::freeArea(Size picture, double zoom, double clientWidth) const
+// Where the window's free area begins, CSS pixels on its client area: right of the views where
+// they stand right of the picture and the window is wide enough for the column, else under them;
+// with no view beside the picture, right of the layout and of what the fields draw.
+Point WebWindowServices::freeArea(Size picture, double zoom, double clientWidth, double room,
+                                  double columnWidth) const
 {
     const Twips zoomed(cssDpi, 1.0, zoom);
     if (m_views.wave || m_views.crossSection) {
         const Rect boxes = viewBoxes(picture, clientWidth * 1440 / cssDpi / zoom).united();
+        // Beside the views at the top where the window has room for the column (a wide screen with
+        // every view on): every control in view; else under them.
+        const Point right = zoomed.toLogical(Point{boxes.right(), 0});
+        if (boxes.top < picture.height && room - right.x >= columnWidth)
+            return right;
         if (boxes.top < picture.height)
             return zoomed.toLogical(Point{boxes.left, boxes.bottom()});
     }

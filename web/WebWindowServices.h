@@ -73,7 +73,8 @@ private:
     void describeDiagram();
     Size pictureTwips(const FieldTexts &texts) const;
     Views::ViewBoxes viewBoxes(Size picture, double clientWidthTwips) const;
-    Point freeArea(Size picture, double zoom, double clientWidth) const;
+    // `room`: the viewport's width at the browser's 100 %; `columnWidth`: the page's line's.
+    Point freeArea(Size picture, double zoom, double clientWidth, double room, double columnWidth) const;
     void drawViews();
     void toggleView(int index);
     void choosePolePairs();
