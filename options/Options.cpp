@@ -32,9 +32,10 @@ constexpr FieldOption fieldTable[] = {
     {"brzina", Field::Brzina, "Display speed, 1 the fastest"},
 };
 
-std::string refusal(const std::optional<double> &value, const std::string &accepted)
+Reading refusal(const std::optional<double> &value, const std::string &accepted)
 {
-    return (value ? "out of range (" : "not a number (") + accepted + ")";
+    return {(value ? "out of range (" : "not a number (") + accepted + ")",
+            value ? Refused::OutOfRange : Refused::NotANumber};
 }
 
 } // namespace
@@ -95,7 +96,7 @@ Reading readField(const FieldOption &option, std::string_view value, const Numbe
 {
     const std::optional<double> number = plainNumber(value);
     if (!number || !rangeOf(option.field).contains(*number))
-        return {refusal(number, accepted(option))};
+        return refusal(number, accepted(option));
     opening.fieldTexts[std::size_t(option.field)] = NumberText(*number, separators);
     return {};
 }
@@ -108,7 +109,7 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom)
     }
     const std::optional<double> number = plainNumber(value);
     if (!number || *number < smallestZoom || *number > largestZoom)
-        return {refusal(number, zoomAccepted())};
+        return refusal(number, zoomAccepted());
     zoom = {false, *number, true};
     return {};
 }
@@ -117,7 +118,7 @@ Reading readExportZoom(std::string_view value, ZoomRequest &zoom)
 {
     const std::optional<double> number = plainNumber(value);
     if (!number || *number < smallestZoom || *number > largestZoom)
-        return {refusal(number, "accepted: " + shortestDecimal(smallestZoom) + " to " + shortestDecimal(largestZoom))};
+        return refusal(number, "accepted: " + shortestDecimal(smallestZoom) + " to " + shortestDecimal(largestZoom));
     zoom = {false, *number, true};
     return {};
 }
@@ -126,9 +127,9 @@ Reading readPolePairs(std::string_view value, ViewSwitches &views)
 {
     const std::optional<double> number = plainNumber(value);
     if (number && std::isfinite(*number) && *number != std::floor(*number))
-        return {"not a whole number (" + polePairsAccepted() + ")"};
+        return {"not a whole number (" + polePairsAccepted() + ")", Refused::NotAWholeNumber};
     if (!number || *number < fewestPolePairs || *number > mostPolePairs)
-        return {refusal(number, polePairsAccepted())};
+        return refusal(number, polePairsAccepted());
     views.polePairs = int(*number);
     return {};
 }
@@ -152,7 +153,7 @@ std::string languageOfLocale(std::string_view locale)
 Reading readLanguage(std::string_view value, OpeningState &opening)
 {
     if (Catalogue::languageName(value).empty())
-        return {"unknown language (" + languageAccepted() + ")"};
+        return {"unknown language (" + languageAccepted() + ")", Refused::UnknownLanguage};
     opening.language = std::string(value);
     return {};
 }
@@ -199,35 +200,81 @@ bool isTrackingParameter(std::string_view name)
 // An error line shows a name or value of an address as typed, on one line and cut when long.
 constexpr std::size_t longestShown = 64;
 
+// What a parameter accepts, for its error line in the chosen language: a range, with "fit" for
+// the zoom, or the languages.
+struct Accepts
+{
+    std::string from, to;
+    bool fit = false;
+    bool languages = false;
+};
+
+std::string languageList()
+{
+    std::string list;
+    for (std::string_view code : Catalogue::languages())
+        list += std::string(list.empty() ? "" : ", ") + std::string(code);
+    return list;
+}
+
+// The error line of a parameter in the chosen language, as the page shows it: the same facts as
+// the English line of the command line, each a sentence of the catalogue.
+std::string spokenRefusal(const std::string &given, Refused refused, bool missing, const Accepts &accepts)
+{
+    using Catalogue::tr;
+    const std::initializer_list<Catalogue::Argument> range{{"given", given}, {"from", accepts.from}, {"to", accepts.to}};
+    if (accepts.languages)
+        return missing ? tr("{given}: nedostaje vrijednost (dopušteno: {list})", {{"given", given}, {"list", languageList()}})
+                       : tr("{given}: nepoznat jezik (dopušteno: {list})", {{"given", given}, {"list", languageList()}});
+    if (missing)
+        return accepts.fit ? tr("{given}: nedostaje vrijednost (dopušteno: {from} do {to} ili fit)", range)
+                           : tr("{given}: nedostaje vrijednost (dopušteno: {from} do {to})", range);
+    if (refused == Refused::NotAWholeNumber)
+        return tr("{given}: nije cijeli broj (dopušteno: {from} do {to})", range);
+    if (refused == Refused::NotANumber)
+        return accepts.fit ? tr("{given}: nije broj (dopušteno: {from} do {to} ili fit)", range)
+                           : tr("{given}: nije broj (dopušteno: {from} do {to})", range);
+    return accepts.fit ? tr("{given}: izvan raspona (dopušteno: {from} do {to} ili fit)", range)
+                       : tr("{given}: izvan raspona (dopušteno: {from} do {to})", range);
+}
+
+// A parameter's error line, in English as the command line says it, and in the chosen language.
+struct Said
+{
+    std::string english, spoken;
+};
+
 // One parameter into the opening state; its error line, or nothing.
-std::string readParameter(const std::string &rawName, const std::optional<std::string> &value,
-                          const NumberSeparators &separators, OpeningState &opening)
+Said readParameter(const std::string &rawName, const std::optional<std::string> &value,
+                   const NumberSeparators &separators, OpeningState &opening)
 {
     const std::string name = shownText(rawName, longestShown);
     const std::string given = value ? name + "=" + shownText(*value, longestShown) : name;
-    if (const FieldOption *option = fieldOption(rawName)) {
+    // A reader's refusal, or a value missing, with what the parameter accepts.
+    const auto refused = [&](const Reading &reading, const std::string &accepted, const Accepts &accepts) -> Said {
         if (!value || value->empty())
-            return name + ": missing value (" + accepted(*option) + ")";
-        const Reading reading = readField(*option, *value, separators, opening);
-        return reading.ok() ? std::string() : given + ": " + reading.error;
+            return {name + ": missing value (" + accepted + ")", spokenRefusal(name, Refused::Nothing, true, accepts)};
+        if (reading.ok())
+            return {};
+        return {given + ": " + reading.error, spokenRefusal(given, reading.refused, false, accepts)};
+    };
+    const bool missing = !value || value->empty();
+    if (const FieldOption *option = fieldOption(rawName)) {
+        const FieldRange &range = rangeOf(option->field);
+        const Accepts accepts{shortestDecimal(range.lowest), shortestDecimal(range.highest)};
+        return refused(missing ? Reading{} : readField(*option, *value, separators, opening), accepted(*option), accepts);
     }
     if (rawName == zoom) {
-        if (!value || value->empty())
-            return name + ": missing value (" + zoomAccepted() + ")";
-        const Reading reading = readZoom(*value, opening.zoom);
-        return reading.ok() ? std::string() : given + ": " + reading.error;
+        const Accepts accepts{shortestDecimal(smallestZoom), shortestDecimal(largestZoom), true};
+        return refused(missing ? Reading{} : readZoom(*value, opening.zoom), zoomAccepted(), accepts);
     }
     if (rawName == polePairs) {
-        if (!value || value->empty())
-            return name + ": missing value (" + polePairsAccepted() + ")";
-        const Reading reading = readPolePairs(*value, opening.views);
-        return reading.ok() ? std::string() : given + ": " + reading.error;
+        const Accepts accepts{std::to_string(fewestPolePairs), std::to_string(mostPolePairs)};
+        return refused(missing ? Reading{} : readPolePairs(*value, opening.views), polePairsAccepted(), accepts);
     }
     if (rawName == queryLanguage) {
-        if (!value || value->empty())
-            return name + ": missing value (" + languageAccepted() + ")";
-        const Reading reading = readLanguage(*value, opening);
-        return reading.ok() ? std::string() : given + ": " + reading.error;
+        const Accepts accepts{{}, {}, false, true};
+        return refused(missing ? Reading{} : readLanguage(*value, opening), languageAccepted(), accepts);
     }
     const std::pair<std::string_view, bool *> flags[] = {
         {start, &opening.start}, {components, &opening.views.components}, {wave, &opening.views.wave},
@@ -243,14 +290,16 @@ std::string readParameter(const std::string &rawName, const std::optional<std::s
         else if (said == "0" || said == "false")
             *set = false;
         else
-            return given + ": not a switch's value (accepted: none, 1, true, 0 or false)";
+            return {given + ": not a switch's value (accepted: none, 1, true, 0 or false)",
+                    Catalogue::tr("{given}: nije vrijednost prekidača (dopušteno: ništa, 1, true, 0 ili false)",
+                                  {{"given", given}})};
         // The rotor turns in the cross-section.
         opening.views.crossSection |= opening.views.rotor;
         return {};
     }
     if (isTrackingParameter(rawName))
         return {};
-    return name + ": unknown parameter";
+    return {name + ": unknown parameter", Catalogue::tr("{given}: nepoznat parametar", {{"given", name}})};
 }
 
 constexpr ClassicCase classicTable[] = {
@@ -284,9 +333,9 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
         std::optional<std::string> value;
         if (equals != std::string_view::npos)
             value = percentDecoded(parameter.substr(equals + 1));
-        result.error = readParameter(name, value, separators, result.opening);
-        if (!result.error.empty())
-            return {start, result.error};
+        const Said said = readParameter(name, value, separators, result.opening);
+        if (!said.english.empty())
+            return {start, said.english, said.spoken};
     }
     return result;
 }
@@ -417,6 +466,26 @@ std::string withChosenExtension(std::string name, std::span<const std::string_vi
     if (name.empty() || extensions.empty() || std::any_of(extensions.begin(), extensions.end(), endsWith))
         return name;
     return name + std::string(extensions[std::min(chosen, extensions.size() - 1)]);
+}
+
+std::string queryLanguageOf(std::string_view query)
+{
+    if (query.starts_with('?'))
+        query.remove_prefix(1);
+    std::string language;
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view parameter = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        const std::size_t equals = parameter.find('=');
+        if (equals == std::string_view::npos || percentDecoded(parameter.substr(0, equals)) != queryLanguage)
+            continue;
+        const std::string value = percentDecoded(parameter.substr(equals + 1));
+        // The last counts, as for every parameter.
+        if (!Catalogue::languageName(value).empty())
+            language = value;
+    }
+    return language;
 }
 
 std::span<const ClassicCase> classicCases()

@@ -98,11 +98,15 @@ std::string rangeText(Field field);
 // field reads it; one too large is infinite, and so outside every range.
 std::optional<double> plainNumber(std::string_view text);
 
+// Why a value is refused, as the error line says it.
+enum class Refused { Nothing, NotANumber, OutOfRange, NotAWholeNumber, UnknownLanguage };
+
 // The outcome of reading one option's value: what it sets, or why it is refused ("not a
 // number (accepted: 0 to 5)").
 struct Reading
 {
     std::string error;
+    Refused refused = Refused::Nothing;
     bool ok() const { return error.empty(); }
 };
 
@@ -131,7 +135,12 @@ struct QueryReading
 {
     OpeningState opening;
     std::string error;
+    std::string spokenError; // the same in the chosen language, for the page to show
 };
+
+// The language a query asks for with "lang", where the program has it; else empty. The page
+// speaks it before it reads the rest, so that an error is said in it.
+std::string queryLanguageOf(std::string_view query);
 QueryReading readQuery(std::string_view query, const NumberSeparators &separators, const OpeningState &start = {});
 
 // The files --export writes, by the name's extension, in any case: ".png", ".svg", ".gif".

@@ -346,12 +346,12 @@ class PageInEnglish(PageTest):
 
     def test_bad_parameters_say_so_and_run_nothing(self):
         cases = [
-            ("laser=1", "laser: unknown parameter"),
-            ("duljina=abc", "duljina=abc: not a number (accepted: 0 to 5)"),
-            ("amplituda-1=11&start", "amplituda-1=11: out of range (accepted: 0 to 10)"),
-            ("presjek&parovi-polova=5", "parovi-polova=5: out of range (accepted: 1 to 4)"),
+            ("laser=1", "laser: nepoznat parametar"),
+            ("duljina=abc", "duljina=abc: nije broj (dopušteno: 0 do 5)"),
+            ("amplituda-1=11&start", "amplituda-1=11: izvan raspona (dopušteno: 0 do 10)"),
+            ("presjek&parovi-polova=5", "parovi-polova=5: izvan raspona (dopušteno: 1 do 4)"),
             ("duljina=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E%3Cscript%3Ealert(2)%3C%2Fscript%3E",
-             "duljina=<img src=x onerror=alert(1)><script>alert(2)</script>: not a number (accepted: 0 to 5)"),
+             "duljina=<img src=x onerror=alert(1)><script>alert(2)</script>: nije broj (dopušteno: 0 do 5)"),
         ]
         for query, line in cases:
             with self.subTest(query=query):
@@ -501,11 +501,11 @@ class PageInEnglish(PageTest):
 
     def test_a_hostile_address_shows_on_wrapped_lines_as_typed(self):
         cases = [
-            ("x%00y=1", "x\\x00y: unknown parameter"),
-            ("duljina=1%002", "duljina=1\\x002: not a number (accepted: 0 to 5)"),
-            ("duljina=1%0A2", "duljina=1\\x0A2: not a number (accepted: 0 to 5)"),
-            ("duljina=%E2%80%AE5.1%3Cb%3E", "duljina=\\u202E5.1<b>: not a number (accepted: 0 to 5)"),
-            ("duljina=" + "1" * 5000, "duljina=" + "1" * 64 + "…: out of range (accepted: 0 to 5)"),
+            ("x%00y=1", "x\\x00y: nepoznat parametar"),
+            ("duljina=1%002", "duljina=1\\x002: nije broj (dopušteno: 0 do 5)"),
+            ("duljina=1%0A2", "duljina=1\\x0A2: nije broj (dopušteno: 0 do 5)"),
+            ("duljina=%E2%80%AE5.1%3Cb%3E", "duljina=\\u202E5.1<b>: nije broj (dopušteno: 0 do 5)"),
+            ("duljina=" + "1" * 5000, "duljina=" + "1" * 64 + "…: izvan raspona (dopušteno: 0 do 5)"),
         ]
         for query, line in cases:
             with self.subTest(query=query[:40]):
@@ -930,7 +930,7 @@ class PageInEnglish(PageTest):
         alert = lambda: self.driver.execute_script(
             "const said = document.querySelector('#making [role=alert]'); return said && said.textContent")
         self.assertTrue(wait_for(lambda: alert()))
-        self.assertEqual(alert(), "Animacija nije spremljena: amplituda-1=abc: not a number (accepted: 0 to 10)")
+        self.assertEqual(alert(), "Animacija nije spremljena: amplituda-1=abc: nije broj (dopušteno: 0 do 10)")
         self.assertTrue(self.button("Spremi animaciju").is_enabled())
         time.sleep(2)
         self.assertEqual(os.listdir(folder), [])
@@ -1149,12 +1149,23 @@ class PageInEnglish(PageTest):
                 self.assertEqual(self.severe_log(), [])
 
     def test_an_unknown_language_is_refused(self):
-        for query, line in (("lang=it", "lang=it: unknown language (accepted: hr, en, de, es, fr)"),
-                            ("lang", "lang: missing value (accepted: hr, en, de, es, fr)")):
+        for query, line in (("lang=it", "lang=it: nepoznat jezik (dopušteno: hr, en, de, es, fr)"),
+                            ("lang", "lang: nedostaje vrijednost (dopušteno: hr, en, de, es, fr)")):
             with self.subTest(query=query):
                 self.open("?" + query)
                 self.assertEqual(self.driver.find_element(By.ID, "message").text, line)
                 self.assertFalse(self.driver.find_element(By.TAG_NAME, "main").is_displayed())
+
+    def test_a_bad_address_is_said_in_the_language_it_asks_for(self):
+        for query, language, line in (("lang=en&amplituda-2=99", "en", "amplituda-2=99: out of range (accepted: 0 to 10)"),
+                                      ("lang=de&foo=1", "de", "foo: unbekannter Parameter"),
+                                      ("foo=1&lang=fr", "fr", "foo : paramètre inconnu")):
+            with self.subTest(query=query):
+                self.open("?" + query)
+                # What the browser shows of French spaces before a colon, a plain space.
+                said = self.driver.find_element(By.ID, "message").text.replace("\u00a0", " ")
+                self.assertEqual(said, line)
+                self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), language)
 
     def with_script_before_the_page(self, source):
         """Runs a script in every document before the page's own, until the test ends."""

@@ -33,6 +33,10 @@ private slots:
     void theChosenTypeNamesTheFile();
     void savedNames();
     void savedNamesInEachLanguage();
+    void anErrorIsSaidInThePagesLanguage_data();
+    void anErrorIsSaidInThePagesLanguage();
+    void theLanguageIsReadFirst_data();
+    void theLanguageIsReadFirst();
     void thePagesQueryOpensItAsItStands_data();
     void thePagesQueryOpensItAsItStands();
     void theCasesNamesAreTheDesktopActions();
@@ -315,6 +319,73 @@ void AddressQueryTest::theChosenTypeNamesTheFile()
     const std::string_view extensions[] = {".png", ".svg"};
     QCOMPARE(QString::fromStdString(Options::withChosenExtension(given.toStdString(), extensions, std::size_t(chosen))),
              saved);
+}
+
+void AddressQueryTest::anErrorIsSaidInThePagesLanguage_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("inCroatian");
+    QTest::addColumn<QString>("inGerman");
+    QTest::newRow("not a number") << "duljina=abc" << "duljina=abc: nije broj (dopušteno: 0 do 5)"
+                                  << "duljina=abc: keine Zahl (zulässig: 0 bis 5)";
+    QTest::newRow("out of range") << "amplituda-1=11" << "amplituda-1=11: izvan raspona (dopušteno: 0 do 10)"
+                                  << "amplituda-1=11: außerhalb des Bereichs (zulässig: 0 bis 10)";
+    QTest::newRow("a missing value") << "brzina" << "brzina: nedostaje vrijednost (dopušteno: 1 do 10)"
+                                     << "brzina: Wert fehlt (zulässig: 1 bis 10)";
+    QTest::newRow("a zoom") << "zoom=9" << "zoom=9: izvan raspona (dopušteno: 1 do 4 ili fit)"
+                            << "zoom=9: außerhalb des Bereichs (zulässig: 1 bis 4 oder fit)";
+    QTest::newRow("a missing zoom") << "zoom=" << "zoom: nedostaje vrijednost (dopušteno: 1 do 4 ili fit)"
+                                    << "zoom: Wert fehlt (zulässig: 1 bis 4 oder fit)";
+    QTest::newRow("half a pole pair") << "parovi-polova=1.5"
+                                      << "parovi-polova=1.5: nije cijeli broj (dopušteno: 1 do 4)"
+                                      << "parovi-polova=1.5: keine ganze Zahl (zulässig: 1 bis 4)";
+    QTest::newRow("a switch") << "rotor=da"
+                              << "rotor=da: nije vrijednost prekidača (dopušteno: ništa, 1, true, 0 ili false)"
+                              << "rotor=da: kein Wert für einen Schalter (zulässig: keiner, 1, true, 0 oder false)";
+    QTest::newRow("a language") << "lang=xx" << "lang=xx: nepoznat jezik (dopušteno: hr, en, de, es, fr)"
+                                << "lang=xx: unbekannte Sprache (zulässig: hr, en, de, es, fr)";
+    QTest::newRow("a missing language") << "lang" << "lang: nedostaje vrijednost (dopušteno: hr, en, de, es, fr)"
+                                        << "lang: Wert fehlt (zulässig: hr, en, de, es, fr)";
+    QTest::newRow("an unknown parameter") << "laser=1" << "laser: nepoznat parametar" << "laser: unbekannter Parameter";
+}
+
+// The page says a bad address in its own language; in English, word for word what the command
+// line says.
+void AddressQueryTest::anErrorIsSaidInThePagesLanguage()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, inCroatian);
+    QFETCH(QString, inGerman);
+    const auto said = [&](const char *language) {
+        Catalogue::choose(language);
+        const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+        Catalogue::choose("hr");
+        return reading;
+    };
+    QCOMPARE(QString::fromStdString(said("hr").spokenError), inCroatian);
+    QCOMPARE(QString::fromStdString(said("de").spokenError), inGerman);
+    const Options::QueryReading english = said("en");
+    QVERIFY(!english.error.empty());
+    QCOMPARE(QString::fromStdString(english.spokenError), QString::fromStdString(english.error));
+}
+
+void AddressQueryTest::theLanguageIsReadFirst_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("before an error") << "lang=en&amplituda-2=99" << "en";
+    QTest::newRow("after it") << "foo=1&lang=de" << "de";
+    QTest::newRow("the last counts") << "lang=de&lang=fr" << "fr";
+    QTest::newRow("an unknown one is none") << "lang=xx" << "";
+    QTest::newRow("none asked") << "zoom=1&start" << "";
+}
+
+// "?lang=en&amplituda-2=99" is an English page with an English error line.
+void AddressQueryTest::theLanguageIsReadFirst()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, language);
+    QCOMPARE(QString::fromStdString(Options::queryLanguageOf(query.toStdString())), language);
 }
 
 void AddressQueryTest::thePagesQueryOpensItAsItStands_data()

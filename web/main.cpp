@@ -51,20 +51,19 @@ int main()
     // The page fills the browser's window unless the address fixes the zoom.
     OpeningState fitted;
     fitted.zoom.fit = true;
-    Options::QueryReading reading = Options::readQuery(Browser::query(), NumberSeparators::ofUser(), fitted);
-    // A language asked for writes the fields' numbers in its own format: the address is read again
-    // in it.
-    if (reading.error.empty() && !reading.opening.language.empty()) {
-        Catalogue::choose(reading.opening.language);
+    // A language asked for speaks first, so that an error in the address is said in it, and writes
+    // the fields' numbers in its own format.
+    if (const std::string language = Options::queryLanguageOf(Browser::query()); !language.empty()) {
+        Catalogue::choose(language);
         NumberSeparators::setUser(Catalogue::numberFormat());
-        reading = Options::readQuery(Browser::query(), NumberSeparators::ofUser(), fitted);
     }
+    const Options::QueryReading reading = Options::readQuery(Browser::query(), NumberSeparators::ofUser(), fitted);
     buildPageTexts();
     const bool makesAnimation = Browser::makesAnimation();
     if (!reading.error.empty()) {
         if (makesAnimation)
-            Browser::animationFailed(Catalogue::tr(VornelikLayout::animationNotSaved, {{"reason", reading.error}}));
-        Browser::showError(reading.error);
+            Browser::animationFailed(Catalogue::tr(VornelikLayout::animationNotSaved, {{"reason", reading.spokenError}}));
+        Browser::showError(reading.spokenError);
         return 0;
     }
     WebWindowServices window(reading.opening);

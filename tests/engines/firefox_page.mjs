@@ -181,7 +181,7 @@ try {
     await open('?duljina=abc');
     const line = await page.evaluate(() => document.getElementById('message').textContent);
     const hidden = await page.evaluate(() => document.getElementById('window').hidden);
-    check('a bad address is said in one line', line === 'duljina=abc: not a number (accepted: 0 to 5)' && hidden,
+    check('a bad address is said in one line', line === 'duljina=abc: nije broj (dopušteno: 0 do 5)' && hidden,
           line);
     check('and no error besides', errors.length === 0, errors.join('; '));
 } catch (error) {

@@ -157,7 +157,7 @@ def plain_locale(base):
 
         open_page(driver, base, "?duljina=abc")
         line = driver.execute_script("return document.getElementById('message').textContent")
-        check("a bad address is said in one line", line == "duljina=abc: not a number (accepted: 0 to 5)", line)
+        check("a bad address is said in one line", line == "duljina=abc: nije broj (dopušteno: 0 do 5)", line)
         check("and nothing else went wrong", errors(driver) == [], str(errors(driver)))
     finally:
         driver.quit()
