@@ -140,7 +140,7 @@ const LabelSpec labelTable[] = {
     {"Label7(11)", at(8760, 8160, 732, 252), "", phaseLabelFont, centredAtTop, red, true, {}, Label::Label7_11},
 
     {"Label9(0)", at(4800, 1320, 6492, 1572), "Okretno protjecanje", faintTitleFont, centred, 0x00CCEEEF, false,
-     {}, {}},
+     {}, {}, true},
     {"Label9(1)", at(120, 8160, 3972, 252), "Vornelik - električni strojevi", footerFont, centredAtTop, 0x000080FF,
      false, {}, {}},
 };

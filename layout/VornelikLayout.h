@@ -64,6 +64,7 @@ struct LabelSpec
     bool opaque;
     std::optional<Field> buddy;       // the field this label is the caption of
     std::optional<Label> phaseLabel;  // the phase labels that the animation captions
+    bool decorative = false;          // a picture, not a text: a screen reader passes it over
 };
 
 // The window's event table: what a click on a button or menu item runs.

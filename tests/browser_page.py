@@ -393,6 +393,39 @@ class PageInEnglish(PageTest):
             described(node) == "Vrijednost u polju „Amplituda faze 2“ nije u dopuštenom rasponu."
             for node in self.ax_nodes())))
 
+    def test_the_faint_title_is_passed_over_by_a_screen_reader(self):
+        # It is a watermark: the accessibility tree holds no node with its words; the page still shows it.
+        self.open("?zoom=1")
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        names = [node.get("name", {}).get("value", "") for node in nodes if not node.get("ignored")]
+        self.assertFalse([name for name in names if "Okretno protjecanje" in name])
+        self.assertTrue([name for name in names if "Rezultantno vornelik" in name])
+        self.assertTrue(self.driver.execute_script(
+            "return [...document.querySelectorAll('#client div')].some((e) => e.textContent === 'Okretno protjecanje'"
+            " && e.getBoundingClientRect().width > 0)"))
+
+    def test_the_menus_focus_shows_at_three_to_one(self):
+        self.open("?zoom=1")
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        for _ in range(40):
+            body.send_keys(Keys.TAB)
+            if self.driver.execute_script("return document.activeElement.closest('#menubar') !== null"):
+                break
+        style = self.driver.execute_script(
+            "const s = getComputedStyle(document.activeElement);"
+            "return [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor,"
+            " getComputedStyle(document.getElementById('menubar')).backgroundColor];")
+        self.assertEqual(style[0], "solid")
+        self.assertGreaterEqual(style[1], 2)
+
+        def luminance(css):
+            channels = [int(c) / 255 for c in re.findall(r"\d+", css)[:3]]
+            linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+        lighter, darker = sorted((luminance(style[2]), luminance(style[3])), reverse=True)
+        self.assertGreaterEqual((lighter + 0.05) / (darker + 0.05), 3, style)
+
     def test_the_keyboard_follows_the_desktops_tab_order(self):
         self.open("?zoom=1")
         visited = [self.driver.switch_to.active_element.accessible_name]

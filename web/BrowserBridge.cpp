@@ -146,6 +146,10 @@ EM_JS(void, vornelik_set_label_colour, (const char *name, int colour), {
     Module.page.setLabelColour(UTF8ToString(name), colour);
 });
 
+EM_JS(void, vornelik_hide_from_assistive_technology, (const char *name), {
+    Module.page.hideFromAssistiveTechnology(UTF8ToString(name));
+});
+
 EM_JS(void, vornelik_add_save_commands, (const char *picture, const char *vectors, const char *animation,
                                          const char *cancel), {
     Module.page.addSaveCommands(UTF8ToString(picture), UTF8ToString(vectors), UTF8ToString(animation),
@@ -395,6 +399,7 @@ void download(const std::string &name, const std::string &bytes, const char *typ
 }
 void setBackground(Colour colour) { vornelik_set_background(std::int32_t(colour)); }
 void setLabelColour(const char *name, Colour colour) { vornelik_set_label_colour(name, std::int32_t(colour)); }
+void hideFromAssistiveTechnology(const char *name) { vornelik_hide_from_assistive_technology(name); }
 
 void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }
 

@@ -95,6 +95,8 @@ void download(const std::string &name, const std::string &bytes, const char *typ
 // The window's background and a caption's colour, as the projector profile has them.
 void setBackground(Colour colour);
 void setLabelColour(const char *name, Colour colour);
+// A control that is a picture, not a text (the faint title): a screen reader passes it over.
+void hideFromAssistiveTechnology(const char *name);
 
 // The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, the
 // browser's own zoom (2 at 200 %) since the page was opened, and whether it is used by touch.

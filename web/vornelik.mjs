@@ -455,6 +455,10 @@ class Page {
         this.named.get(name).style.color = cssColour(colour);
     }
 
+    hideFromAssistiveTechnology(name) {
+        this.named.get(name).setAttribute('aria-hidden', 'true');
+    }
+
     // What saves the picture and the animation: buttons after the cases. While an animation is
     // made, how far it is and a button that gives it up stand after them.
     addSaveCommands(picture, vectors, animation, cancel) {
