@@ -293,6 +293,14 @@ void WebWindowServices::drawFixedLines()
     }
 }
 
+// What was drawn since it was last put, on the canvas.
+void WebWindowServices::putChanged()
+{
+    for (const Rect &changed : m_changed)
+        put(changed);
+    m_changed.clear();
+}
+
 void WebWindowServices::put(Rect changed)
 {
     m_composeDirty = m_composeDirty.united(changed);
@@ -600,10 +608,9 @@ void WebWindowServices::switchProjector()
 Rect WebWindowServices::pictureDevice() const
 {
     const Size picture = pictureTwips(m_viewFrame ? m_viewFrame->texts : fieldTexts());
-    const double clientWidthTwips = m_compact ? 0 : m_clientWidth * 1440 / cssDpi / m_zoom;
-    const Rect views = m_views.any() ? viewBoxes(picture, clientWidthTwips).united() : Rect{};
-    const PointF from = m_twips.toDevice(drawingLeftTwips, 0);
-    const PointF to = m_twips.toDevice(std::max(picture.width, views.right()), std::max(picture.height, views.bottom()));
+    const Rect twips = pictureRect(picture, placedBoxes(picture));
+    const PointF from = m_twips.toDevice(twips.left, twips.top);
+    const PointF to = m_twips.toDevice(twips.right(), twips.bottom());
     const int left = int(std::floor(from.x)), top = int(std::floor(from.y));
     return Rect{left, top, int(std::ceil(to.x)) - left, int(std::ceil(to.y)) - top}.intersected(m_drawing.whole());
 }
@@ -670,18 +677,28 @@ void WebWindowServices::savePicture()
                       pngFile(rgb, device.width, device.height), "image/png");
 }
 
+// The views' boxes where the page places them for this picture.
+Views::ViewBoxes WebWindowServices::placedBoxes(Size picture) const
+{
+    return viewBoxes(picture, m_compact ? 0 : m_clientWidth * 1440 / cssDpi / m_zoom);
+}
+
+// From where the drawing begins to what it and the views that are on reach, in twips.
+Rect WebWindowServices::pictureRect(Size picture, const Views::ViewBoxes &boxes) const
+{
+    const Rect views = m_views.any() ? boxes.united() : Rect{};
+    return {drawingLeftTwips, 0, std::max(picture.width, views.right()) - drawingLeftTwips,
+            std::max(picture.height, views.bottom())};
+}
+
 // The pass so far drawn again in vectors, with the views and the captions as they show.
 void WebWindowServices::saveVectors()
 {
     const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
     const Size picture = pictureTwips(texts);
-    const double clientWidthTwips = m_compact ? 0 : m_clientWidth * 1440 / cssDpi / m_zoom;
-    const Views::ViewBoxes boxes = viewBoxes(picture, clientWidthTwips);
-    const Rect views = m_views.any() ? boxes.united() : Rect{};
-    const Rect twips{drawingLeftTwips, 0, std::max(picture.width, views.right()) - drawingLeftTwips,
-                     std::max(picture.height, views.bottom())};
+    const Views::ViewBoxes boxes = placedBoxes(picture);
     const int frames = m_viewFrame ? int(m_viewFrame->angle) + 1 : 0;
-    const SvgRequest request{texts, frames, m_views, boxes, m_rotor.state(), twips};
+    const SvgRequest request{texts, frames, m_views, boxes, m_rotor.state(), pictureRect(picture, boxes)};
     Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".svg", svgPicture(request),
                       "image/svg+xml");
 }
@@ -749,9 +766,7 @@ void WebWindowServices::PushRotor(double speed)
     m_rotor.push(speed);
     describeDiagram();
     drawViews();
-    for (const Rect &changed : m_changed)
-        put(changed);
-    m_changed.clear();
+    putChanged();
 }
 
 void WebWindowServices::ShowPaused(bool paused)
@@ -772,9 +787,7 @@ void WebWindowServices::viewsChanged()
     describeDiagram();
     fitToViewport(Zoom::Keep);
     drawViews();
-    for (const Rect &changed : m_changed)
-        put(changed);
-    m_changed.clear();
+    putChanged();
 }
 
 // A rectangle that meets one already kept grows it, and the grown one may meet another: the
@@ -818,9 +831,7 @@ void WebWindowServices::PSet(float x, float y)
 // is handled: nothing drawn before a Stop is shown after it.
 void WebWindowServices::Present()
 {
-    for (const Rect &changed : m_changed)
-        put(changed);
-    m_changed.clear();
+    putChanged();
     if (!m_recordsPass)
         Browser::nextRefresh();
 }

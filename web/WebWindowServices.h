@@ -80,6 +80,8 @@ private:
     void choosePolePairs();
     void switchProjector();
     Rect pictureDevice() const;
+    Views::ViewBoxes placedBoxes(Size picture) const;
+    Rect pictureRect(Size picture, const Views::ViewBoxes &boxes) const;
     void composePicture(Rect device, std::vector<std::uint8_t> &rgb);
     void savePicture();
     void saveVectors();
@@ -87,6 +89,7 @@ private:
     void viewsChanged();
     void draw(Rect changed);
     void put(Rect changed);
+    void putChanged();
     std::array<Views::Panel *, 2> panels() { return {&m_wave, &m_crossSection}; }
     std::array<const Views::Panel *, 2> panels() const { return {&m_wave, &m_crossSection}; }
     void dropPanel(Views::Panel &panel);
