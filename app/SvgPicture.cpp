@@ -228,8 +228,10 @@ std::string svgPicture(const SvgRequest &request)
         Views::Layer layer(colourItself);
         Paths views;
         const auto strokesOf = [&](ViewSwitches shown, Rect box) {
-            for (const Views::Layer::Stroke &stroke :
-                 layer.strokes(Twips(96), shown, box, request.texts, window.angle, window.tip, request.rotor)) {
+            const Twips twips = request.boxes.drawnTwips(Twips(96));
+            for (const Views::Layer::Stroke &stroke : layer.strokes(twips, shown, request.boxes.drawnBox(box),
+                                                                     request.texts, window.angle, window.tip,
+                                                                     request.rotor)) {
                 views.add(stroke.from.x - origin.x / twipsPerUnit, stroke.from.y - origin.y / twipsPerUnit,
                           stroke.to.x - origin.x / twipsPerUnit, stroke.to.y - origin.y / twipsPerUnit,
                           Colour(stroke.pixel));
@@ -277,12 +279,16 @@ std::string svgPicture(const SvgRequest &request)
         if (!isShown(request.views, entry.view))
             continue;
         Rect place = entry.twips;
+        Font font = viewLabelFont;
         if (entry.view != ViewOf::Components) {
             const Rect box = entry.view == ViewOf::Wave ? request.boxes.wave : request.boxes.crossSection;
-            place = {box.left + place.left, box.top + place.top, place.width, place.height};
+            const auto scaled = [&](int twips) { return int(std::lround(twips * request.boxes.scale)); };
+            place = {box.left + scaled(place.left), box.top + scaled(place.top), scaled(place.width),
+                     scaled(place.height)};
+            font.points *= request.boxes.scale;
         }
-        svg += text(Views::labelText(entry, request.views, request.rotor, drive), place, viewLabelFont,
-                    entry.alignment, entry.textColour, origin);
+        svg += text(Views::labelText(entry, request.views, request.rotor, drive), place, font, entry.alignment,
+                    entry.textColour, origin);
     }
     return svg + "</svg>\n";
 }

@@ -33,6 +33,14 @@ public:
 
     double devicePixelRatio() const { return m_devicePixelRatio; }
 
+    // The same, drawing everything `factor` times as large.
+    constexpr Twips scaled(double factor) const
+    {
+        Twips twips = *this;
+        twips.m_logicalPixelsPerTwip *= factor;
+        return twips;
+    }
+
 private:
     double m_logicalPixelsPerTwip;
     double m_devicePixelRatio;

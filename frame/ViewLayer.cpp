@@ -37,29 +37,29 @@ constexpr Colour phaseColours[] = {0x00008000, 0x00FF0000, 0x000000FF}; // as th
 
 } // namespace
 
-ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side)
+ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side, double scale)
 {
     ViewBoxes boxes;
-    const Size crossSection = crossSectionSize(views);
+    boxes.scale = scale;
+    const auto scaled = [scale](int twips) { return int(std::lround(twips * scale)); };
+    const Size crossSection{scaled(crossSectionSize(views).width), scaled(crossSectionSize(views).height)};
+    const int width = scaled(waveWidth), height = scaled(waveHeight), gap = scaled(gapToPicture);
     if (side == Side::Right) {
         const int left = picture.width + gapToPicture;
         if (views.wave)
-            boxes.wave = {left, 0, waveWidth, waveHeight};
+            boxes.wave = {left, 0, width, height};
         if (views.crossSection)
-            boxes.crossSection = {left, views.wave ? waveHeight + gapToPicture : 0, crossSection.width,
-                                  crossSection.height};
+            boxes.crossSection = {left, views.wave ? height + gap : 0, crossSection.width, crossSection.height};
         return boxes;
     }
     const int top = picture.height + gapToPicture;
     const int left = FrameGeometry::graphX - waveSideMargin;
     if (views.wave)
-        boxes.wave = {left, top, waveWidth, waveHeight};
+        boxes.wave = {left, top, width, height};
     if (views.crossSection && side == Side::Below)
-        boxes.crossSection = {views.wave ? left + waveWidth + gapToPicture : left, top, crossSection.width,
-                              crossSection.height};
+        boxes.crossSection = {views.wave ? left + width + gap : left, top, crossSection.width, crossSection.height};
     else if (views.crossSection)
-        boxes.crossSection = {left, views.wave ? top + waveHeight + gapToPicture : top, crossSection.width,
-                              crossSection.height};
+        boxes.crossSection = {left, views.wave ? top + height + gap : top, crossSection.width, crossSection.height};
     return boxes;
 }
 
@@ -69,16 +69,20 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Size client)
         const Rect all = boxes.united();
         return all.right() <= client.width && all.bottom() <= client.height;
     };
-    if (const ViewBoxes right = viewBoxes(picture, views, Side::Right); fits(right))
-        return right;
-    if (const ViewBoxes below = viewBoxes(picture, views, Side::Below); fits(below))
-        return below;
+    // Beside the picture, as large as there is room for, in steps of a hundredth.
+    for (int percent = 100; percent >= int(std::lround(smallestViewScale * 100)); --percent) {
+        for (const Side side : {Side::Right, Side::Below}) {
+            if (const ViewBoxes boxes = viewBoxes(picture, views, side, percent / 100.0); fits(boxes))
+                return boxes;
+        }
+    }
     // No room beside the picture: within the client area all the same, at its upper right corner,
     // where the drawing beneath shows through wherever it has drawn; one above the other where
     // the client area is tall enough, else side by side.
-    ViewBoxes boxes = viewBoxes(Size{}, views, Side::Right);
+    ViewBoxes boxes = viewBoxes(Size{}, views, Side::Right, smallestViewScale);
     if (boxes.united().bottom() > client.height)
-        boxes = viewBoxes(Size{FrameGeometry::graphX - waveSideMargin, -gapToPicture}, views, Side::Below);
+        boxes = viewBoxes(Size{FrameGeometry::graphX - waveSideMargin, -gapToPicture}, views, Side::Below,
+                          smallestViewScale);
     const Rect all = boxes.united();
     const int dx = std::max(0, client.width - all.width) - all.left, dy = -all.top;
     for (Rect *box : {&boxes.wave, &boxes.crossSection}) {
@@ -86,6 +90,14 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Size client)
             *box = {box->left + dx, box->top + dy, box->width, box->height};
     }
     return boxes;
+}
+
+Rect ViewBoxes::drawnBox(Rect box) const
+{
+    if (scale == 1)
+        return box;
+    const auto drawn = [this](int twips) { return int(std::lround(twips / scale)); };
+    return {drawn(box.left), drawn(box.top), drawn(box.width), drawn(box.height)};
 }
 
 Size withViews(Size picture, ViewSwitches views, Side side)
@@ -132,9 +144,9 @@ std::string polePairsChoice(int polePairs)
     return Catalogue::trCounted("{count} par polova", std::to_string(polePairs));
 }
 
-Rect waveBox(Size picture, Side side)
+Rect waveBox(Size picture, Side side, double scale)
 {
-    return viewBoxes(picture, {.wave = true}, side).wave;
+    return viewBoxes(picture, {.wave = true}, side, scale).wave;
 }
 
 Rect waveBox(Size picture, Size client)

@@ -36,23 +36,30 @@ struct FrameRecord
 // its right where the client area is wide enough, else below it where it is tall enough, else at
 // the client area's upper right corner, over the picture: always seen whole.
 enum class Side { Right, Below, BelowStacked };
-Rect waveBox(Size pictureTwips, Side side);
+Rect waveBox(Size pictureTwips, Side side, double scale = 1);
 Rect waveBox(Size pictureTwips, Size clientTwips);
 // The picture with the wave view on the given side.
 Size withWave(Size pictureTwips, Side side);
 // Where the views beside the picture stand, in twips on the client area; an empty box for one
 // that is off. To the picture's right they stand one above the other, the wave on top; below it,
 // side by side, the wave on the left, or on a narrow screen one above the other (BelowStacked).
-// With room neither right of nor below the picture, within the client area all the same, at its
-// upper right corner, over the picture.
+// Where the client area has room for them neither right of nor below the picture, they become
+// smaller, down to `smallestViewScale` of their size; with no room even then, they stand within
+// the client area all the same, that small, at its upper right corner, over the picture.
+constexpr double smallestViewScale = 0.6;
 struct ViewBoxes
 {
     Rect wave;
     Rect crossSection;
+    // The views' size against their own: a view draws in its box as it would in one `scale`
+    // times as large, with twips `scale` times as large.
+    double scale = 1;
     Rect united() const { return wave.united(crossSection); }
+    Rect drawnBox(Rect box) const;
+    Twips drawnTwips(const Twips &twips) const { return twips.scaled(scale); }
     friend bool operator==(const ViewBoxes &, const ViewBoxes &) = default;
 };
-ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side);
+ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side, double scale = 1);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);
 // The picture with the views beside it on the given side.
 Size withViews(Size pictureTwips, ViewSwitches views, Side side);

@@ -35,6 +35,8 @@ private slots:
     void waveBoxStandsBesideThePicture();
     void theWaveAndTheCrossSectionShareTheFreeSpace_data();
     void theWaveAndTheCrossSectionShareTheFreeSpace();
+    void theViewsShrinkBeforeTheyStandOverThePicture_data();
+    void theViewsShrinkBeforeTheyStandOverThePicture();
     void theLayerStaysClearWhereTheDrawingHasDrawn();
     void coincidentAxesAreAllMarked_data();
     void coincidentAxesAreAllMarked();
@@ -408,9 +410,12 @@ void FieldViewsTest::waveBoxStandsBesideThePicture()
     // within it, at its upper right corner.
     QCOMPARE(Views::waveBox(picture, Size{right.right(), picture.height}), right);
     QCOMPARE(Views::waveBox(picture, Size{picture.width, below.bottom()}), below);
-    QCOMPARE(Views::waveBox(picture, picture), (Rect{picture.width - right.width, 0, right.width, right.height}));
-    QCOMPARE(Views::waveBox(picture, Size{right.width - 100, below.height - 100}),
-             (Rect{0, 0, right.width, right.height}));
+    // With no room even for the smallest, that small over the picture.
+    const Rect smallest = Views::waveBox(picture, Views::Side::Right, Views::smallestViewScale);
+    QCOMPARE(Views::waveBox(picture, picture),
+             (Rect{picture.width - smallest.width, 0, smallest.width, smallest.height}));
+    QCOMPARE(Views::waveBox(picture, Size{smallest.width - 100, below.height - 100}),
+             (Rect{0, 0, smallest.width, smallest.height}));
     QCOMPARE(Views::withWave(picture, Views::Side::Right), (Size{right.right(), picture.height}));
 }
 
@@ -426,7 +431,7 @@ void FieldViewsTest::theWaveAndTheCrossSectionShareTheFreeSpace_data()
     QTest::newRow("right, just high enough") << 17535 << 9192 << false << true;
     QTest::newRow("below, side by side") << 16000 << 14500 << false << false;
     QTest::newRow("no room: over it, one above the other") << 12000 << 9500 << true << true;
-    QTest::newRow("no room, short: over it, side by side") << 12000 << 8415 << true << false;
+    QTest::newRow("no room, short: over it, side by side") << 12000 << 5000 << true << false;
 }
 
 // Seen whole wherever there is room: never over each other, and over the picture only where the
@@ -454,6 +459,52 @@ void FieldViewsTest::theWaveAndTheCrossSectionShareTheFreeSpace()
     const Views::ViewBoxes stacked = Views::viewBoxes(picture, both, Views::Side::BelowStacked);
     QVERIFY(stacked.wave.top >= picture.height && stacked.crossSection.top >= stacked.wave.bottom());
     QVERIFY(stacked.united().right() <= picture.width);
+}
+
+void FieldViewsTest::theViewsShrinkBeforeTheyStandOverThePicture_data()
+{
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<bool>("rotor");
+    QTest::addColumn<double>("scale");
+    // The picture is 11295 × 8415 twips; the two boxes together 6000 wide and 9192 high, or
+    // 11340 wide and 5400 high, with 240 between them and the picture.
+    QTest::newRow("right, a little narrow") << 16335 << 10000 << false << 0.8;
+    QTest::newRow("below, a little short") << 16000 << 12705 << false << 0.75;
+    QTest::newRow("a laptop's window, the rotor too") << 20490 << 10500 << true << 0.0;
+    QTest::newRow("the smallest, just") << 11535 + 3600 << 9192 << false << 0.6;
+}
+
+// Where there is no room for them beside the picture, the views become smaller, as large as
+// there is room for, before they stand over anything.
+void FieldViewsTest::theViewsShrinkBeforeTheyStandOverThePicture()
+{
+    QFETCH(int, clientWidth);
+    QFETCH(int, clientHeight);
+    QFETCH(bool, rotor);
+    QFETCH(double, scale);
+    const Size picture{11295, 8415}, client{clientWidth, clientHeight};
+    const ViewSwitches views{.wave = true, .crossSection = true, .rotor = rotor};
+    const Views::ViewBoxes boxes = Views::viewBoxes(picture, views, client);
+    if (scale > 0)
+        QCOMPARE(boxes.scale, scale);
+    QVERIFY(boxes.scale < 1 && boxes.scale >= Views::smallestViewScale);
+    const Rect all = boxes.united();
+    QVERIFY(all.right() <= clientWidth && all.bottom() <= clientHeight);
+    QVERIFY(all.intersected({0, 0, picture.width, picture.height}).isEmpty());
+    QVERIFY(boxes.wave.intersected(boxes.crossSection).isEmpty());
+    QCOMPARE(boxes.crossSection.width, int(std::lround(Views::crossSectionSize(views).width * boxes.scale)));
+    // The largest that fits: a hundredth larger fits on neither side.
+    for (const Views::Side side : {Views::Side::Right, Views::Side::Below}) {
+        const Rect larger = Views::viewBoxes(picture, views, side, boxes.scale + 0.01).united();
+        QVERIFY(larger.right() > clientWidth || larger.bottom() > clientHeight);
+    }
+    // A view draws in its box as at full size: the box in the twips it draws in is its full box.
+    QCOMPARE(boxes.drawnBox(boxes.crossSection).width, Views::crossSectionSize(views).width);
+    const Twips twips(96);
+    QVERIFY(std::abs(boxes.drawnTwips(twips).toDevice(boxes.drawnBox(boxes.wave).left, 0).x
+                     - twips.toDevice(boxes.wave.left, 0).x)
+            < 0.1);
 }
 
 // A panel that moves asks for a repaint where it stood and where it stands; taken away, where it

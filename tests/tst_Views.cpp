@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "analysis/DrawingExtent.h"
 #include "app/Module1.h"
 #include "commandline/CommandLine.h"
 #include "numbers/NumberRules.h"
 #include "text/Catalogue.h"
 #include "window/DrawingSurface.h"
+#include "window/QtGeometry.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
 
@@ -42,6 +44,7 @@ private slots:
     void theDrawingShowsThroughTheViews();
     void aStoppedFramesViewsAreDrawnFromWhatItRead();
     void theWaveIsSeenWholeInAWindowWithNoRoomBesideThePicture();
+    void thePanelsBecomeSmallerBeforeTheyCoverThePicture();
     void theDrawingsContextMenuHoldsTheViewsWithTheirKeys();
     void theCrossSectionLeavesTheDrawing_data();
     void theCrossSectionLeavesTheDrawing();
@@ -402,6 +405,41 @@ void ViewsTest::theWaveIsSeenWholeInAWindowWithNoRoomBesideThePicture()
     const QLabel *caption = opened.services.window()->findChild<QLabel *>("Naslov_vala");
     QVERIFY(caption->isVisible());
     QVERIFY(surface->rect().contains(QRect(caption->mapTo(surface, QPoint()), caption->size())));
+}
+
+// On a laptop's screen the panels and their captions become smaller, and stand beside the
+// picture, not over it.
+void ViewsTest::thePanelsBecomeSmallerBeforeTheyCoverThePicture()
+{
+    OpenedWindow opened({"--val", "--presjek", "--rotor"});
+    Vornelik *window = opened.services.window();
+    DrawingSurface *surface = window->surface();
+    const QLabel *rotorCaption = window->findChild<QLabel *>("Brzina_rotora");
+    pass(opened, 10);
+    const int fullWidth = surface->crossSectionPanelRect().width();
+    const double fullPoints = rotorCaption->font().pointSizeF();
+
+    window->resize(1366, 720);
+    QTRY_COMPARE(surface->width(), 1366);
+    pass(opened, 10);
+    const QRect panels[] = {surface->wavePanelRect(), surface->crossSectionPanelRect()};
+    const QRect picture = toQRect(window->zoomedTwips().toLogical(
+        Rect{0, 0, drawingExtent(window->fieldTexts()).width, drawingExtent(window->fieldTexts()).height}));
+    for (const QRect &panel : panels) {
+        QVERIFY(surface->rect().contains(panel));
+        QVERIFY(!panel.intersects(picture));
+    }
+    const double scale = double(panels[1].width()) / fullWidth;
+    QVERIFY2(scale >= 0.59 && scale < 0.95, qPrintable(QString::number(scale)));
+    QVERIFY(std::abs(rotorCaption->font().pointSizeF() - fullPoints * scale) < 0.1);
+    QVERIFY(panels[1].contains(QRect(rotorCaption->mapTo(surface, QPoint()), rotorCaption->size())));
+
+    // Given the room again, full size.
+    window->resize(1900, 1400);
+    QTRY_COMPARE(surface->width(), 1900);
+    pass(opened, 10);
+    QCOMPARE(surface->crossSectionPanelRect().width(), fullWidth);
+    QCOMPARE(rotorCaption->font().pointSizeF(), fullPoints);
 }
 
 // Found without --help: the drawing's context menu names each view with its key, shows which are

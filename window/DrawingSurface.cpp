@@ -149,8 +149,9 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
         if (box.isEmpty())
             dropPanel(panel);
         else
-            markChanged(panel.drawFrame(scale, m_thickness, m_background.rgb(), box, texts, angle, tipTwips,
-                                        views.polePairs, &panel == &m_crossSection ? rotor : nullptr));
+            markChanged(panel.drawFrame(boxes.drawnTwips(scale), m_thickness, m_background.rgb(), boxes.drawnBox(box),
+                                        texts, angle, tipTwips, views.polePairs,
+                                        &panel == &m_crossSection ? rotor : nullptr));
     }
 }
 

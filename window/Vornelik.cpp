@@ -233,7 +233,7 @@ void Vornelik::createViewLabels()
         auto *widget = new QWidget(m_surface);
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget->hide();
-        m_boxRows.push_back({widget, entry.view, entry.twips});
+        m_boxRows.push_back({widget, entry.view, entry.twips, {}});
     }
     for (const ViewLabelSpec &entry : viewLabels()) {
         QWidget *parent = m_surface;
@@ -244,6 +244,8 @@ void Vornelik::createViewLabels()
             place = {place.left - row->twips.left, place.top - row->twips.top, place.width, place.height};
         }
         auto *label = new CachedLabel(QString::fromStdString(Views::labelText(entry, m_views)), parent);
+        if (entry.view != ViewOf::Components)
+            rowOf(entry)->labels.emplace_back(label, place);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(place)));
         label->setFont(fontOf(viewLabelFont, m_zoom));
@@ -427,17 +429,8 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
         if (entry.view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
             m_viewLabels[i]->setVisible(views.components);
     }
-    // The rows move only when their box does.
-    if (boxes != m_rowsOn) {
-        m_rowsOn = boxes;
-        const Twips twips = zoomedTwips();
-        for (const BoxRow &row : m_boxRows) {
-            const Rect box = row.view == ViewOf::Wave ? boxes.wave : boxes.crossSection;
-            if (!box.isEmpty())
-                row.widget->setGeometry(toQRect(twips.toLogical(
-                    {box.left + row.twips.left, box.top + row.twips.top, row.twips.width, row.twips.height})));
-        }
-    }
+    if (boxes != m_rowsOn)
+        placeBoxRows(boxes);
     for (const BoxRow &row : m_boxRows) {
         const bool shown = isShown(views, row.view);
         if (row.widget->isHidden() == shown)
@@ -455,6 +448,26 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
     if (views != m_views || stale) {
         m_views = views;
         describeDiagram(angle);
+    }
+}
+
+// The rows move only when their box does, and their labels only when the views' size changes.
+void Vornelik::placeBoxRows(const Views::ViewBoxes &boxes)
+{
+    const bool resized = boxes.scale != m_rowsOn.scale;
+    m_rowsOn = boxes;
+    const Twips twips = boxes.drawnTwips(zoomedTwips());
+    for (const BoxRow &row : m_boxRows) {
+        const Rect box = boxes.drawnBox(row.view == ViewOf::Wave ? boxes.wave : boxes.crossSection);
+        if (!box.isEmpty())
+            row.widget->setGeometry(toQRect(twips.toLogical(
+                {box.left + row.twips.left, box.top + row.twips.top, row.twips.width, row.twips.height})));
+        for (const auto &[label, place] : row.labels) {
+            if (resized) {
+                label->setFont(fontOf(viewLabelFont, m_zoom * boxes.scale));
+                label->setGeometry(toQRect(twips.toLogical(place)));
+            }
+        }
     }
 }
 

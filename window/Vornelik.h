@@ -107,9 +107,11 @@ private:
         QWidget *widget;
         VornelikLayout::ViewOf view;
         Rect twips; // round its labels, on the view's box
+        std::vector<std::pair<QLabel *, Rect>> labels; // and where each stands on the row, in twips
     };
     std::vector<BoxRow> m_boxRows;
     Views::ViewBoxes m_rowsOn; // the boxes the rows were last placed on
+    void placeBoxRows(const Views::ViewBoxes &boxes);
     ViewSwitches m_views;
     double m_describedAngle = 0;
     std::chrono::steady_clock::time_point m_described;
