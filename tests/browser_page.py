@@ -1083,12 +1083,11 @@ class PageInEnglish(PageTest):
 
     def test_every_view_on_a_wide_screen_keeps_every_control_in_view(self):
         # The column beside the views, not under them below the fold, and never over the picture or
-        # its views: on a full-HD screen every control of it, on a laptop's at least the pause, the
-        # step and the views.
+        # its views: every control of it, on a full-HD screen and on a laptop's.
         try:
             for width, height, selector, least in (
                     (1920, 1080, "#bar a, #bar input, #bar select, #bar button", 20),
-                    (1366, 768, "#animation button, #views input, #views select", 6)):
+                    (1366, 768, "#bar a, #bar input, #bar select, #bar button", 20)):
                 with self.subTest(width=width, height=height):
                     self.driver.set_window_size(width, height)
                     self.open("?start&komponente&val&presjek&rotor")

@@ -753,12 +753,15 @@ class Page {
         return pixels > 1 ? pixels : 0;
     }
 
-    // In the window's free area, at a place on its client area, or below the window.
+    // In the window's free area, at a place on its client area, or below the window. The column
+    // takes the width there is room for, up to twice its own, so that fewer of its lines wrap.
     placeBar(left, top, menuHeight) {
         const bar = document.getElementById('bar');
         bar.classList.toggle('beside', left >= 0);
         bar.style.left = left >= 0 ? `${left}px` : '';
         bar.style.top = left >= 0 ? `${menuHeight + top}px` : '';
+        const room = document.documentElement.clientWidth - left;
+        bar.style.width = left >= 0 ? `${Math.floor(Math.min(Math.max(room, barColumnWidth), 2 * barColumnWidth))}px` : '';
     }
 
     // Places as the desktop does: each number of twips to the nearest whole pixel at the zoom. The
