@@ -3,6 +3,7 @@
 
 #include "Module1.h"
 
+#include "CommandStatus.h"
 #include "FieldCheck.h"
 #include "analysis/Rotor.h"
 #include "frame/crtanje.h"
@@ -85,14 +86,20 @@ void Module1::stopAnimation()
 // Only a running animation pauses; Start and Stop end the pause, with their own effects.
 void Module1::Pause_Click()
 {
-    if (state.running == 1)
+    if (state.running == 1) {
         setPaused(!state.paused);
+        m_window.Announce(CommandStatus::paused(state.paused));
+    }
 }
 
 void Module1::Step_Click()
 {
-    if (state.running == 1 && state.paused)
+    if (state.running == 1 && state.paused) {
         drawNextFrame();
+        // The frame drawn, unless the fields stopped the animation.
+        if (state.running == 1)
+            m_window.Announce(CommandStatus::stepped(state.angle - state.step));
+    }
 }
 
 // A stopped animation holds the rotor with its frame: a push waits for nothing, and is lost.

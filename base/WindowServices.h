@@ -40,6 +40,8 @@ public:
     // The rotor, where a window shows it, is pushed by `speed` (a share of the synchronous speed,
     // positive counter-clockwise); it shows at the next frame.
     virtual void PushRotor(double /*speed*/) {}
+    // What a command did, in a few words, for a screen reader to say once, politely.
+    virtual void Announce(const std::string & /*status*/) {}
     // Puts what a frame drew on the screen, at most once per refresh period of the display.
     virtual void Present() = 0;
     // A pause that handles no events.

@@ -45,6 +45,7 @@ public:
     int waits = 0;
     int starts = 0;             // of the animation, as told to the window
     QList<double> rotorPushes; // as the window was given them
+    QStringList announced;     // what commands did, for a screen reader
     FormEvents *handlers = nullptr;
     std::deque<std::function<void()>> userActions;
 
@@ -101,6 +102,7 @@ public:
     void Cls() override { record(Call::Cls); }
     void AnimationStarted() override { ++starts; }
     void PushRotor(double speed) override { rotorPushes.append(speed); }
+    void Announce(const std::string &status) override { announced.append(QString::fromStdString(status)); }
 
     void Line(float x1, float y1, float x2, float y2, Colour colour) override
     {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/CommandStatus.h"
 #include "layout/VornelikLayout.h"
 #include "options/Options.h"
 #include "text/Catalogue.h"
@@ -24,6 +25,8 @@ private slots:
     void pluralsFollowTheLanguage_data();
     void pluralsFollowTheLanguage();
     void placeholdersAreFilledByName();
+    void commandsAreSaidInTheLanguage_data();
+    void commandsAreSaidInTheLanguage();
 };
 
 namespace {
@@ -183,6 +186,41 @@ void CatalogueTest::placeholdersAreFilledByName()
     // A text that is no message stays as it is.
     QCOMPARE(QString::fromStdString(Catalogue::tr("nije poruka")), QStringLiteral("nije poruka"));
     Catalogue::choose("hr");
+}
+
+void CatalogueTest::commandsAreSaidInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("said");
+    // The rotor turned on with the cross-section, a step, a push, and the projector off.
+    QTest::newRow("hr") << "hr"
+                        << QStringList{"Presjek stroja: uključeno; Rotor (kavezni): uključeno", "Korak: 91°",
+                                       "Rotor gurnut: n = 1234,5 min⁻¹", "Projektor: isključeno"};
+    QTest::newRow("en") << "en"
+                        << QStringList{"Machine cross-section: on; Rotor (squirrel cage): on", "Step: 91°",
+                                       "Rotor pushed: n = 1234.5 min⁻¹", "Projector: off"};
+    QTest::newRow("de") << "de"
+                        << QStringList{"Querschnitt der Maschine: ein; Käfigläufer: ein", "Schritt: 91°",
+                                       "Läufer angestoßen: n = 1234,5 min⁻¹", "Beamer: aus"};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Coupe de la machine : activé; Rotor (à cage d'écureuil) : activé", "Pas à pas : 91°",
+                                       "Rotor poussé : n = 1234,5 min⁻¹", "Projecteur : désactivé"};
+}
+
+// A screen reader hears what a command did in the window's language, its numbers as it writes them.
+void CatalogueTest::commandsAreSaidInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, said);
+    QVERIFY(Catalogue::choose(code.toStdString()));
+    const QStringList heard{
+        QString::fromStdString(CommandStatus::views({.wave = true}, {.wave = true, .crossSection = true, .rotor = true})),
+        QString::fromStdString(CommandStatus::stepped(91)),
+        QString::fromStdString(CommandStatus::pushed({.revolutions = 1234.5, .slipPercent = 59})),
+        QString::fromStdString(CommandStatus::projector(false))};
+    Catalogue::choose("hr");
+    QCOMPARE(heard, said);
+    QVERIFY(CommandStatus::views({.wave = true}, {.wave = true}).empty());
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)

@@ -143,6 +143,12 @@ void Module1Test::pauseAndStepDrawWhatAnUninterruptedRunDraws()
         paused.module.Step_Click();
     QCOMPARE(paused.module.state.angle % 720, qint64((pausedAt + steps) % 720));
     paused.module.Pause_Click();
+    // Each command is heard once, a step with the frame it drew.
+    QStringList heard{QStringLiteral("Animacija pauzirana")};
+    for (int step = 0; step < steps; ++step)
+        heard.append(QStringLiteral("Korak: %1°").arg((pausedAt + step) % 720));
+    heard.append(QStringLiteral("Animacija nastavljena"));
+    QCOMPARE(paused.window.announced, heard);
     for (int frame = pausedAt + steps; frame < frames; ++frame)
         paused.module.animationPass();
 
@@ -182,10 +188,12 @@ void Module1Test::pauseCommands()
     QVERIFY(!run.module.state.paused);
     QCOMPARE(run.module.state.angle, expectedAngle);
 
-    // A stopped animation neither pauses nor steps.
+    // A stopped animation neither pauses nor steps, and says nothing.
     run.module.Stop_Click();
+    const QStringList announced = run.window.announced;
     run.module.Pause_Click();
     run.module.Step_Click();
+    QCOMPARE(run.window.announced, announced);
     QVERIFY(!run.module.state.paused);
     QCOMPARE(run.module.state.angle, qint64(0));
 }

@@ -10,6 +10,7 @@
 #include "base/FormEvents.h"
 #include "QtColour.h"
 #include "QtGeometry.h"
+#include "app/CommandStatus.h"
 #include "app/ReplayedPass.h"
 #include "app/SvgPicture.h"
 #include "base/PngFile.h"
@@ -193,15 +194,18 @@ void QtWindowServices::createWindow()
     m_window->onViewKey([this](VornelikLayout::ViewOf view) {
         ViewSwitches views = m_views;
         VornelikLayout::setShown(views, view, !VornelikLayout::isShown(views, view));
-        setViews(views);
+        switchViews(views);
     });
     m_window->onSavePicture([this] { savePicture(); });
     m_window->onSaveAnimation([this] { saveAnimation(); });
-    m_window->onProjector([this] { setProjector(!Projector::isOn()); });
+    m_window->onProjector([this] {
+        setProjector(!Projector::isOn());
+        Announce(CommandStatus::projector(Projector::isOn()));
+    });
     m_window->onPolePairs([this](int polePairs) {
         ViewSwitches views = m_views;
         views.polePairs = polePairs;
-        setViews(views);
+        switchViews(views);
     });
     m_views = {};
     setViews(m_opening.views);
@@ -414,6 +418,21 @@ void QtWindowServices::PushRotor(double speed)
         return;
     drawViews();
     m_window->surface()->present();
+    Announce(CommandStatus::pushed(Rotor::reading(m_rotor.state(), m_rotor.drive(), m_views.polePairs)));
+}
+
+// From a command: what changed is said.
+void QtWindowServices::switchViews(ViewSwitches views)
+{
+    const ViewSwitches before = m_views;
+    setViews(views);
+    Announce(CommandStatus::views(before, m_views));
+}
+
+void QtWindowServices::Announce(const std::string &status)
+{
+    if (m_window)
+        m_window->announce(QString::fromStdString(status));
 }
 
 // A rotor turned on stands at rest, whatever it did when it was last shown.

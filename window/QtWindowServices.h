@@ -50,6 +50,7 @@ public:
     void ShowPaused(bool paused) override;
     void AnimationStarted() override;
     void PushRotor(double speed) override;
+    void Announce(const std::string &status) override;
     // The rotor as it has run, for tests.
     const Rotor::State &rotor() const { return m_rotor.state(); }
     // The picture as it shows, written as a PNG file: through a temporary file beside it, so that
@@ -88,6 +89,7 @@ public:
     std::int16_t MsgBox(const std::string &prompt, std::int16_t style, const std::string &title) override;
 
 private:
+    void switchViews(ViewSwitches views);
     std::chrono::nanoseconds refreshPeriod() const;
     void createWindow();
     const Views::ViewBoxes &viewBoxes(const FieldTexts &texts);

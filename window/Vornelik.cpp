@@ -6,6 +6,7 @@
 #include "base/Projector.h"
 
 #include "CachedLabel.h"
+#include "SpokenStatus.h"
 #include "DrawingSurface.h"
 #include "analysis/LocusWords.h"
 #include "base/Contrast.h"
@@ -75,6 +76,7 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     colours.setColor(QPalette::Window, toQColor(backgroundColour));
     setPalette(colours);
     setCentralWidget(m_surface);
+    m_status = new SpokenStatus(this);
 
     createFields();
     createLabels();
@@ -82,6 +84,13 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
     createMenu(handlers);
     createViewLabels();
     createAnimationItems(handlers);
+    // The context menu from the keyboard too, wherever the focus is: Shift+F10, as the desktops
+    // open one, for the laptops that have no Menu key.
+    auto *openMenu = new QAction(this);
+    openMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, &Vornelik::openContextMenu);
     applyTabOrder();
     // The drawing's foreground and the fixed lines, and the menu bar's items.
     m_schemeTexts.push_back({m_surface, QPalette::WindowText, {backgroundColour}});
@@ -141,6 +150,12 @@ QSize Vornelik::sizeHint() const
     const Twips twips = zoomedTwips();
     return QSize(twips.toLogical(restoredClientTwips.width),
                  twips.toLogical(restoredClientTwips.height) + menuBar()->sizeHint().height());
+}
+
+void Vornelik::announce(const QString &status)
+{
+    if (!status.isEmpty())
+        m_status->say(status);
 }
 
 void Vornelik::describeDiagram()
@@ -273,6 +288,10 @@ void Vornelik::createViewLabels()
         });
         m_polePairItems.push_back(item);
     }
+    // Opened, from the keyboard too, at the number chosen now.
+    connect(polePairs, &QMenu::aboutToShow, this, [this, polePairs] {
+        polePairs->setActiveAction(m_polePairItems[std::size_t(m_views.polePairs - fewestPolePairs)]);
+    });
     for (const ViewSwitchSpec &entry : viewSwitches()) {
         auto *item = new QAction(translated(entry.caption), m_surface);
         item->setCheckable(true);
@@ -347,6 +366,25 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
     });
     m_surface->addAction(projector);
     m_projectorItem = projector;
+}
+
+// Under the widget with the focus, its first item highlighted, so that the arrows and Enter go
+// on from there.
+void Vornelik::openContextMenu()
+{
+    if (!m_contextMenu) {
+        m_contextMenu = new QMenu(this);
+        m_contextMenu->addActions(m_surface->actions());
+    }
+    const QWidget *focus = focusWidget();
+    const QPoint at = focus ? focus->mapToGlobal(QPoint(0, focus->height())) : m_surface->mapToGlobal(QPoint());
+    m_contextMenu->popup(at);
+    for (QAction *item : m_contextMenu->actions()) {
+        if (item->isEnabled() && !item->isSeparator()) {
+            m_contextMenu->setActiveAction(item);
+            break;
+        }
+    }
 }
 
 void Vornelik::showProjector(bool on)

@@ -23,9 +23,11 @@
 
 class DrawingSurface;
 class FormEvents;
+class SpokenStatus;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 // The one window: fields, captions, buttons, menu bar and fixed lines at their places in twips
 // over the drawing surface. Its buttons and menu items only call their handlers.
@@ -62,6 +64,8 @@ public:
     // What the projector's item does, and its tick.
     void onProjector(std::function<void()> toggle) { m_toggleProjector = std::move(toggle); }
     void showProjector(bool on);
+    // What a command did, for a screen reader to say once.
+    void announce(const QString &status);
     // What "Spremi animaciju…" does.
     void onSaveAnimation(std::function<void()> save) { m_saveAnimation = std::move(save); }
     double zoom() const { return m_zoom; }
@@ -84,8 +88,11 @@ private:
     void applyTabOrder();
     void describeDiagram();
     void describeDiagram(double angle);
+    void openContextMenu();
 
     double m_zoom;
+    SpokenStatus *m_status;
+    QMenu *m_contextMenu = nullptr; // opened from the keyboard
     DrawingSurface *m_surface;
     std::array<QLineEdit *, fieldCount> m_fields{};
     std::array<QLabel *, labelCount> m_phaseLabels{};
