@@ -154,6 +154,9 @@ class PageTest(unittest.TestCase):
     def warning(self):
         return self.driver.find_element(By.CSS_SELECTOR, "dialog[role=alertdialog]")
 
+    def status(self):
+        return self.driver.execute_script("return document.getElementById('status').textContent")
+
     def unchanged_for(self, seconds, right_of=0):
         def region():
             image = self.pixels()
@@ -883,20 +886,25 @@ class PageInEnglish(PageTest):
         folder = self.downloads_into()
         self.open("?zoom=1&start")
         time.sleep(0.5)
-        self.button("Spremi animaciju").click()
-        # While it is made: how far it is, and the button that made it disabled.
+        # Pressed from the keyboard: the focus stays on it, and the start and the end are said.
+        self.button("Spremi animaciju").send_keys(Keys.ENTER)
+        # While it is made: how far it is, and the button that made it unavailable, with the focus.
         progress = lambda: self.driver.execute_script(
             "const said = document.getElementById('making-text');"
-            "return said && [said.textContent, document.querySelector('#saving > button:nth-of-type(3)').disabled]")
+            "const button = document.querySelector('#saving > button:nth-of-type(3)');"
+            "return said && [said.textContent, button.getAttribute('aria-disabled'),"
+            " document.activeElement === button]")
         self.assertTrue(wait_for(lambda: progress() is not None, step=0.01))
-        text, disabled = progress() or ["Sprema se animacija: 100 %", True]
+        text, unavailable, focused = progress() or ["Sprema se animacija: 100 %", "true", True]
         self.assertRegex(text, r"^Sprema se animacija: \d+ %$")
-        self.assertTrue(disabled)
+        self.assertEqual((unavailable, focused), ("true", True))
         path = os.path.join(folder, "vornelik-simetricni.gif")
         self.assertTrue(wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, seconds=30))
         self.assertTrue(wait_for(lambda: progress() is None))
         self.assertEqual(self.driver.execute_script("return document.querySelectorAll('iframe').length"), 0)
-        self.assertTrue(self.button("Spremi animaciju").is_enabled())
+        self.assertIsNone(self.button("Spremi animaciju").get_attribute("aria-disabled"))
+        self.assertEqual(self.driver.switch_to.active_element.accessible_name, "Spremi animaciju")
+        self.assertTrue(wait_for(lambda: self.status() == "Animacija spremljena"))
         time.sleep(0.3)
         with Image.open(path) as gif:
             # A pass of two periods at 60 frames a second, every second frame a picture, looping.
@@ -957,16 +965,63 @@ class PageInEnglish(PageTest):
         self.assertEqual(self.driver.execute_script("return document.querySelectorAll('iframe').length"), 0)
         self.assertTrue(self.button("Spremi animaciju").is_enabled())
 
-        # A field the page could not read is refused by the page that makes it, and said.
-        self.type_into("Amplituda faze 1", "abc")
-        self.button("Spremi animaciju").click()
-        alert = lambda: self.driver.execute_script(
-            "const said = document.querySelector('#making [role=alert]'); return said && said.textContent")
-        self.assertTrue(wait_for(lambda: alert()))
-        self.assertEqual(alert(), "Animacija nije spremljena: amplituda-1=abc: nije broj (dopušteno: 0 do 10)")
-        self.assertTrue(self.button("Spremi animaciju").is_enabled())
-        time.sleep(2)
+        # A field the pass would refuse is said at once, as Start says it, and nothing is made.
+        for text in ("abc", "12"):
+            with self.subTest(text=text):
+                self.type_into("Amplituda faze 1", text)
+                self.button("Spremi animaciju").click()
+                self.assertTrue(wait_for(lambda: self.warning().is_displayed(), seconds=2))
+                self.assertIn("Izaberite vrijednost amplitude između 0 i 10!", self.warning().text)
+                self.assertFalse(making())
+                self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+                self.assertTrue(wait_for(lambda: not self.warning().is_displayed()))
+        time.sleep(1)
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('iframe').length"), 0)
         self.assertEqual(os.listdir(folder), [])
+
+    def test_each_command_is_said_once_on_the_status_line(self):
+        self.open("?zoom=1&start")
+        self.driver.execute_script(
+            "window.heard = [];"
+            "new MutationObserver(() => { const t = document.getElementById('status').textContent;"
+            " if (t) window.heard.push(t); })"
+            ".observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });")
+        by_caption = lambda caption: lambda: self.driver.find_element(
+            By.XPATH, f"//*[@id='bar']//button[normalize-space()='{caption}']")
+        pairs = lambda: Select(self.driver.find_element(By.ID, "pole-pairs"))
+        # Each command, and what it must say, once: the whole, or how it begins where a number the
+        # run decides follows.
+        commands = [
+            (lambda: self.view_switch("Val protjecanja u zračnom rasporu").click(),
+             "Val protjecanja u zračnom rasporu: uključeno"),
+            (lambda: self.view_switch("Rotor (kavezni)").click(), "Presjek stroja: uključeno; Rotor (kavezni): uključeno"),
+            (lambda: pairs().select_by_value("2"), "2 para polova"),
+            (lambda: by_caption("Pauza")().click(), "Animacija pauzirana"),
+            (lambda: by_caption("Korak")().click(), "Korak: *"),
+            (lambda: by_caption("Gurni ↻")().click(), "Rotor gurnut: n = *"),
+            (lambda: by_caption("Pauza")().click(), "Animacija nastavljena"),
+            (lambda: self.view_switch("Projektor").click(), "Projektor: uključeno"),
+            (lambda: self.view_switch("Val protjecanja u zračnom rasporu").click(),
+             "Val protjecanja u zračnom rasporu: isključeno"),
+        ]
+        for command, expected in commands:
+            with self.subTest(expected=expected):
+                self.driver.execute_script("window.heard = [];")
+                command()
+                self.assertTrue(wait_for(lambda: self.driver.execute_script("return window.heard.length")))
+                time.sleep(0.3)
+                heard = self.driver.execute_script("return window.heard")
+                self.assertEqual(len(heard), 1, heard)
+                if expected.endswith("*"):
+                    self.assertTrue(heard[0].startswith(expected[:-1]), heard)
+                else:
+                    self.assertEqual(heard[0], expected)
+        # A polite live region that shows on no pixel; the full description stays on the drawing.
+        status = [node for node in self.ax_nodes() if node.get("role", {}).get("value") == "status"]
+        self.assertEqual(len(status), 1)
+        self.assertEqual(self.driver.find_element(By.ID, "status").size, {"width": 1, "height": 1})
+        self.assertIn("Hodograf rezultantnog protjecanja", self.canvas().get_attribute("aria-description"))
+        self.assertEqual(self.severe_log(), [])
 
     def test_pause_and_step_hold_the_picture_and_go_on(self):
         self.open("?zoom=1&start")

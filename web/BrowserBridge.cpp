@@ -146,6 +146,10 @@ EM_JS(void, vornelik_set_label_colour, (const char *name, int colour), {
     Module.page.setLabelColour(UTF8ToString(name), colour);
 });
 
+EM_JS(void, vornelik_announce, (const char *status), {
+    Module.page.announce(UTF8ToString(status));
+});
+
 EM_JS(void, vornelik_hide_from_assistive_technology, (const char *name), {
     Module.page.hideFromAssistiveTechnology(UTF8ToString(name));
 });
@@ -156,8 +160,9 @@ EM_JS(void, vornelik_add_save_commands, (const char *picture, const char *vector
                                 UTF8ToString(cancel));
 });
 
-EM_JS(void, vornelik_make_animation, (const char *query, double width, double height, const char *text), {
-    Module.page.makeAnimation(UTF8ToString(query), width, height, UTF8ToString(text));
+EM_JS(void, vornelik_make_animation, (const char *query, double width, double height, const char *text,
+                                     const char *saved), {
+    Module.page.makeAnimation(UTF8ToString(query), width, height, UTF8ToString(text), UTF8ToString(saved));
 });
 
 EM_JS(int, vornelik_makes_animation, (), {
@@ -370,9 +375,10 @@ void addSaveCommands(const char *picture, const char *vectors, const char *anima
 {
     vornelik_add_save_commands(picture, vectors, animation, cancel);
 }
-void makeAnimation(const std::string &query, double width, double height, const std::string &text)
+void makeAnimation(const std::string &query, double width, double height, const std::string &text,
+                   const std::string &saved)
 {
-    vornelik_make_animation(query.c_str(), width, height, text.c_str());
+    vornelik_make_animation(query.c_str(), width, height, text.c_str(), saved.c_str());
 }
 bool makesAnimation() { return vornelik_makes_animation() != 0; }
 void animationProgress(const std::string &text, double done)
@@ -400,6 +406,7 @@ void download(const std::string &name, const std::string &bytes, const char *typ
 void setBackground(Colour colour) { vornelik_set_background(std::int32_t(colour)); }
 void setLabelColour(const char *name, Colour colour) { vornelik_set_label_colour(name, std::int32_t(colour)); }
 void hideFromAssistiveTechnology(const char *name) { vornelik_hide_from_assistive_technology(name); }
+void announce(const std::string &status) { vornelik_announce(status.c_str()); }
 
 void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }
 

@@ -75,8 +75,9 @@ bool projectorOn();
 void addSaveCommands(const char *picture, const char *vectors, const char *animation, const char *cancel);
 // The animation made in a page of its own, out of sight, of `width` × `height` CSS pixels, opened
 // with `query`: it tells this page how far it is, `text` until it first does, and gives it the
-// file to download.
-void makeAnimation(const std::string &query, double width, double height, const std::string &text);
+// file to download; `saved` is said once it has.
+void makeAnimation(const std::string &query, double width, double height, const std::string &text,
+                   const std::string &saved);
 // Whether this page is one that makes an animation for the page that opened it; and what it tells
 // that page: how far it is (`done` of 1), after which it yields to the browser a moment; the file
 // made, and its name; or why it could make none.
@@ -97,6 +98,8 @@ void setBackground(Colour colour);
 void setLabelColour(const char *name, Colour colour);
 // A control that is a picture, not a text (the faint title): a screen reader passes it over.
 void hideFromAssistiveTechnology(const char *name);
+// What a command did, put on the page's status line, which a screen reader says once, politely.
+void announce(const std::string &status);
 
 // The viewport in CSS pixels, its device pixel ratio, the menu bar's height at zoom 1, the
 // browser's own zoom (2 at 200 %) since the page was opened, and whether it is used by touch.

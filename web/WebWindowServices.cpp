@@ -9,6 +9,8 @@
 #include "BrowserBridge.h"
 #include "analysis/DrawingExtent.h"
 #include "app/AnimatedPass.h"
+#include "app/CommandStatus.h"
+#include "app/FieldCheck.h"
 #include "app/ReplayedPass.h"
 #include "app/SvgPicture.h"
 #include "app/Module1.h"
@@ -574,6 +576,7 @@ void WebWindowServices::DrawViews(double angle, float x, float y)
 // stays, so nothing the pass has drawn is lost: the page grows where the view needs room.
 void WebWindowServices::toggleView(int index)
 {
+    const ViewSwitches before = m_views;
     const bool rotorWasOn = m_views.rotor;
     setShown(m_views, viewSwitches()[std::size_t(index)].view, Browser::viewSwitchOn(index));
     for (std::size_t i = 0; i < viewSwitches().size(); ++i)
@@ -583,6 +586,7 @@ void WebWindowServices::toggleView(int index)
     if (m_views.rotor && !rotorWasOn)
         m_rotor.restart();
     viewsChanged();
+    Announce(CommandStatus::views(before, m_views));
 }
 
 // Switched while the animation runs, the page's colours follow and the picture is drawn anew from
@@ -601,6 +605,7 @@ void WebWindowServices::switchProjector()
     fitToViewport(Zoom::Keep);
     drawViews();
     put(m_drawing.whole());
+    Announce(CommandStatus::projector(Projector::isOn()));
 }
 
 // The picture as it shows, device pixels of the canvas: from where the drawing begins to what it
@@ -718,6 +723,9 @@ std::string progressText(int percent)
 void WebWindowServices::saveAnimation()
 {
     constexpr double animationZoom = 1.0;
+    // A field the pass would refuse is said now, as Start says it, not by a page out of sight.
+    if (!CheckFields(*this))
+        return;
     const FieldTexts texts = fieldTexts();
     const Size picture = Views::withViews(pictureTwips(texts), m_views, Views::Side::Right);
     const Twips zoomed(cssDpi, 1.0, animationZoom);
@@ -726,7 +734,7 @@ void WebWindowServices::saveAnimation()
                           Projector::isOn()),
         std::ceil(zoomed.toLogical(picture.width)) + 1,
         std::ceil(zoomed.toLogical(picture.height) + Browser::viewport().menuBarHeight * animationZoom) + 1,
-        progressText(0));
+        progressText(0), CommandStatus::animationSaved());
 }
 
 void WebWindowServices::recordPass(Module1 &module)
@@ -767,6 +775,13 @@ void WebWindowServices::PushRotor(double speed)
     describeDiagram();
     drawViews();
     putChanged();
+    Announce(CommandStatus::pushed(Rotor::reading(m_rotor.state(), m_rotor.drive(), m_views.polePairs)));
+}
+
+void WebWindowServices::Announce(const std::string &status)
+{
+    if (!status.empty())
+        Browser::announce(status);
 }
 
 void WebWindowServices::ShowPaused(bool paused)
@@ -778,8 +793,10 @@ void WebWindowServices::ShowPaused(bool paused)
 
 void WebWindowServices::choosePolePairs()
 {
+    const ViewSwitches before = m_views;
     m_views.polePairs = std::clamp(Browser::chosenPolePairs(), fewestPolePairs, mostPolePairs);
     viewsChanged();
+    Announce(CommandStatus::views(before, m_views));
 }
 
 void WebWindowServices::viewsChanged()

@@ -44,6 +44,7 @@ public:
     void ShowPaused(bool paused) override;
     void AnimationStarted() override;
     void PushRotor(double speed) override;
+    void Announce(const std::string &status) override;
     void Present() override;
     void Pause(std::chrono::nanoseconds length) override;
 

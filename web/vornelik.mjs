@@ -455,6 +455,18 @@ class Page {
         this.named.get(name).style.color = cssColour(colour);
     }
 
+    // On the status line, which a screen reader says once, politely; the same words again are
+    // said again.
+    announce(text) {
+        const status = document.getElementById('status');
+        if (status.textContent === text) {
+            status.textContent = '';
+            requestAnimationFrame(() => { status.textContent = text; });
+        } else {
+            status.textContent = text;
+        }
+    }
+
     hideFromAssistiveTechnology(name) {
         this.named.get(name).setAttribute('aria-hidden', 'true');
     }
@@ -467,7 +479,11 @@ class Page {
             const made = document.createElement('button');
             made.type = 'button';
             made.textContent = caption;
-            made.addEventListener('click', () => this.push(event));
+            // Kept enabled while an animation is made, so that the focus stays on it.
+            made.addEventListener('click', () => {
+                if (made.getAttribute('aria-disabled') !== 'true')
+                    this.push(event);
+            });
             saving.append(made);
             return made;
         };
@@ -485,6 +501,7 @@ class Page {
             } else if (what === 'made') {
                 this.download(text, bytes, 'image/gif');
                 this.endAnimation('');
+                this.announce(this.savedText);
             } else if (what === 'failed') {
                 this.endAnimation(text);
             }
@@ -493,8 +510,9 @@ class Page {
 
     // The animation is made by this page opened again in a frame out of sight, with the query the
     // program gives, at the size its picture needs: it draws its pass at once and posts the file.
-    makeAnimation(query, width, height, text) {
+    makeAnimation(query, width, height, text, saved) {
         this.endAnimation('');
+        this.savedText = saved;
         const maker = document.createElement('iframe');
         maker.dataset.makesAnimation = 'gif';
         maker.setAttribute('aria-hidden', 'true');
@@ -522,7 +540,8 @@ class Page {
         making.append(progress, ' ', said, ' ', cancel);
         document.getElementById('saving').append(making);
         this.making = making;
-        this.animationButton.disabled = true;
+        this.animationButton.setAttribute('aria-disabled', 'true');
+        this.announce(text);
         document.body.append(maker);
     }
 
@@ -545,7 +564,7 @@ class Page {
             }
         }
         if (this.animationButton)
-            this.animationButton.disabled = false;
+            this.animationButton.removeAttribute('aria-disabled');
     }
 
     // This page is one that makes an animation for the page that opened it.
@@ -802,10 +821,11 @@ class Page {
         root.setProperty('--button-border', `${borders.borderPixels}px solid ${cssColour(borders.border)}`);
         root.setProperty('--button-focus', `${borders.focusPixels}px solid ${cssColour(borders.focus)}`);
         // The first field takes the keys, as on the desktop; the page stays at its top. A phone's
-        // stacked fields wait for a tap, which alone brings up its keyboard.
+        // stacked fields wait for a tap, which alone brings up its keyboard. A page that makes an
+        // animation, out of sight, leaves the focus where it is in the page that opened it.
         if (this.focusFirst) {
             this.focusFirst = false;
-            if (!compact)
+            if (!compact && !this.makesAnimation())
                 this.tabOrder[0].focus({ preventScroll: true });
         }
     }
