@@ -6,7 +6,8 @@
 Run as screen_reader.py is. Starts the program with the wave on, gives it the keyboard, and
 presses each command's key as a user without a mouse would: each must raise its status message
 once, on the window's status bar. Then opens the drawing's context menu with Shift+F10 from a
-field, and reads its items: their names, their ticks and their keys. Prints 'N passed, N failed'.
+field, and reads its items: their names, their ticks and their keys. While the rotor runs up, its
+caption and the description are told once a second at most. Prints 'N passed, N failed'.
 """
 import subprocess
 import sys
@@ -31,10 +32,21 @@ def on_focus(event):
         focused.append(event.source)
 
 
+told = []
+
+
 def on_name(event):
     try:
         if event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
             heard.append(event.source.name)
+        told.append(("name", event.source.name))
+    except Exception:  # a node that went away
+        pass
+
+
+def on_description(event):
+    try:
+        told.append(("description", event.source.description))
     except Exception:  # a node that went away
         pass
 
@@ -70,6 +82,7 @@ def main(program):
     try:
         pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
         wait_for(lambda: vornelik_application() is not None)
         application = vornelik_application()
         check("the program shows up for assistive technology", application is not None)
@@ -88,6 +101,15 @@ def main(program):
             wait_for(lambda: heard, 3)
             pump(0.5)
             check(f"{what} is said once", len(heard) == 1 and matches(heard[0], expected), str(heard))
+
+        # Running with the rotor on: its caption and the description are told once a second at
+        # most, not at every frame.
+        told.clear()
+        pump(3)
+        rotor = [name for kind, name in told if kind == "name" and name.startswith("Rotor: n =")]
+        descriptions = [name for kind, name in told if kind == "description"]
+        check("the rotor's caption is told once a second at most", len(rotor) <= 4, str(len(rotor)))
+        check("the description is told once a second at most", 1 <= len(descriptions) <= 4, str(len(descriptions)))
 
         # The context menu, from a field, where the Menu key would open the field's own. A popup is
         # no child of the application in the tree: a screen reader meets its items as they take

@@ -173,10 +173,8 @@ void Vornelik::describeDiagram(double angle)
         ::describeDiagram(m_texts, m_captions, NumberSeparators::ofUser(), m_views, angle, m_paused, m_rotor));
     if (description == m_surface->accessibleDescription())
         return;
+    // Qt tells screen readers of it, once.
     m_surface->setAccessibleDescription(description);
-    // Screen readers are told; Qt does not do it for a description.
-    QAccessibleEvent changed(m_surface, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void Vornelik::createFields()
@@ -463,7 +461,7 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
     for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
         const ViewLabelSpec &entry = viewLabels()[i];
         if (polePairsChanged || (rotorChanged && Views::showsTheRotor(entry)))
-            m_viewLabels[i]->setText(QString::fromStdString(Views::labelText(entry, views, m_rotor, m_rotorDrive)));
+            showCaption(m_viewLabels[i], entry, QString::fromStdString(Views::labelText(entry, views, m_rotor, m_rotorDrive)));
         if (entry.view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
             m_viewLabels[i]->setVisible(views.components);
     }
@@ -487,6 +485,21 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
         m_views = views;
         describeDiagram(angle);
     }
+}
+
+// A caption that changes at every frame, the rotor's, names itself to a screen reader once a
+// second at most, as the description is told: a label named by its text would be told at every
+// change of it.
+void Vornelik::showCaption(QLabel *label, const ViewLabelSpec &entry, const QString &text)
+{
+    if (Views::showsTheRotor(entry)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (label->accessibleName().isEmpty() || now - m_rotorNamed >= std::chrono::seconds(1)) {
+            m_rotorNamed = now;
+            label->setAccessibleName(text);
+        }
+    }
+    label->setText(text);
 }
 
 // The rows move only when their box does, and their labels only when the views' size changes.

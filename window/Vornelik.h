@@ -105,6 +105,8 @@ private:
     Rotor::State m_rotor;
     Rotor::Drive m_rotorDrive;
     Rotor::Reading m_rotorShown; // what the rotor's caption says
+    std::chrono::steady_clock::time_point m_rotorNamed; // when it was last told to a screen reader
+    void showCaption(QLabel *label, const VornelikLayout::ViewLabelSpec &entry, const QString &text);
     QAction *m_pauseItem = nullptr;
     bool m_paused = false;
     // The labels of a view with a box of its own stand in rows, each row round the labels at one
