@@ -521,7 +521,14 @@ class PageInEnglish(PageTest):
             return self.driver.execute_script(
                 "return document.querySelector('input').getBoundingClientRect().width * devicePixelRatio")
 
+        def text_in_device_pixels():
+            # The menu bar's, a caption over the drawing's, and the page's own line's.
+            return self.driver.execute_script(
+                "return ['#menubar [role=menuitem]', '#client .label', '#views label'].map((selector) =>"
+                " parseFloat(getComputedStyle(document.querySelector(selector)).fontSize) * devicePixelRatio)")
+
         at_100 = field_in_device_pixels()
+        texts_at_100 = text_in_device_pixels()
         try:
             for factor in (2.0, 1.5, 0.75):
                 with self.subTest(factor=factor):
@@ -529,6 +536,14 @@ class PageInEnglish(PageTest):
                     self.assertTrue(wait_for(lambda: abs(field_in_device_pixels() - factor * at_100) <= 2),
                                     (factor, field_in_device_pixels(), at_100))
                     self.assertEqual(self.zoom(), fitted)
+                    for text, at_100_of_it in zip(text_in_device_pixels(), texts_at_100):
+                        self.assertLessEqual(abs(text - factor * at_100_of_it), 1.5, (factor, text, at_100_of_it))
+            # Opened again at the zoom the browser keeps for the site, the text is as large.
+            self.set_browser_zoom(2.0)
+            self.open("?start")
+            for text, at_100_of_it in zip(text_in_device_pixels(), texts_at_100):
+                self.assertLessEqual(abs(text - 2 * at_100_of_it), 1.5, (text, at_100_of_it))
+            self.assertEqual(self.zoom(), fitted)
             self.set_browser_zoom(1.0)
             self.assertTrue(wait_for(lambda: abs(field_in_device_pixels() - at_100) <= 1))
             self.assertEqual(self.severe_log(), [])

@@ -138,7 +138,7 @@ class Page {
         this.wake = null;
         this.separators = numberFormat();
         this.zoom = 1;
-        this.browserZoom = 1;
+        this.browserZoom = this.openingBrowserZoom();
         this.seen = { ratio: window.devicePixelRatio, width: window.innerWidth };
         // A page that makes an animation shows the window alone, the size of its frame, which no
         // scroll bar narrows.
@@ -153,6 +153,23 @@ class Page {
         const changed = () => this.viewportChanged();
         window.addEventListener('resize', changed);
         this.watchPixelRatio(changed);
+    }
+
+    // Opened at a zoom the reader gave the browser before, which it keeps for the site. Chromium
+    // and WebKit give the window's outer size in screen pixels and its inner one in CSS pixels:
+    // where the width differs by one of the browsers' zoom steps, and the height as far (the
+    // browser's bars aside), that step is the zoom. A panel beside the page, as the developer
+    // tools, makes only the width differ. Elsewhere, and on a touch screen, whose browser gives
+    // its outer size as it likes, the zoom is taken as it comes, as 1.
+    openingBrowserZoom() {
+        const { outerWidth, outerHeight, innerWidth, innerHeight } = window;
+        if (this.makesAnimation() || matchMedia('(pointer: coarse)').matches || !innerWidth || !innerHeight)
+            return 1;
+        const ratio = outerWidth / innerWidth;
+        const steps = [0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
+        const step = steps.reduce((best, next) => (Math.abs(next - ratio) < Math.abs(best - ratio) ? next : best));
+        const browserBars = outerHeight - innerHeight * step;
+        return Math.abs(step - ratio) <= 0.02 * step && browserBars >= -2 && browserBars < 200 ? step : 1;
     }
 
     // A move to a screen of another pixel ratio is a change of the viewport too.
