@@ -126,9 +126,10 @@ const LabelSpec labelTable[] = {
      Field::Brzina, {}},
 
     {"Label4(0)", at(5280, 120, 4932, 372), "Vremenska promjena struja sve tri faze", headingFont, leftAligned, {},
-     true, {}, {}},
+     true, {}, {}, LabelSpec::Reading::Heading},
     {"Label4(1)", at(5640, 3120, 2892, 372), "Rezultantno vornelik", headingFont, leftAligned, {}, true, {}, {}},
-    {"Label4(3)", at(960, 0, 1812, 372), "Unos podataka", headingFont, leftAligned, {}, true, {}, {}},
+    {"Label4(3)", at(960, 0, 1812, 372), "Unos podataka", headingFont, leftAligned, {}, true, {}, {},
+     LabelSpec::Reading::Heading},
     {"Label4(4)", at(4440, 0, 132, 372), "I", headingFont, leftAligned, {}, true, {}, {}},
     {"Label4(5)", at(10920, 2160, 252, 372), "wt", headingFont, leftAligned, {}, true, {}, {}},
 
@@ -140,7 +141,7 @@ const LabelSpec labelTable[] = {
     {"Label7(11)", at(8760, 8160, 732, 252), "", phaseLabelFont, centredAtTop, red, true, {}, Label::Label7_11},
 
     {"Label9(0)", at(4800, 1320, 6492, 1572), "Okretno protjecanje", faintTitleFont, centred, 0x00CCEEEF, false,
-     {}, {}, true},
+     {}, {}, LabelSpec::Reading::Decoration},
     {"Label9(1)", at(120, 8160, 3972, 252), "Vornelik - električni strojevi", footerFont, centredAtTop, 0x000080FF,
      false, {}, {}},
 };

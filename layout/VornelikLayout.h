@@ -64,7 +64,10 @@ struct LabelSpec
     bool opaque;
     std::optional<Field> buddy;       // the field this label is the caption of
     std::optional<Label> phaseLabel;  // the phase labels that the animation captions
-    bool decorative = false;          // a picture, not a text: a screen reader passes it over
+    // How a screen reader takes it: as a text, as the heading of what follows, or not at all,
+    // as a picture.
+    enum class Reading { Text, Heading, Decoration };
+    Reading reading = Reading::Text;
 };
 
 // The window's event table: what a click on a button or menu item runs.

@@ -396,6 +396,27 @@ class PageInEnglish(PageTest):
             described(node) == "Vrijednost u polju „Amplituda faze 2“ nije u dopuštenom rasponu."
             for node in self.ax_nodes())))
 
+    def test_headings_landmarks_and_each_caption_with_its_field(self):
+        self.open("?zoom=1")
+        nodes = [node for node in self.ax_nodes() if not node.get("ignored")]
+        role_of = lambda node: node.get("role", {}).get("value")
+        name_of = lambda node: node.get("name", {}).get("value", "")
+        headings = [name_of(node) for node in nodes if role_of(node) == "heading"]
+        for heading in ("Unos podataka", "Vremenska promjena struja sve tri faze", "Prikazi", "Klasični slučajevi"):
+            self.assertIn(heading, headings)
+        self.assertIn(("complementary", "Naredbe stranice"), [(role_of(node), name_of(node)) for node in nodes])
+        # Every control of the page stands in a landmark.
+        outside = self.driver.execute_script(
+            "return [...document.querySelectorAll('a, button, input, select')]"
+            ".filter((e) => e.getClientRects().length && !e.closest('main, aside, nav'))"
+            ".map((e) => e.textContent || e.id)")
+        self.assertEqual(outside, [])
+        # A screen reader reads each field right after its caption.
+        unpaired = self.driver.execute_script(
+            "return [...document.querySelectorAll('#client input')]"
+            ".filter((f) => !(f.previousElementSibling && f.previousElementSibling.htmlFor === f.id)).map((f) => f.id)")
+        self.assertEqual(unpaired, [])
+
     def test_the_faint_title_is_passed_over_by_a_screen_reader(self):
         # It is a watermark: the accessibility tree holds no node with its words; the page still shows it.
         self.open("?zoom=1")

@@ -20,10 +20,10 @@ EM_JS(char *, vornelik_text_of, (int what, int index), {
 });
 
 EM_JS(void, vornelik_set_page_texts, (const char *language, const char *menu, const char *ended, const char *again,
-                                      const char *cases, const char *views), {
+                                      const char *cases, const char *views, const char *commands), {
     Module.page.setPageTexts(UTF8ToString(language), {menu: UTF8ToString(menu), ended: UTF8ToString(ended),
                                                       again: UTF8ToString(again), cases: UTF8ToString(cases),
-                                                      views: UTF8ToString(views)});
+                                                      views: UTF8ToString(views), commands: UTF8ToString(commands)});
 });
 
 EM_JS(void, vornelik_add_language_link, (const char *code, const char *name), {
@@ -150,6 +150,10 @@ EM_JS(void, vornelik_announce, (const char *status), {
     Module.page.announce(UTF8ToString(status));
 });
 
+EM_JS(void, vornelik_mark_heading, (const char *name), {
+    Module.page.markHeading(UTF8ToString(name));
+});
+
 EM_JS(void, vornelik_hide_from_assistive_technology, (const char *name), {
     Module.page.hideFromAssistiveTechnology(UTF8ToString(name));
 });
@@ -273,9 +277,9 @@ std::string minusSign() { return textOf(minusText); }
 std::string fieldText(int index) { return textOf(fieldTextOf, index); }
 
 void setPageTexts(const char *language, const char *menu, const char *ended, const char *again, const char *cases,
-                  const char *views)
+                  const char *views, const char *commands)
 {
-    vornelik_set_page_texts(language, menu, ended, again, cases, views);
+    vornelik_set_page_texts(language, menu, ended, again, cases, views, commands);
 }
 
 void addLanguageLink(const char *code, const char *name) { vornelik_add_language_link(code, name); }
@@ -406,6 +410,7 @@ void download(const std::string &name, const std::string &bytes, const char *typ
 void setBackground(Colour colour) { vornelik_set_background(std::int32_t(colour)); }
 void setLabelColour(const char *name, Colour colour) { vornelik_set_label_colour(name, std::int32_t(colour)); }
 void hideFromAssistiveTechnology(const char *name) { vornelik_hide_from_assistive_technology(name); }
+void markHeading(const char *name) { vornelik_mark_heading(name); }
 void announce(const std::string &status) { vornelik_announce(status.c_str()); }
 
 void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }

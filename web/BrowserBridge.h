@@ -22,10 +22,11 @@ std::string decimalSeparator();
 std::string groupSeparator();
 std::string minusSign();
 
-// The page's own texts, in the language of the code, which the page's <html lang> takes; and a
-// link to the page in another language, the address's other parameters kept.
+// The page's own texts, in the language of the code, which the page's <html lang> takes (`commands`
+// names the page's own line for a screen reader); and a link to the page in another language, the
+// address's other parameters kept.
 void setPageTexts(const char *language, const char *menu, const char *ended, const char *again, const char *cases,
-                  const char *views);
+                  const char *views, const char *commands);
 void addLanguageLink(const char *code, const char *name);
 
 // The elements of the window, their places in twips.
@@ -98,6 +99,8 @@ void setBackground(Colour colour);
 void setLabelColour(const char *name, Colour colour);
 // A control that is a picture, not a text (the faint title): a screen reader passes it over.
 void hideFromAssistiveTechnology(const char *name);
+// A caption that heads what follows it: a screen reader lists it among the page's headings.
+void markHeading(const char *name);
 // What a command did, put on the page's status line, which a screen reader says once, politely.
 void announce(const std::string &status);
 

@@ -95,8 +95,10 @@ void WebWindowServices::buildPage()
                           entry.font.italic, int(entry.alignment),
                           entry.textColour ? std::int32_t(Projector::shown(*entry.textColour)) : -1, entry.opaque,
                           entry.buddy ? nameOf(*entry.buddy) : "");
-        if (entry.decorative)
+        if (entry.reading == LabelSpec::Reading::Decoration)
             Browser::hideFromAssistiveTechnology(entry.name);
+        else if (entry.reading == LabelSpec::Reading::Heading)
+            Browser::markHeading(entry.name);
     }
     for (std::size_t i = 0; i < buttons().size(); ++i)
         Browser::addButton(buttons()[i].name, int(i), buttons()[i].twips, Catalogue::tr(buttons()[i].caption).c_str());

@@ -28,7 +28,7 @@ void buildPageTexts()
     const std::string language(Catalogue::chosen());
     Browser::setPageTexts(language.c_str(), text("Izbornik").c_str(), text("Program je završen.").c_str(),
                           text("Pokreni ga ponovno").c_str(), text("Klasični slučajevi").c_str(),
-                          text("Prikazi").c_str());
+                          text("Prikazi").c_str(), text("Naredbe stranice").c_str());
     for (std::string_view code : Catalogue::languages()) {
         if (code != language)
             Browser::addLanguageLink(std::string(code).c_str(), std::string(Catalogue::languageName(code)).c_str());

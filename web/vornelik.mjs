@@ -296,10 +296,14 @@ class Page {
         this.borders = style;
     }
 
-    // The document's order is the order of Tab: the focusable elements are put in it.
+    // The document's order is the order of Tab: the focusable elements are put in it, each field
+    // just after its caption, so that a screen reader meets them together.
     setTabOrder(name, position) {
-        this.tabOrder[position] = this.named.get(name);
-        this.client.append(this.tabOrder[position]);
+        const element = this.named.get(name);
+        this.tabOrder[position] = element;
+        if (element.labels && element.labels.length)
+            this.client.append(element.labels[0]);
+        this.client.append(element);
     }
 
     setDiagramName(name) {
@@ -320,6 +324,7 @@ class Page {
         document.getElementById('again').textContent = texts.again;
         document.getElementById('cases-title').textContent = texts.cases;
         document.getElementById('views-title').textContent = texts.views;
+        document.getElementById('bar').setAttribute('aria-label', texts.commands);
     }
 
     // The page in another language, the address's other parameters kept.
@@ -482,6 +487,12 @@ class Page {
         } else {
             status.textContent = text;
         }
+    }
+
+    markHeading(name) {
+        const heading = this.named.get(name);
+        heading.setAttribute('role', 'heading');
+        heading.setAttribute('aria-level', '2');
     }
 
     hideFromAssistiveTechnology(name) {
@@ -856,7 +867,8 @@ class Page {
     }
 
     // Compact, each field follows its caption, in the order of Tab, then the buttons in a row; a
-    // caption then takes a tap for its field. Otherwise every element is back in the window.
+    // caption then takes a tap for its field. Otherwise every element is back in the window, each
+    // field after its caption there too.
     stack(compact) {
         if (compact === this.compact)
             return;
@@ -871,10 +883,15 @@ class Page {
                 element.style[property] = '';
         }
         if (!compact) {
-            for (const { element } of stacked)
+            for (const { element } of stacked) {
+                if (!(element.tagName === 'LABEL' && element.htmlFor))
+                    this.client.append(element);
+            }
+            for (const element of this.tabOrder) {
+                if (element.labels && element.labels.length)
+                    this.client.append(element.labels[0]);
                 this.client.append(element);
-            for (const element of this.tabOrder)
-                this.client.append(element);
+            }
             return;
         }
         const captionOf = (field) => stacked.find(({ element }) => element.htmlFor === field.id);
