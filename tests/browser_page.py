@@ -397,7 +397,7 @@ class PageInEnglish(PageTest):
             for node in self.ax_nodes())))
 
     def test_headings_landmarks_and_each_caption_with_its_field(self):
-        self.open("?zoom=1")
+        self.open("?zoom=1&rotor")
         nodes = [node for node in self.ax_nodes() if not node.get("ignored")]
         role_of = lambda node: node.get("role", {}).get("value")
         name_of = lambda node: node.get("name", {}).get("value", "")
@@ -405,6 +405,10 @@ class PageInEnglish(PageTest):
         for heading in ("Unos podataka", "Vremenska promjena struja sve tri faze", "Prikazi", "Klasični slučajevi"):
             self.assertIn(heading, headings)
         self.assertIn(("complementary", "Naredbe stranice"), [(role_of(node), name_of(node)) for node in nodes])
+        # A control's name is not said again as its description.
+        repeated = [name_of(node) for node in nodes if name_of(node)
+                    and node.get("description", {}).get("value") == name_of(node)]
+        self.assertEqual(repeated, [])
         # Every control of the page stands in a landmark.
         outside = self.driver.execute_script(
             "return [...document.querySelectorAll('a, button, input, select')]"

@@ -406,7 +406,6 @@ class Page {
         const list = document.createElement('select');
         list.id = 'pole-pairs';
         list.setAttribute('aria-label', caption);
-        list.title = caption;
         list.dataset.parameter = parameter;
         list.dataset.fewest = String(fewest);
         choices.forEach((text, i) => list.add(new Option(text, String(fewest + i))));
@@ -736,7 +735,6 @@ class Page {
         button.className = 'rotor-push';
         button.textContent = caption;
         button.setAttribute('aria-label', spokenName);
-        button.title = spokenName;
         button.hidden = !this.viewSwitches[viewIndex].checked;
         button.addEventListener('click', () => this.push(events.rotorPushBase + index));
         this.viewSwitches[viewIndex].parentElement.append(button);
