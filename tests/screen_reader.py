@@ -67,6 +67,20 @@ def find(node, name, role=None):
     return None
 
 
+def empty_texts(node):
+    """Texts shown to a screen reader below this node that have no words."""
+    count = 0
+    try:
+        if (node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) and not node.name
+                and node.getState().contains(pyatspi.STATE_SHOWING)):
+            count += 1
+        for child in node:
+            count += empty_texts(child)
+    except Exception:  # a node that went away while we walked
+        pass
+    return count
+
+
 def vornelik_application():
     for application in pyatspi.Registry.getDesktop(0):
         if application is not None and application.name.lower() == "vornelik":
@@ -112,6 +126,9 @@ def main(program):
         if drawing is None:
             return
         check("its description tells the locus", drawing.description == CIRCLE, drawing.description)
+        # The faint title is a watermark, passed over; the graph's title is read.
+        check("the faint title is passed over", find(application, "Okretno protjecanje") is None)
+        check("the graph's title is read", find(application, "Vremenska promjena struja sve tri faze") is not None)
 
         amplitude = find(application, "Amplituda faze 1", pyatspi.ROLE_TEXT)
         check("the field of phase 1 speaks its caption", amplitude is not None)
@@ -123,6 +140,8 @@ def main(program):
         check("a changed field is announced as a new description", heard, str(announced))
         check("the description now tells the ellipse", drawing.description == ELLIPSE, drawing.description)
 
+        # The phases' captions that the animation writes are passed over until it has.
+        check("no text is read without words", empty_texts(application) == 0, str(empty_texts(application)))
         start = find(application, "Start", pyatspi.ROLE_PUSH_BUTTON)
         check("the Start button speaks its name", start is not None)
         if start is None:
@@ -131,6 +150,7 @@ def main(program):
         start.queryAction().doAction(0)
         pump(2)
         check("frames announce nothing", announced == [], str(announced))
+        check("the captions the animation writes are read", find(application, "Os faze B") is not None)
     finally:
         vornelik.terminate()
         vornelik.wait(10)

@@ -6,7 +6,7 @@
 #include "base/Projector.h"
 
 #include "CachedLabel.h"
-#include "SpokenStatus.h"
+#include "AccessibleRoles.h"
 #include "DrawingSurface.h"
 #include "analysis/LocusWords.h"
 #include "base/Contrast.h"
@@ -199,6 +199,10 @@ void Vornelik::createLabels()
     const Twips twips = zoomedTwips();
     for (const LabelSpec &entry : labels()) {
         auto *label = new CachedLabel(translated(entry.caption), m_surface);
+        if (entry.reading == LabelSpec::Reading::Decoration)
+            markDecorative(label);
+        if (entry.phaseLabel)
+            markCaptionedLater(label);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(entry.twips)));
         label->setFont(fontOf(entry.font, m_zoom));
