@@ -7,6 +7,7 @@
 #include "numbers/NumberRules.h"
 #include "options/Options.h"
 #include "base/ShownText.h"
+#include "layout/VornelikLayout.h"
 #include "text/Catalogue.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,8 @@
 #include <span>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,10 +111,10 @@ struct ParserOptions
         }
         parser.addOption(start);
         parser.addOption(language);
-        parser.addOption(components);
-        parser.addOption(wave);
-        parser.addOption(crossSection);
-        parser.addOption(rotor);
+        for (const VornelikLayout::ViewSwitchSpec &entry : VornelikLayout::viewSwitches()) {
+            views.emplace_back(entry.view, QCommandLineOption(qt(entry.option), qt(entry.meaning)));
+            parser.addOption(views.back().second);
+        }
         parser.addOption(polePairs);
         parser.addOption(projector);
         parser.addOption(zoom);
@@ -125,11 +128,8 @@ struct ParserOptions
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Show the version and exit.")};
     QCommandLineOption start{qt(Options::start), qt(Options::startMeaning)};
     QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en|de|es|fr|system")};
-    QCommandLineOption components{qt(Options::components), qt(Options::componentsMeaning)};
-    QCommandLineOption wave{qt(Options::wave), qt(Options::waveMeaning)};
-    QCommandLineOption crossSection{qt(Options::crossSection), qt(Options::crossSectionMeaning)};
+    std::vector<std::pair<VornelikLayout::ViewOf, QCommandLineOption>> views;
     QCommandLineOption polePairs{qt(Options::polePairs), qt(Options::polePairsMeaning), QStringLiteral("P")};
-    QCommandLineOption rotor{qt(Options::rotor), qt(Options::rotorMeaning)};
     QCommandLineOption projector{qt(Options::projector), qt(Options::projectorMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
@@ -253,11 +253,10 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (const QString error = readZoom(parser, options.zoom, result.opening.zoom); !error.isEmpty())
         return failure(error);
     result.opening.start = parser.isSet(options.start);
-    result.opening.views.components = parser.isSet(options.components);
-    result.opening.views.wave = parser.isSet(options.wave);
-    result.opening.views.rotor = parser.isSet(options.rotor);
+    for (const auto &[view, option] : options.views)
+        VornelikLayout::switchOf(result.opening.views, view) = parser.isSet(option);
+    VornelikLayout::showWithin(result.opening.views);
     result.opening.projector = parser.isSet(options.projector);
-    result.opening.views.crossSection = parser.isSet(options.crossSection) || result.opening.views.rotor;
     for (const QString &text : parser.values(options.polePairs)) {
         const Options::Reading reading = Options::readPolePairs(text.toStdString(), result.opening.views);
         if (!reading.ok())

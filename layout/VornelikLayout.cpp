@@ -3,6 +3,9 @@
 
 #include "VornelikLayout.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace VornelikLayout {
 
 namespace {
@@ -174,10 +177,20 @@ const char *const tabTable[] = {
 };
 
 const ViewSwitchSpec viewSwitchTable[] = {
-    {ViewOf::Components, "Direktna i inverzna komponenta", componentsKey},
-    {ViewOf::Wave, "Val protjecanja u zračnom rasporu", waveKey},
-    {ViewOf::CrossSection, "Presjek stroja", crossSectionKey},
-    {ViewOf::Rotor, "Rotor (kavezni)", rotorKey},
+    {ViewOf::Components, "Direktna i inverzna komponenta", 2, "komponente",
+     "Show the direct and inverse components of the resultant, turning opposite ways, in the diagram; F2 "
+     "turns them on and off in the window."},
+    {ViewOf::Wave, "Val protjecanja u zračnom rasporu", 3, "val",
+     "Show the MMF wave along the air gap over one pole pair, beside the picture; F3 turns it on and off in the "
+     "window."},
+    {ViewOf::CrossSection, "Presjek stroja", 4, "presjek",
+     "Show the machine in cross-section beside the picture: the coils with their currents, the field across "
+     "the air gap and the stator's poles; F4 turns it on and off in the window."},
+    {ViewOf::Rotor, "Rotor (kavezni)", 5, "rotor",
+     "Show a cage rotor turning in the cross-section's bore, which it turns on, and its torque-speed curves "
+     "under it: the torque of each rotating component and their sum, with the rotor's speed; F5 turns it on and "
+     "off in the window, F9 and F10 push it.",
+     ViewOf::CrossSection},
 };
 
 const AnimationCommandSpec animationCommandTable[] = {
@@ -195,6 +208,33 @@ const RotorPushSpec rotorPushTable[] = {
 std::span<const RotorPushSpec> rotorPushes() { return rotorPushTable; }
 std::span<const AnimationCommandSpec> animationCommands() { return animationCommandTable; }
 std::span<const ViewSwitchSpec> viewSwitches() { return viewSwitchTable; }
+
+const ViewSwitchSpec &viewSwitch(ViewOf view)
+{
+    return *std::find_if(std::begin(viewSwitchTable), std::end(viewSwitchTable),
+                         [view](const ViewSwitchSpec &entry) { return entry.view == view; });
+}
+
+void showWithin(ViewSwitches &views)
+{
+    for (const ViewSwitchSpec &entry : viewSwitchTable) {
+        if (entry.within && switchOf(views, entry.view))
+            switchOf(views, *entry.within) = true;
+    }
+}
+
+void setShown(ViewSwitches &views, ViewOf view, bool shown)
+{
+    switchOf(views, view) = shown;
+    if (const std::optional<ViewOf> within = viewSwitch(view).within; shown && within)
+        switchOf(views, *within) = true;
+    if (!shown) {
+        for (const ViewSwitchSpec &entry : viewSwitchTable) {
+            if (entry.within == view)
+                switchOf(views, entry.view) = false;
+        }
+    }
+}
 std::span<const ViewLabelSpec> viewLabels() { return viewLabelTable; }
 std::span<const FieldSpec> fields() { return fieldTable; }
 std::span<const LabelSpec> labels() { return labelTable; }

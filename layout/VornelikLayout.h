@@ -119,16 +119,11 @@ inline bool isShown(ViewSwitches views, ViewOf view)
 {
     return switchOf(views, view);
 }
-// A view turned on or off as its switch says: the rotor turns in the cross-section, so turning it
-// on shows the cross-section, and taking the cross-section away takes the rotor with it.
-inline void setShown(ViewSwitches &views, ViewOf view, bool shown)
-{
-    switchOf(views, view) = shown;
-    if (view == ViewOf::Rotor && shown)
-        views.crossSection = true;
-    if (view == ViewOf::CrossSection && !shown)
-        views.rotor = false;
-}
+// A view turned on or off as its switch says: turned on, the view it is shown within is too;
+// taken away, it takes the views within it (the rotor turns in the cross-section).
+void setShown(ViewSwitches &views, ViewOf view, bool shown);
+// Each view that is on with the view it is shown within, as options read one by one leave them.
+void showWithin(ViewSwitches &views);
 
 struct ViewLabelSpec
 {
@@ -142,22 +137,23 @@ struct ViewLabelSpec
 
 std::span<const ViewLabelSpec> viewLabels();
 inline constexpr Font viewLabelFont{"Comic Sans MS", 7.8};
-// The function keys that turn the views on and off on the desktop: F2, F3 and F4.
-inline constexpr int componentsKey = 2;
-inline constexpr int waveKey = 3;
-inline constexpr int crossSectionKey = 4;
-inline constexpr int rotorKey = 5;
-
-// The views' switches, in this order everywhere: a checkbox beside the page's window, and on the
-// desktop an item of the drawing's context menu, which shows its function key.
+// The views, in this order everywhere; each row all that names a view. Its caption is a checkbox's
+// beside the page's window and an item's of the desktop's context menu, which shows its function
+// key; its option is "--val" on the command line and "val" in an address, told in --help by its
+// meaning. A view shown within another (the rotor, in the cross-section's bore) turns that one on
+// with it, and goes with it.
 struct ViewSwitchSpec
 {
     ViewOf view;
     const char *caption;
     int functionKey;
+    std::string_view option;
+    std::string_view meaning;
+    std::optional<ViewOf> within = {};
 };
 
 std::span<const ViewSwitchSpec> viewSwitches();
+const ViewSwitchSpec &viewSwitch(ViewOf view);
 // The animation's own commands beyond the window's: a pause that holds the picture and the angle,
 // and a step of one frame while paused. On the desktop, items of the drawing's context menu with
 // their function keys, F7 and F8, which the fields do not take; on the page, buttons beside the

@@ -9,6 +9,7 @@
 #include "base/ShownText.h"
 #include "text/Catalogue.h"
 #include "base/Zoom.h"
+#include "layout/VornelikLayout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -276,9 +277,9 @@ Said readParameter(const std::string &rawName, const std::optional<std::string> 
         const Accepts accepts{{}, {}, false, true};
         return refused(missing ? Reading{} : readLanguage(*value, opening), languageAccepted(), accepts);
     }
-    const std::pair<std::string_view, bool *> flags[] = {
-        {start, &opening.start}, {components, &opening.views.components}, {wave, &opening.views.wave},
-        {crossSection, &opening.views.crossSection}, {rotor, &opening.views.rotor}, {projector, &opening.projector}};
+    std::vector<std::pair<std::string_view, bool *>> flags{{start, &opening.start}, {projector, &opening.projector}};
+    for (const VornelikLayout::ViewSwitchSpec &entry : VornelikLayout::viewSwitches())
+        flags.emplace_back(entry.option, &VornelikLayout::switchOf(opening.views, entry.view));
     for (const auto &[flag, set] : flags) {
         if (rawName != flag)
             continue;
@@ -293,8 +294,7 @@ Said readParameter(const std::string &rawName, const std::optional<std::string> 
             return {given + ": not a switch's value (accepted: none, 1, true, 0 or false)",
                     Catalogue::tr("{given}: nije vrijednost prekidača (dopušteno: ništa, 1, true, 0 ili false)",
                                   {{"given", given}})};
-        // The rotor turns in the cross-section.
-        opening.views.crossSection |= opening.views.rotor;
+        VornelikLayout::showWithin(opening.views);
         return {};
     }
     if (isTrackingParameter(rawName))
@@ -321,7 +321,7 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
 {
     if (query.starts_with('?'))
         query.remove_prefix(1);
-    QueryReading result{start, {}};
+    QueryReading result{start, {}, {}};
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());
         const std::string_view parameter = query.substr(0, end);
@@ -361,11 +361,9 @@ std::vector<Setting> settingsOf(const FieldTexts &texts, const NumberSeparators 
         const std::optional<double> value = StrictNumber(text, separators);
         settings.push_back({std::string(entry.name), value ? positionalDecimal(*value) : text});
     }
-    const std::pair<bool, std::string_view> switches[] = {
-        {views.components, components}, {views.wave, wave}, {views.crossSection, crossSection}, {views.rotor, rotor}};
-    for (const auto &[on, name] : switches) {
-        if (on)
-            settings.push_back({std::string(name), std::nullopt});
+    for (const VornelikLayout::ViewSwitchSpec &entry : VornelikLayout::viewSwitches()) {
+        if (VornelikLayout::isShown(views, entry.view))
+            settings.push_back({std::string(entry.option), std::nullopt});
     }
     settings.push_back({std::string(polePairs), std::to_string(views.polePairs)});
     settings.push_back({std::string(zoom), positionalDecimal(zoomFactor)});

@@ -32,14 +32,10 @@ const FieldOption *fieldOption(std::string_view name);
 inline constexpr std::string_view start = "start";
 inline constexpr std::string_view zoom = "zoom";
 inline constexpr std::string_view analyse = "analyse";
-inline constexpr std::string_view components = "komponente";
 // The language, "--language" on the command line and "lang" in an address.
 inline constexpr std::string_view language = "language";
 inline constexpr std::string_view queryLanguage = "lang";
-inline constexpr std::string_view wave = "val";
-inline constexpr std::string_view crossSection = "presjek";
 inline constexpr std::string_view polePairs = "parovi-polova";
-inline constexpr std::string_view rotor = "rotor";
 inline constexpr std::string_view exportFile = "export";
 inline constexpr std::string_view projector = "projektor";
 
@@ -47,19 +43,6 @@ inline constexpr std::string_view startMeaning = "Start the animation at once, a
 inline constexpr std::string_view zoomMeaning =
     "Enlarge the window's contents Z times, 1 to 4; \"fit\" takes the largest zoom, in tenths, at which the "
     "whole picture, with what the fields draw, fits on the screen.";
-inline constexpr std::string_view componentsMeaning =
-    "Show the direct and inverse components of the resultant, turning opposite ways, in the diagram; F2 "
-    "turns them on and off in the window.";
-inline constexpr std::string_view waveMeaning =
-    "Show the MMF wave along the air gap over one pole pair, beside the picture; F3 turns it on and off in the "
-    "window.";
-inline constexpr std::string_view crossSectionMeaning =
-    "Show the machine in cross-section beside the picture: the coils with their currents, the field across "
-    "the air gap and the stator's poles; F4 turns it on and off in the window.";
-inline constexpr std::string_view rotorMeaning =
-    "Show a cage rotor turning in the cross-section's bore, which it turns on, and its torque-speed curves "
-    "under it: the torque of each rotating component and their sum, with the rotor's speed; F5 turns it on and "
-    "off in the window, F9 and F10 push it.";
 inline constexpr std::string_view projectorMeaning =
     "For a projector in a bright hall: the picture and the window on white, the phase colours darkened for it, "
     "every line and dot twice as thick. The drawing's context menu switches it in the window (F6).";

@@ -4,6 +4,7 @@
 #include "numbers/NumberRules.h"
 #include "commandline/CommandLine.h"
 #include "text/Catalogue.h"
+#include "layout/VornelikLayout.h"
 #include "options/Options.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 // The command line as a table of argument lists, in the locale the test runs in: what the
 // program prints, the status it ends with, and the texts its fields open with.
@@ -47,6 +49,7 @@ private slots:
     void theWindowsOptionsOpenItAsItStands();
     void qtTakesTheFormItReads_data();
     void qtTakesTheFormItReads();
+    void everyViewIsNamedFromItsRow();
 };
 
 Q_DECLARE_METATYPE(ViewSwitches)
@@ -659,6 +662,43 @@ void CommandLineTest::qtTakesTheFormItReads()
     QCOMPARE(result, forQt);
     // What the program reads of them is the same either way.
     QCOMPARE(read(given.mid(1)).text, read(forQt.mid(1)).text);
+}
+
+// A view is one row of the view table: its option, its address parameter, its key, its caption and
+// its meaning in --help agree with the row, and the manual names its option and its key.
+void CommandLineTest::everyViewIsNamedFromItsRow()
+{
+    using namespace VornelikLayout;
+    QFile manual(QStringLiteral(MAN_PAGE));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString manualText = QString::fromUtf8(manual.readAll());
+    const QString help = readCommandLine({"vornelik", "--help"}).text;
+    std::set<int> keys{projectorKey};
+    for (const AnimationCommandSpec &entry : animationCommands())
+        keys.insert(entry.functionKey);
+    for (const RotorPushSpec &entry : rotorPushes())
+        keys.insert(entry.functionKey);
+    for (const ViewSwitchSpec &entry : viewSwitches()) {
+        const QString option = QString::fromUtf8(entry.option.data(), qsizetype(entry.option.size()));
+        ViewSwitches alone;
+        setShown(alone, entry.view, true);
+        QVERIFY2(isShown(alone, entry.view), qPrintable(option));
+        // The command line and the address turn on that view, with what it is shown within.
+        QCOMPARE(readCommandLine({"vornelik", "--" + option}).opening.views, alone);
+        const Options::QueryReading reading = Options::readQuery("?" + std::string(entry.option), NumberSeparators{});
+        QVERIFY2(reading.error.empty(), reading.error.c_str());
+        QCOMPARE(reading.opening.views, alone);
+        QVERIFY(Options::queryFor(fieldStartTexts(), NumberSeparators{}, alone, 1, {}, false).find(entry.option)
+                != std::string::npos);
+        // --help tells it by its meaning, the manual by its option and its key, which no other
+        // command has.
+        QVERIFY2(help.contains("--" + option), qPrintable(option));
+        QVERIFY2(help.simplified().contains(QString::fromUtf8(entry.meaning.data(), 40)), qPrintable(option));
+        QVERIFY2(manualText.contains(".B \\-\\-" + QString(option).replace("-", "\\-")), qPrintable(option));
+        QVERIFY2(manualText.contains(QStringLiteral(".B F%1").arg(entry.functionKey)), qPrintable(option));
+        QVERIFY2(keys.insert(entry.functionKey).second, qPrintable(option));
+        QVERIFY(Catalogue::isKnown(entry.caption));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -126,12 +126,8 @@ void WebWindowServices::buildPage()
                              Catalogue::tr(cancelSavingCaption).c_str());
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
         const ViewOf view = viewSwitches()[i].view;
-        const std::string_view parameter = view == ViewOf::Components ? Options::components
-            : view == ViewOf::Wave                                    ? Options::wave
-            : view == ViewOf::CrossSection                            ? Options::crossSection
-                                                                      : Options::rotor;
-        Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(), std::string(parameter).c_str(),
-                               isShown(m_views, view));
+        Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(),
+                               std::string(viewSwitches()[i].option).c_str(), isShown(m_views, view));
         if (view == ViewOf::Rotor) {
             for (std::size_t k = 0; k < rotorPushes().size(); ++k)
                 Browser::addRotorPush(int(i), int(k), Catalogue::tr(rotorPushes()[k].caption).c_str(),
@@ -749,7 +745,7 @@ void WebWindowServices::recordPass(Module1 &module)
     // The page that waits for the file is told how far it is, and given the browser, a few times a
     // second: its own animation and its Cancel run on meanwhile.
     auto told = std::chrono::steady_clock::now();
-    PassRecorder recorder{{device.width, device.height}};
+    PassRecorder recorder{{device.width, device.height}, {}};
     recorder.picture = [&](std::vector<std::uint8_t> &rgb) { composePicture(device, rgb); };
     recorder.progress = [&](int drawn, int frames) {
         const auto now = std::chrono::steady_clock::now();
