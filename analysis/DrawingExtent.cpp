@@ -7,7 +7,7 @@
 #include "base/FieldRanges.h"
 #include "numbers/NumberRules.h"
 #include "layout/VornelikLayout.h"
-#include "frame/FrameGeometry.h"
+#include "layout/FrameGeometry.h"
 
 #include <algorithm>
 #include <cmath>

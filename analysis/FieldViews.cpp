@@ -3,7 +3,7 @@
 
 #include "FieldViews.h"
 
-#include "frame/FrameGeometry.h"
+#include "layout/FrameGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "CurrentGraph.h"
 
-#include "FrameGeometry.h"
+#include "layout/FrameGeometry.h"
 
 #include "base/ModuleState.h"
 #include "numbers/NumberRules.h"

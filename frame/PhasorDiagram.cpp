@@ -3,7 +3,7 @@
 
 #include "PhasorDiagram.h"
 
-#include "FrameGeometry.h"
+#include "layout/FrameGeometry.h"
 
 #include "base/ModuleState.h"
 #include "numbers/NumberRules.h"

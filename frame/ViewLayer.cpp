@@ -3,7 +3,7 @@
 
 #include "ViewLayer.h"
 
-#include "FrameGeometry.h"
+#include "layout/FrameGeometry.h"
 #include "analysis/CrossSection.h"
 #include "analysis/FieldViews.h"
 #include "base/Projector.h"

@@ -4,7 +4,7 @@
 #include "crtanje.h"
 
 #include "CurrentGraph.h"
-#include "FrameGeometry.h"
+#include "layout/FrameGeometry.h"
 #include "Pacing.h"
 #include "PhasorDiagram.h"
 #include "base/ModuleState.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "analysis/FieldViews.h"
-#include "frame/FrameGeometry.h"
+#include "layout/FrameGeometry.h"
 #include "frame/ViewLayer.h"
 
 #include <QTest>
