@@ -10,6 +10,10 @@
 #include "layout/VornelikLayout.h"
 #include "numbers/NumberRules.h"
 #include "text/Catalogue.h"
+#include "views/ComponentsView.h"
+#include "views/CrossSectionView.h"
+#include "views/RotorView.h"
+#include "views/WaveView.h"
 
 #include <algorithm>
 #include <array>
@@ -22,18 +26,10 @@ namespace Views {
 
 namespace {
 
-// The wave view at zoom 1: a margin above and below the curves' highest crest.
-constexpr int waveMargin = 150;
+// The wave view's box at zoom 1, and the gap between a view and the picture.
 constexpr int waveWidth = 360 * gapDegreeTwips + 2 * waveSideMargin;
 constexpr int waveHeight = waveCaptionHeight + waveCurvesHeight + waveDegreesHeight;
 constexpr int gapToPicture = 240;
-// The curves are drawn as chords this many degrees of the gap long; the path circle likewise.
-constexpr int waveStep = 10;
-constexpr int circleSegments = 60;
-
-constexpr double degree = std::numbers::pi / 180;
-constexpr Colour black = 0;
-constexpr Colour phaseColours[] = {0x00008000, 0x00FF0000, 0x000000FF}; // as the diagram's vectors
 
 } // namespace
 
@@ -170,375 +166,8 @@ Size withWave(Size picture, Side side)
 
 namespace {
 
-// What a frame's strokes change is repainted in a few rectangles apart: the components; the
-// still parts; the wave's curves. The curves move over most of their box at every frame, and one
-// rectangle round them costs less to repaint than rectangles along them.
-constexpr int componentsGroup = 0;
-constexpr int stillGroup = 1;
-constexpr int waveGroup = 2;
-constexpr int crossSectionGroup = 3;
-constexpr int torqueGroup = 4;
-constexpr int groups = 5;
 // The torque-speed curves are drawn as chords between this many speeds.
 constexpr int torqueSamples = 121;
-
-} // namespace
-
-// The strokes of one frame's views, in device pixels, collected before any is drawn: those that
-// stand still while the fields do not change, and those that move with every frame.
-class Layer::Strokes
-{
-public:
-    // Without the still strokes where they cannot have changed.
-    Strokes(const Twips &twips, int thickness, Point origin, Layer::PixelOf pixelOf, bool withStills,
-            std::vector<Stroke> &stills, Moving &movings, std::vector<Path> &paths, std::vector<PointF> &pathPoints)
-        : stills(stills), movings(movings), paths(paths), pathPoints(pathPoints), m_twips(twips), m_origin(origin),
-          m_pixelOf(pixelOf), m_withStills(withStills),
-          m_twipsPerCell(thickness / (twips.toDevice(1440, 0).x - twips.toDevice(0, 0).x) * 1440)
-    {
-        stills.clear();
-        movings.lines.clear();
-        movings.runs.clear();
-        paths.clear();
-        pathPoints.clear();
-    }
-
-    // Whether this frame draws the still strokes again: else they need not be worked out.
-    bool withStills() const { return m_withStills; }
-    void still(PointF fromTwips, PointF toTwips, Colour colour)
-    {
-        if (m_withStills)
-            add(stills, stillGroup, fromTwips, toTwips, colour);
-    }
-    void moving(int group, PointF fromTwips, PointF toTwips, Colour colour)
-    {
-        movings.lines.push_back({toBuffer(fromTwips), toBuffer(toTwips), pixelOf(colour)});
-        if (movings.runs.empty() || movings.runs.back().group != group)
-            movings.runs.push_back({group, 0});
-        movings.runs.back().end = movings.lines.size();
-    }
-
-    // A disc filled row by row of the pixel grid, standing still or moving with the frame.
-    void disc(PointF centre, double radius, Colour colour, bool moving, int group = 0)
-    {
-        const double step = m_twipsPerCell;
-        for (double dy = -radius + step / 2; dy < radius; dy += step) {
-            const double half = std::sqrt(radius * radius - dy * dy);
-            const PointF from{centre.x - half, centre.y + dy}, to{centre.x + half, centre.y + dy};
-            if (moving)
-                this->moving(group, from, to, colour);
-            else
-                still(from, to, colour);
-        }
-    }
-    // A ring between two circles round a centre, filled row by row: still.
-    void ring(PointF centre, double inner, double outer, Colour colour)
-    {
-        const double step = m_twipsPerCell;
-        for (double dy = -outer + step / 2; dy < outer; dy += step) {
-            const double across = std::sqrt(outer * outer - dy * dy);
-            if (std::abs(dy) >= inner) {
-                still({centre.x - across, centre.y + dy}, {centre.x + across, centre.y + dy}, colour);
-                continue;
-            }
-            const double hole = std::sqrt(inner * inner - dy * dy);
-            still({centre.x - across, centre.y + dy}, {centre.x - hole, centre.y + dy}, colour);
-            still({centre.x + hole, centre.y + dy}, {centre.x + across, centre.y + dy}, colour);
-        }
-    }
-
-    // A path's points, in twips, one by one; then the path they make.
-    void pathPoint(PointF twips) { pathPoints.push_back(toBuffer(twips)); }
-    void movingPath(int group, std::size_t first, Colour colour)
-    {
-        paths.push_back({group, first, pathPoints.size() - first, m_pixelOf(Projector::shown(colour))});
-    }
-
-    std::vector<Stroke> &stills;
-    Moving &movings;
-    std::vector<Path> &paths;
-    std::vector<PointF> &pathPoints;
-
-private:
-    PointF toBuffer(PointF twips) const
-    {
-        // As the diagram hands its coordinates to the drawing: in single precision.
-        const PointF device = m_twips.toDevice(float(twips.x), float(twips.y));
-        return {device.x - m_origin.x, device.y - m_origin.y};
-    }
-
-    void add(std::vector<Stroke> &list, int group, PointF fromTwips, PointF toTwips, Colour colour)
-    {
-        list.push_back({group, toBuffer(fromTwips), toBuffer(toTwips), pixelOf(colour)});
-    }
-
-    // Most strokes of a view share their colour with the one before.
-    std::uint32_t pixelOf(Colour colour)
-    {
-        if (colour != m_lastColour || !m_lastPixel) {
-            m_lastColour = colour;
-            m_lastPixel = m_pixelOf(Projector::shown(colour));
-        }
-        return *m_lastPixel;
-    }
-
-    const Twips &m_twips;
-    Point m_origin;
-    Layer::PixelOf m_pixelOf;
-    bool m_withStills;
-    double m_twipsPerCell; // the rasterizer's cell: a pixel, or thickness pixels when zoomed
-    Colour m_lastColour = 0;
-    std::optional<std::uint32_t> m_lastPixel;
-};
-
-namespace {
-
-void addComponents(Layer::Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle,
-                   PointF tip)
-{
-    const PointF centre{double(FrameGeometry::diagramX), double(FrameGeometry::diagramY)};
-    const ComponentVectors vectors = componentVectors(readings, locus, angle, tip);
-    static const auto circle = [] {
-        std::array<PointF, circleSegments + 1> table{};
-        for (int i = 0; i <= circleSegments; ++i) {
-            const double turn = 2 * std::numbers::pi * i / circleSegments;
-            table[std::size_t(i)] = {std::cos(turn), std::sin(turn)};
-        }
-        return table;
-    }();
-    if (vectors.directRadius > 0) {
-        const auto at = [&](std::size_t i) {
-            return PointF{centre.x + vectors.directRadius * circle[i].x, centre.y - vectors.directRadius * circle[i].y};
-        };
-        for (std::size_t i = 1; i < circle.size(); ++i)
-            strokes.still(at(i - 1), at(i), directPathColour);
-    }
-    strokes.moving(componentsGroup, centre, vectors.directTip, directColour);
-    if (vectors.inverseShown)
-        strokes.moving(componentsGroup, vectors.directTip, tip, inverseColour);
-}
-
-void addWave(Layer::Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box)
-{
-    const GapWave wave = gapWave(readings, angle);
-    const double left = box.left + waveSideMargin;
-    const double width = 360 * gapDegreeTwips;
-    const double middle = box.top + waveCaptionHeight + waveCurvesHeight / 2.0;
-    const double half = waveCurvesHeight / 2.0 - waveMargin;
-    const double largest = mmfScale(readings, locus);
-    const double scale = largest > 0 ? half / largest : 0;
-    const auto at = [&](double gap, double mmf) { return PointF{left + width * gap / 360, middle - scale * mmf}; };
-
-    strokes.still(at(0, 0), at(360, 0), black);
-    for (int gap = 0; gap <= 360; gap += 90) {
-        const PointF tick = at(gap, 0);
-        strokes.still({tick.x, tick.y - 40}, {tick.x, tick.y + 41}, black);
-    }
-    // Each phase's axis, marked in its colour; axes that stand on the same degree share the mark's
-    // height, one part each, so that none hides another.
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto sameDegree = [&](std::size_t other) {
-            return std::lround(wave.axes[other]) % 360 == std::lround(wave.axes[k]) % 360;
-        };
-        int sharing = 0, before = 0;
-        for (std::size_t other = 0; other < 3; ++other) {
-            sharing += sameDegree(other) ? 1 : 0;
-            before += other < k && sameDegree(other) ? 1 : 0;
-        }
-        constexpr double markerHeight = 301;
-        const PointF marker = at(wave.axes[k], 0);
-        const double top = marker.y - 150 + markerHeight * before / sharing;
-        strokes.still({marker.x, top}, {marker.x, top + markerHeight / sharing}, phaseColours[k]);
-    }
-    // iₖ·cos(x − αₖ) = iₖ·cos αₖ·cos x + iₖ·sin αₖ·sin x, at the same points of the gap each frame.
-    static const auto samples = [] {
-        std::array<PointF, 360 / waveStep + 1> table{};
-        for (std::size_t i = 0; i < table.size(); ++i)
-            table[i] = {std::cos(double(i) * waveStep * degree), std::sin(double(i) * waveStep * degree)};
-        return table;
-    }();
-    const auto curve = [&](Colour colour, double alongCos, double alongSin) {
-        const std::size_t firstPoint = strokes.pathPoints.size();
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            strokes.pathPoint(at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y));
-        strokes.movingPath(waveGroup, firstPoint, colour);
-    };
-    for (std::size_t k = 0; k < 3; ++k) {
-        curve(phaseColours[k], wave.currents[k] * std::cos(wave.axes[k] * degree),
-              wave.currents[k] * std::sin(wave.axes[k] * degree));
-    }
-    curve(black, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));
-    // The crest, where the resultant vector points.
-    strokes.moving(waveGroup, at(wave.crest, 0), at(wave.crest, wave.height), black);
-}
-
-// A point at a mechanical angle, counter-clockwise from up, at a radius from a centre; y down.
-PointF atAngle(PointF centre, double degrees, double radius)
-{
-    return {centre.x - radius * std::sin(degrees * degree), centre.y - radius * std::cos(degrees * degree)};
-}
-
-// The letters of the stator's poles as strokes, upright, centred on a point: N, and S as a
-// squared one.
-void letter(Layer::Strokes &strokes, PointF at, bool north)
-{
-    constexpr double w = 80, h = 120;
-    const auto from = [&](double x, double y) { return PointF{at.x + x, at.y + y}; };
-    if (north) {
-        strokes.moving(crossSectionGroup, from(-w, h), from(-w, -h), black);
-        strokes.moving(crossSectionGroup, from(-w, -h), from(w, h), black);
-        strokes.moving(crossSectionGroup, from(w, h), from(w, -h), black);
-        return;
-    }
-    const PointF corners[] = {from(w, -h), from(-w, -h), from(-w, 0), from(w, 0), from(w, h), from(-w, h)};
-    for (std::size_t i = 1; i < std::size(corners); ++i)
-        strokes.moving(crossSectionGroup, corners[i - 1], corners[i], black);
-}
-
-// The machine in its box: the stator's ring of iron with round slots, each holding a coil side
-// of its phase's colour with a dot or a cross as wide as its current; the rotor's iron inside
-// the gap; arrows as long as the gap's MMF, on the gap wave's scale, outward where the flux
-// leaves the rotor; the line of the field's axis through the rotor; the stator's poles named at
-// the crests. The arrows reach from the gap into the rotor, or with the cage in the bore, stand
-// inside its bars, clear of them.
-void addCrossSection(Layer::Strokes &strokes, const DiagramReadings &readings, double angle, Rect box,
-                     int polePairs, bool withCage)
-{
-    constexpr double outer = 2000, bore = 1450, rotor = 1330, slotAt = 1620, slot = 150, conductor = 115;
-    constexpr double longestArrow = 480, head = 70, letterAt = 2280, largestMark = 80;
-    // The arrows' outer end: the gap's middle, or just inside the cage's bars.
-    const double arrowsOut = withCage ? 1020 : rotor + 60;
-    const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
-    const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
-
-    if (strokes.withStills()) {
-        strokes.ring(centre, bore, outer, ironColour);
-        strokes.disc(centre, rotor, ironColour, false);
-        for (const CrossSection::CoilSide &side : machine.sides)
-            strokes.disc(atAngle(centre, side.angle, slotAt), slot, VornelikLayout::backgroundColour, false);
-        for (const CrossSection::CoilSide &side : machine.sides) {
-            const PointF at = atAngle(centre, side.angle, slotAt);
-            for (int i = 0; i < 24; ++i)
-                strokes.still(atAngle(at, 15.0 * i, conductor), atAngle(at, 15.0 * (i + 1), conductor),
-                              phaseColours[side.phase]);
-        }
-    }
-    for (const CrossSection::CoilSide &side : machine.sides) {
-        const PointF at = atAngle(centre, side.angle, slotAt);
-        if (side.size == 0)
-            continue;
-        // A dot's or a cross's half-width, in proportion to the current.
-        const double half = largestMark * side.size;
-        if (side.outOfPage) {
-            strokes.disc(at, half, phaseColours[side.phase], true, crossSectionGroup);
-            continue;
-        }
-        strokes.moving(crossSectionGroup, {at.x - half, at.y - half}, {at.x + half, at.y + half},
-                       phaseColours[side.phase]);
-        strokes.moving(crossSectionGroup, {at.x - half, at.y + half}, {at.x + half, at.y - half},
-                       phaseColours[side.phase]);
-    }
-    // Each arrow's way out along its radius, for each count of pole pairs: worked out once.
-    static const auto radials = [] {
-        std::array<std::vector<PointF>, mostPolePairs + 1> table;
-        for (int p = fewestPolePairs; p <= mostPolePairs; ++p) {
-            for (int i = 0; i < CrossSection::arrowsPerPolePair(p) * p; ++i) {
-                const double at = CrossSection::arrowAngle(i, p) * degree;
-                table[std::size_t(p)].push_back({-std::sin(at), -std::cos(at)});
-            }
-        }
-        return table;
-    }();
-    for (std::size_t i = 0; i < machine.arrows.size(); ++i) {
-        const CrossSection::GapArrow &arrow = machine.arrows[i];
-        if (arrow.length == 0)
-            continue;
-        const double length = longestArrow * arrow.length;
-        // The head where the flux goes; a short arrow's head in proportion to it.
-        const double arrowHead = std::min(head, 0.6 * length);
-        const bool outward = arrow.mmf > 0;
-        const double tailRadius = outward ? arrowsOut - length : arrowsOut;
-        const double tipRadius = outward ? arrowsOut : arrowsOut - length;
-        const PointF radial = radials[std::size_t(machine.polePairs)][i];
-        const auto at = [&](double radius, double aside) {
-            return PointF{centre.x + radius * radial.x - aside * radial.y,
-                          centre.y + radius * radial.y + aside * radial.x};
-        };
-        const PointF tip = at(tipRadius, 0);
-        strokes.moving(crossSectionGroup, at(tailRadius, 0), tip, arrowColour);
-        const double back = tipRadius + (outward ? -arrowHead : arrowHead);
-        strokes.moving(crossSectionGroup, tip, at(back, 0.6 * arrowHead), arrowColour);
-        strokes.moving(crossSectionGroup, tip, at(back, -0.6 * arrowHead), arrowColour);
-    }
-    if (!machine.field)
-        return;
-    // Its moving strokes are repainted in one rectangle round them: eight round the eighths of
-    // the machine copy fewer pixels, but cost Qt as much again in rectangles.
-    strokes.moving(crossSectionGroup, atAngle(centre, machine.fieldAxis, rotor),
-                   atAngle(centre, machine.fieldAxis + 180, rotor), black);
-    for (const CrossSection::StatorPole &pole : machine.poles)
-        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
-}
-
-// The cage rotor in the bore, turned to its angle: its bars round the rim, each a short radial
-// slot two strokes wide, and one mark, a spoke nearer the shaft, in its own colour over its
-// iron. Few strokes: they move at every frame.
-void addRotor(Layer::Strokes &strokes, const Rotor::State &rotor, Rect box)
-{
-    constexpr int bars = 18;
-    constexpr double barFrom = 1110, barTo = 1260, barHalfWidth = 12, markFrom = 600, markTo = 960;
-    const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
-    const double turned = std::fmod(rotor.angle, 360.0);
-    for (int i = 0; i < bars; ++i) {
-        const double angle = turned + 360.0 * i / bars;
-        for (const double aside : {-barHalfWidth, barHalfWidth}) {
-            const PointF shift{aside * std::cos(angle * degree), -aside * std::sin(angle * degree)};
-            const PointF from = atAngle(centre, angle, barFrom), to = atAngle(centre, angle, barTo);
-            strokes.moving(crossSectionGroup, {from.x + shift.x, from.y + shift.y}, {to.x + shift.x, to.y + shift.y},
-                           rotorColour);
-        }
-    }
-    // The mark: a spoke three strokes wide.
-    for (const double aside : {-2 * barHalfWidth, 0.0, 2 * barHalfWidth}) {
-        const PointF shift{aside * std::cos(turned * degree), -aside * std::sin(turned * degree)};
-        const PointF from = atAngle(centre, turned, markFrom), to = atAngle(centre, turned, markTo);
-        strokes.moving(crossSectionGroup, {from.x + shift.x, from.y + shift.y}, {to.x + shift.x, to.y + shift.y},
-                       rotorColour);
-    }
-}
-
-// Under the machine, the torque-speed curves over n from −nₛ to +nₛ: each rotating component's
-// torque and their sum, scaled together to the panel's height, with the dot of the rotor's
-// present speed on the sum. The direct component (the one that turns with the locus) in the
-// components view's colour, the inverse one likewise.
-void addTorqueCurves(Layer::Strokes &strokes, const Rotor::Drive &drive, const Rotor::TorqueCurves &curves,
-                     double largest, const Rotor::State &rotor, Rect box)
-{
-    const double top = box.top + crossSectionSide + crossSectionCaptionHeight + rotorCaptionHeight
-        + torqueTitleHeight;
-    const double left = box.left + torqueSideMargin, middle = top + torqueCurvesHeight / 2.0;
-    const double half = torqueCurvesHeight / 2.0 - 60;
-    const double scale = largest > 0 ? half / largest : 0;
-    const auto at = [&](double speed, double torque) {
-        return PointF{left + (speed + 1) / 2 * torqueCurvesWidth, middle - torque * scale};
-    };
-    if (strokes.withStills()) {
-        strokes.still(at(-1, 0), at(1, 0), black);
-        strokes.still({at(0, 0).x, top}, {at(0, 0).x, top + torqueCurvesHeight}, black);
-        for (double end : {-1.0, 1.0})
-            strokes.still({at(end, 0).x, middle - 45}, {at(end, 0).x, middle + 45}, black);
-        const bool counterClockwiseLeads = drive.counterClockwise >= drive.clockwise;
-        const std::vector<double> &direct = counterClockwiseLeads ? curves.counterClockwise : curves.clockwise;
-        const std::vector<double> &inverse = counterClockwiseLeads ? curves.clockwise : curves.counterClockwise;
-        for (const auto &[curve, colour] : {std::pair{&inverse, inverseColour}, std::pair{&direct, directColour},
-                                            std::pair{&curves.sum, black}}) {
-            for (std::size_t i = 1; i < curves.speeds.size(); ++i)
-                strokes.still(at(curves.speeds[i - 1], (*curve)[i - 1]), at(curves.speeds[i], (*curve)[i]), colour);
-        }
-    }
-    const double speed = std::clamp(rotor.speed, -1.0, 1.0);
-    strokes.disc(at(speed, Rotor::torque(drive, speed)), 60, rotorColour, true, torqueGroup);
-}
 
 void unite(std::vector<Rect> &changed, int group, Rect rect)
 {
@@ -561,9 +190,9 @@ std::vector<Rect> nonEmpty(const std::vector<Rect> &rects)
     return result;
 }
 
-bool sameStrokes(const std::vector<Layer::Stroke> &a, const std::vector<Layer::Stroke> &b)
+bool sameStrokes(const std::vector<Stroke> &a, const std::vector<Stroke> &b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Layer::Stroke &x, const Layer::Stroke &y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Stroke &x, const Stroke &y) {
         return x.from.x == y.from.x && x.from.y == y.from.y && x.to.x == y.to.x && x.to.y == y.to.y
             && x.pixel == y.pixel;
     });
@@ -606,13 +235,13 @@ void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, dou
         addTorqueCurves(strokes, m_drive, m_torqueCurves, m_largestTorque, rotor, waveBoxTwips);
 }
 
-std::vector<Layer::Stroke> Layer::strokes(const Twips &twips, ViewSwitches views, Rect waveBoxTwips,
+std::vector<Stroke> Layer::strokes(const Twips &twips, ViewSwitches views, Rect waveBoxTwips,
                                           const FieldTexts &texts, double angle, PointF resultantTip,
                                           const Rotor::State &rotor)
 {
     read(texts);
     std::vector<Stroke> stills;
-    Moving movings;
+    MovingStrokes movings;
     std::vector<Path> paths;
     std::vector<PointF> points;
     Strokes strokes(twips, 1, {}, m_pixelOf, true, stills, movings, paths, points);
@@ -622,7 +251,7 @@ std::vector<Layer::Stroke> Layer::strokes(const Twips &twips, ViewSwitches views
             stills.push_back({path.group, points[path.first + i - 1], points[path.first + i], path.pixel});
     }
     std::size_t first = 0;
-    for (const Moving::Run &run : movings.runs) {
+    for (const MovingStrokes::Run &run : movings.runs) {
         for (; first < run.end; ++first) {
             const ColouredLine &line = movings.lines[first];
             stills.push_back({run.group, line.from, line.to, line.colour});
@@ -672,7 +301,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         unite(m_movingsChanged, path.group, set);
     }
     std::size_t first = 0;
-    for (const Moving::Run &run : m_movings.runs) {
+    for (const MovingStrokes::Run &run : m_movings.runs) {
         const std::span<const ColouredLine> lines(m_movings.lines.data() + first, run.end - first);
         const Rect set = rasterizeLines(layer, lines, thickness, m_movingsUndo);
         unite(changed, run.group, set);

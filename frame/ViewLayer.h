@@ -11,6 +11,7 @@
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
 #include "layout/VornelikLayout.h"
+#include "views/ViewStrokes.h"
 
 #include <cstdint>
 #include <optional>
@@ -91,7 +92,7 @@ class Layer
 {
 public:
     // The layer's pixel for an opaque colour, in the front-end's pixel format.
-    using PixelOf = std::uint32_t (*)(Colour);
+    using PixelOf = Views::PixelOf;
     explicit Layer(PixelOf pixelOf) : m_pixelOf(pixelOf) {}
 
     // One frame at `angle` (degrees), whose resultant tip the diagram drew at `resultantTip`
@@ -116,21 +117,7 @@ public:
     // The layer was cleared or replaced as a whole: nothing of it is left to erase.
     void forget();
 
-    struct Stroke
-    {
-        int group; // of the rectangles repainted apart
-        PointF from, to; // device pixels
-        std::uint32_t pixel;
-    };
-    // Strokes that move joined end to end, as a curve's chords: points [first, first + count) of
-    // a frame's path points.
-    struct Path
-    {
-        int group;
-        std::size_t first, count;
-        std::uint32_t pixel;
-    };
-    class Strokes;
+    using Stroke = Views::Stroke;
 
     // The strokes of one frame's views, the still and the moving ones, each path's chords among
     // them, in device pixels at this scale, their pixel as the layer's PixelOf gives it: for a
@@ -163,20 +150,9 @@ private:
     // Every pixel of the still strokes with its colour, for the drawing beneath to be shown through.
     std::vector<std::pair<std::ptrdiff_t, std::uint32_t>> m_stillPixels;
     std::vector<Rect> m_stillsChanged, m_movingsChanged; // by group, device pixels
-    // A frame's moving strokes, drawn as runs of lines of one group each.
-    struct Moving
-    {
-        struct Run
-        {
-            int group;
-            std::size_t end; // of its lines
-        };
-        std::vector<ColouredLine> lines;
-        std::vector<Run> runs;
-    };
     // Room kept for collecting a frame's strokes.
     std::vector<Stroke> m_spareStills;
-    Moving m_movings;
+    MovingStrokes m_movings;
     std::vector<Path> m_paths;
     std::vector<PointF> m_pathPoints;
     // The fields as last read, and what they give.

@@ -11,7 +11,8 @@ checked=0
 for file in "$root"/base/*.h "$root"/base/*.cpp "$root"/numbers/*.h "$root"/numbers/*.cpp "$root"/layout/*.h \
             "$root"/layout/*.cpp "$root"/text/*.h "$root"/text/*.cpp "$root"/options/*.h "$root"/options/*.cpp \
             "$root"/app/*.h "$root"/app/*.cpp \
-            "$root"/frame/*.h "$root"/frame/*.cpp "$root"/analysis/*.h "$root"/analysis/*.cpp; do
+            "$root"/frame/*.h "$root"/frame/*.cpp "$root"/views/*.h "$root"/views/*.cpp \
+            "$root"/analysis/*.h "$root"/analysis/*.cpp; do
     checked=$((checked + 1))
     if ! echo "#include \"$file\"" | "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -I "$root" -x c++ -; then
         echo "not plain C++: ${file#"$root"/}"

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CrossSectionView.h"
+
+#include "analysis/CrossSection.h"
+#include "analysis/FieldViews.h"
+#include "base/ViewSwitches.h"
+#include "layout/VornelikLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+namespace Views {
+
+// A point at a mechanical angle, counter-clockwise from up, at a radius from a centre; y down.
+PointF atAngle(PointF centre, double degrees, double radius)
+{
+    return {centre.x - radius * std::sin(degrees * degree), centre.y - radius * std::cos(degrees * degree)};
+}
+
+namespace {
+
+// The letters of the stator's poles as strokes, upright, centred on a point: N, and S as a
+// squared one.
+void letter(Strokes &strokes, PointF at, bool north)
+{
+    constexpr double w = 80, h = 120;
+    const auto from = [&](double x, double y) { return PointF{at.x + x, at.y + y}; };
+    if (north) {
+        strokes.moving(crossSectionGroup, from(-w, h), from(-w, -h), black);
+        strokes.moving(crossSectionGroup, from(-w, -h), from(w, h), black);
+        strokes.moving(crossSectionGroup, from(w, h), from(w, -h), black);
+        return;
+    }
+    const PointF corners[] = {from(w, -h), from(-w, -h), from(-w, 0), from(w, 0), from(w, h), from(-w, h)};
+    for (std::size_t i = 1; i < std::size(corners); ++i)
+        strokes.moving(crossSectionGroup, corners[i - 1], corners[i], black);
+}
+
+} // namespace
+
+// The machine in its box: the stator's ring of iron with round slots, each holding a coil side
+// of its phase's colour with a dot or a cross as wide as its current; the rotor's iron inside
+// the gap; arrows as long as the gap's MMF, on the gap wave's scale, outward where the flux
+// leaves the rotor; the line of the field's axis through the rotor; the stator's poles named at
+// the crests. The arrows reach from the gap into the rotor, or with the cage in the bore, stand
+// inside its bars, clear of them.
+void addCrossSection(Strokes &strokes, const DiagramReadings &readings, double angle, Rect box,
+                     int polePairs, bool withCage)
+{
+    constexpr double outer = 2000, bore = 1450, rotor = 1330, slotAt = 1620, slot = 150, conductor = 115;
+    constexpr double longestArrow = 480, head = 70, letterAt = 2280, largestMark = 80;
+    // The arrows' outer end: the gap's middle, or just inside the cage's bars.
+    const double arrowsOut = withCage ? 1020 : rotor + 60;
+    const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
+    const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
+
+    if (strokes.withStills()) {
+        strokes.ring(centre, bore, outer, ironColour);
+        strokes.disc(centre, rotor, ironColour, false);
+        for (const CrossSection::CoilSide &side : machine.sides)
+            strokes.disc(atAngle(centre, side.angle, slotAt), slot, VornelikLayout::backgroundColour, false);
+        for (const CrossSection::CoilSide &side : machine.sides) {
+            const PointF at = atAngle(centre, side.angle, slotAt);
+            for (int i = 0; i < 24; ++i)
+                strokes.still(atAngle(at, 15.0 * i, conductor), atAngle(at, 15.0 * (i + 1), conductor),
+                              phaseColours[side.phase]);
+        }
+    }
+    for (const CrossSection::CoilSide &side : machine.sides) {
+        const PointF at = atAngle(centre, side.angle, slotAt);
+        if (side.size == 0)
+            continue;
+        // A dot's or a cross's half-width, in proportion to the current.
+        const double half = largestMark * side.size;
+        if (side.outOfPage) {
+            strokes.disc(at, half, phaseColours[side.phase], true, crossSectionGroup);
+            continue;
+        }
+        strokes.moving(crossSectionGroup, {at.x - half, at.y - half}, {at.x + half, at.y + half},
+                       phaseColours[side.phase]);
+        strokes.moving(crossSectionGroup, {at.x - half, at.y + half}, {at.x + half, at.y - half},
+                       phaseColours[side.phase]);
+    }
+    // Each arrow's way out along its radius, for each count of pole pairs: worked out once.
+    static const auto radials = [] {
+        std::array<std::vector<PointF>, mostPolePairs + 1> table;
+        for (int p = fewestPolePairs; p <= mostPolePairs; ++p) {
+            for (int i = 0; i < CrossSection::arrowsPerPolePair(p) * p; ++i) {
+                const double at = CrossSection::arrowAngle(i, p) * degree;
+                table[std::size_t(p)].push_back({-std::sin(at), -std::cos(at)});
+            }
+        }
+        return table;
+    }();
+    for (std::size_t i = 0; i < machine.arrows.size(); ++i) {
+        const CrossSection::GapArrow &arrow = machine.arrows[i];
+        if (arrow.length == 0)
+            continue;
+        const double length = longestArrow * arrow.length;
+        // The head where the flux goes; a short arrow's head in proportion to it.
+        const double arrowHead = std::min(head, 0.6 * length);
+        const bool outward = arrow.mmf > 0;
+        const double tailRadius = outward ? arrowsOut - length : arrowsOut;
+        const double tipRadius = outward ? arrowsOut : arrowsOut - length;
+        const PointF radial = radials[std::size_t(machine.polePairs)][i];
+        const auto at = [&](double radius, double aside) {
+            return PointF{centre.x + radius * radial.x - aside * radial.y,
+                          centre.y + radius * radial.y + aside * radial.x};
+        };
+        const PointF tip = at(tipRadius, 0);
+        strokes.moving(crossSectionGroup, at(tailRadius, 0), tip, arrowColour);
+        const double back = tipRadius + (outward ? -arrowHead : arrowHead);
+        strokes.moving(crossSectionGroup, tip, at(back, 0.6 * arrowHead), arrowColour);
+        strokes.moving(crossSectionGroup, tip, at(back, -0.6 * arrowHead), arrowColour);
+    }
+    if (!machine.field)
+        return;
+    // Its moving strokes are repainted in one rectangle round them: eight round the eighths of
+    // the machine copy fewer pixels, but cost Qt as much again in rectangles.
+    strokes.moving(crossSectionGroup, atAngle(centre, machine.fieldAxis, rotor),
+                   atAngle(centre, machine.fieldAxis + 180, rotor), black);
+    for (const CrossSection::StatorPole &pole : machine.poles)
+        letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
+}
+
+} // namespace Views

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "analysis/LocusAnalysis.h"
+#include "base/Geometry.h"
+#include "views/ViewStrokes.h"
+
+namespace Views {
+
+// The MMF wave along the gap over one pole pair, in its box (twips): the axis with its ticks, the
+// winding axes' marks, each phase's curve and their sum, and the crest.
+void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box);
+
+} // namespace Views
