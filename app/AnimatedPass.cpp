@@ -4,7 +4,7 @@
 #include "AnimatedPass.h"
 
 #include "Module1.h"
-#include "base/GifFile.h"
+#include "files/GifFile.h"
 #include "frame/Pacing.h"
 
 #include <algorithm>

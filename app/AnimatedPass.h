@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "base/GifFile.h"
+#include "files/GifFile.h"
 #include "base/Geometry.h"
 
 #include <chrono>

@@ -7,6 +7,7 @@
 #include "analysis/FieldViews.h"
 #include "base/Projector.h"
 #include "base/WindowServices.h"
+#include "files/SvgFile.h"
 #include "layout/VornelikLayout.h"
 #include "text/Catalogue.h"
 
@@ -82,86 +83,6 @@ private:
     FieldTexts m_texts;
 };
 
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string shown = text;
-    while (shown.back() == '0')
-        shown.pop_back();
-    if (shown.back() == '.')
-        shown.pop_back();
-    return shown == "-0" ? "0" : shown;
-}
-
-std::string cssColour(Colour colour)
-{
-    colour = Projector::shown(colour);
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", unsigned(colour & 0xFF), unsigned((colour >> 8) & 0xFF),
-                  unsigned((colour >> 16) & 0xFF));
-    return text;
-}
-
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-// Lines in the order drawn, each run of one colour in one path of moves and lines: far smaller
-// than an element each, and what is drawn later stays over what was drawn before.
-class Paths
-{
-public:
-    void add(double x1, double y1, double x2, double y2, Colour colour)
-    {
-        if (m_runs.empty() || m_runs.back().first != colour)
-            m_runs.emplace_back(colour, std::string());
-        m_runs.back().second += 'M' + number(x1) + ' ' + number(y1) + 'L' + number(x2) + ' ' + number(y2);
-    }
-    std::string svg(double width) const
-    {
-        std::string out;
-        for (const auto &[colour, path] : m_runs)
-            out += "<path fill=\"none\" stroke=\"" + cssColour(colour) + "\" stroke-width=\"" + number(width)
-                + "\" stroke-linecap=\"square\" d=\"" + path + "\"/>\n";
-        return out;
-    }
-
-private:
-    std::vector<std::pair<Colour, std::string>> m_runs;
-};
-
-// A family as a stack a renderer can fall back along: where the window's own font is missing (a
-// browser that does not ask fontconfig, say), the free one drawn like it, and then the kind.
-std::string familyStack(std::string_view family)
-{
-    if (family == "Comic Sans MS")
-        return "'Comic Sans MS', 'Comic Neue', cursive";
-    if (family == "Courier New")
-        return "'Courier New', 'Liberation Mono', monospace";
-    return "'" + std::string(family) + "'";
-}
-
 // A caption as text: its first line at the top of its box, placed as its alignment places it.
 std::string text(std::string_view caption, Rect twips, const Font &font, Alignment alignment, Colour colour,
                  Point origin)
@@ -171,20 +92,17 @@ std::string text(std::string_view caption, Rect twips, const Font &font, Alignme
     const double size = font.points * 96 / 72;
     double x = (twips.left - origin.x) / twipsPerUnit;
     double y = (twips.top - origin.y) / twipsPerUnit + size;
-    std::string anchor = "start";
+    Svg::Anchor anchor = Svg::Anchor::Start;
     if (alignment == Alignment::TopCentred || alignment == Alignment::Centred) {
         x += twips.width / twipsPerUnit / 2;
-        anchor = "middle";
+        anchor = Svg::Anchor::Middle;
     } else if (alignment == Alignment::RightCentred) {
         x += twips.width / twipsPerUnit;
-        anchor = "end";
+        anchor = Svg::Anchor::End;
     }
     if (alignment == Alignment::Centred || alignment == Alignment::RightCentred)
         y = (twips.top - origin.y + twips.height / 2.0) / twipsPerUnit + size * 0.35;
-    return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-family=\"" + escaped(familyStack(font.family))
-        + "\" font-size=\"" + number(size) + "\"" + (font.bold ? " font-weight=\"bold\"" : "")
-        + (font.italic ? " font-style=\"italic\"" : "") + " text-anchor=\"" + anchor + "\" fill=\""
-        + cssColour(colour) + "\">" + escaped(caption) + "</text>\n";
+    return Svg::text(caption, x, y, {font.family, size, font.bold, font.italic}, anchor, Projector::shown(colour));
 }
 
 bool meets(Rect a, Rect b)
@@ -217,16 +135,14 @@ std::string svgPicture(const SvgRequest &request)
         return PointF{(x - origin.x) / twipsPerUnit, (y - origin.y) / twipsPerUnit};
     };
     // Whole pixels, as the picture the window shows at zoom 1 is cut from its twips.
-    const std::string width = std::to_string(std::lround(picture.width / twipsPerUnit));
-    const std::string height = std::to_string(std::lround(picture.height / twipsPerUnit));
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
-        + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + ' ' + height + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(backgroundColour) + "\"/>\n";
+    std::string svg = Svg::begin(std::lround(picture.width / twipsPerUnit), std::lround(picture.height / twipsPerUnit),
+                                 Projector::shown(backgroundColour));
 
     // The views as the last frame shows them, under the drawing, which a view never hides; in
     // units of a pixel at zoom 1, which the layer's strokes are in with a scale of 96 dots an inch.
     if (request.views.any() && request.frames > 0) {
         Views::Layer layer(colourItself);
-        Paths views;
+        Svg::Paths views;
         const auto strokesOf = [&](ViewSwitches shown, Rect box) {
             const Twips twips = request.boxes.drawnTwips(Twips(96));
             for (const Views::Layer::Stroke &stroke : layer.strokes(twips, shown, request.boxes.drawnBox(box),
@@ -234,7 +150,7 @@ std::string svgPicture(const SvgRequest &request)
                                                                      request.rotor)) {
                 views.add(stroke.from.x - origin.x / twipsPerUnit, stroke.from.y - origin.y / twipsPerUnit,
                           stroke.to.x - origin.x / twipsPerUnit, stroke.to.y - origin.y / twipsPerUnit,
-                          Colour(stroke.pixel));
+                          Projector::shown(Colour(stroke.pixel)));
             }
         };
         if (request.views.components)
@@ -248,23 +164,22 @@ std::string svgPicture(const SvgRequest &request)
     }
 
 
-    Paths drawing;
+    Svg::Paths drawing;
     for (const auto &line : window.lines) {
         const PointF from = at(line.x1, line.y1), to = at(line.x2, line.y2);
-        drawing.add(from.x, from.y, to.x, to.y, line.colour);
+        drawing.add(from.x, from.y, to.x, to.y, Projector::shown(line.colour));
     }
     for (const LineSpec &line : lines()) {
         const PointF from = at(line.twips.from.x, line.twips.from.y), to = at(line.twips.to.x, line.twips.to.y);
-        drawing.add(from.x, from.y, to.x, to.y, black);
+        drawing.add(from.x, from.y, to.x, to.y, Projector::shown(black));
     }
     svg += drawing.svg(thickness);
-    svg += "<g fill=\"" + cssColour(black) + "\">\n";
+    std::vector<std::pair<double, double>> dots;
     for (const PointF &dot : window.dots) {
         const PointF centre = at(dot.x, dot.y);
-        svg += "<circle cx=\"" + number(centre.x) + "\" cy=\"" + number(centre.y) + "\" r=\""
-            + number(0.6 * thickness) + "\"/>\n";
+        dots.emplace_back(centre.x, centre.y);
     }
-    svg += "</g>\n";
+    svg += Svg::dots(dots, 0.6 * thickness, Projector::shown(black));
 
     // The captions over the picture; the fields' own stand beside it, outside.
     for (const LabelSpec &entry : labels()) {
@@ -290,5 +205,5 @@ std::string svgPicture(const SvgRequest &request)
         svg += text(Views::labelText(entry, request.views, request.rotor, drive), place, font, entry.alignment,
                     entry.textColour, origin);
     }
-    return svg + "</svg>\n";
+    return svg + std::string(Svg::end);
 }

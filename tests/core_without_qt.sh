@@ -10,7 +10,7 @@ failed=0
 checked=0
 for file in "$root"/base/*.h "$root"/base/*.cpp "$root"/numbers/*.h "$root"/numbers/*.cpp "$root"/layout/*.h \
             "$root"/layout/*.cpp "$root"/text/*.h "$root"/text/*.cpp "$root"/options/*.h "$root"/options/*.cpp \
-            "$root"/app/*.h "$root"/app/*.cpp \
+            "$root"/app/*.h "$root"/app/*.cpp "$root"/files/*.h "$root"/files/*.cpp \
             "$root"/frame/*.h "$root"/frame/*.cpp "$root"/views/*.h "$root"/views/*.cpp \
             "$root"/analysis/*.h "$root"/analysis/*.cpp; do
     checked=$((checked + 1))

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "base/GifFile.h"
+#include "files/GifFile.h"
 #include "frame/Pacing.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "base/PngFile.h"
+#include "files/PngFile.h"
 
 #include <QImage>
 #include <QRandomGenerator>

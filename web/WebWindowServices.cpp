@@ -3,7 +3,7 @@
 
 #include "WebWindowServices.h"
 
-#include "base/PngFile.h"
+#include "files/PngFile.h"
 #include "base/Projector.h"
 
 #include "BrowserBridge.h"

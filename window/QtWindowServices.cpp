@@ -13,7 +13,7 @@
 #include "app/CommandStatus.h"
 #include "app/ReplayedPass.h"
 #include "app/SvgPicture.h"
-#include "base/PngFile.h"
+#include "files/PngFile.h"
 #include "base/Projector.h"
 #include "numbers/NumberRules.h"
 #include "options/Options.h"
