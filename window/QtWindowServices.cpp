@@ -191,11 +191,7 @@ void QtWindowServices::createWindow()
     m_window = std::make_unique<Vornelik>(*m_handlers, zoom);
     for (int i = 0; i < fieldCount; ++i)
         m_window->field(Field(i))->setText(QString::fromStdString(texts[std::size_t(i)]));
-    m_window->onViewKey([this](VornelikLayout::ViewOf view) {
-        ViewSwitches views = m_views;
-        VornelikLayout::setShown(views, view, !VornelikLayout::isShown(views, view));
-        switchViews(views);
-    });
+    m_window->onViewKey([this](VornelikLayout::ViewOf view) { announceViews(m_motion.toggle(view)); });
     m_window->onSavePicture([this] { savePicture(); });
     m_window->onSaveAnimation([this] { saveAnimation(); });
     m_window->onProjector([this] {
@@ -203,11 +199,11 @@ void QtWindowServices::createWindow()
         Announce(CommandStatus::projector(Projector::isOn()));
     });
     m_window->onPolePairs([this](int polePairs) {
-        ViewSwitches views = m_views;
+        ViewSwitches views = m_motion.views();
         views.polePairs = polePairs;
-        switchViews(views);
+        announceViews(m_motion.switchTo(views));
     });
-    m_views = {};
+    m_motion = ViewsInMotion();
     setViews(m_opening.views);
     m_handlers->Form_Load();
 }
@@ -242,7 +238,7 @@ void QtWindowServices::End()
 void QtWindowServices::Cls()
 {
     m_window->surface()->clear();
-    m_viewFrame.reset();
+    m_motion.cleared();
     m_viewsOnLayer = false;
 }
 
@@ -255,10 +251,10 @@ const Views::ViewBoxes &QtWindowServices::viewBoxes(const FieldTexts &texts)
     const QSize surface = m_window->surface()->size();
     const Size client{int(surface.width() * twipsPerPixel), int(surface.height() * twipsPerPixel)};
     if (!m_placedViews || m_placedViews->texts != texts || m_placedViews->client != client
-        || m_placedViews->views != m_views) {
+        || m_placedViews->views != m_motion.views()) {
         const Size picture = drawingExtent(texts);
-        const Views::ViewBoxes boxes = Views::viewBoxes(picture, m_views, client);
-        m_placedViews = PlacedViews{texts, client, m_views, boxes,
+        const Views::ViewBoxes boxes = Views::viewBoxes(picture, m_motion.views(), client);
+        m_placedViews = PlacedViews{texts, client, m_motion.views(), boxes,
                                     !boxes.united().intersected({0, 0, picture.width, picture.height}).isEmpty()};
     }
     return m_placedViews->boxes;
@@ -268,28 +264,23 @@ const Views::ViewBoxes &QtWindowServices::viewBoxes(const FieldTexts &texts)
 // from the fields as they stand, which is where the boxes would go.
 void QtWindowServices::drawViews()
 {
-    const FieldTexts &texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
+    const FieldTexts &texts = m_motion.texts(m_window->fieldTexts());
     const Views::ViewBoxes boxes = viewBoxes(texts);
-    m_window->showViews(m_views, boxes, m_viewFrame ? m_viewFrame->angle : 0, m_rotor);
-    if (m_viewFrame)
-        m_window->surface()->drawViews(m_views, boxes, m_placedViews->overPicture, texts, m_viewFrame->angle,
-                                       m_viewFrame->tip, m_views.rotor ? &m_rotor.state() : nullptr);
+    const ViewSwitches &views = m_motion.views();
+    m_window->showViews(views, boxes, m_motion.angle(), m_motion.rotor());
+    if (const auto &frame = m_motion.frame())
+        m_window->surface()->drawViews(views, boxes, m_placedViews->overPicture, texts, frame->angle, frame->tip,
+                                       m_motion.shownRotor());
     else
         m_window->surface()->eraseViews();
-    m_viewsOnLayer = m_viewFrame && m_views.any();
+    m_viewsOnLayer = m_motion.frame() && views.any();
 }
 
 // No event is handled while a frame is drawn: the fields' texts now are those the frame read.
 void QtWindowServices::DrawViews(double angle, float x, float y)
 {
-    if (!m_viewFrame)
-        m_viewFrame.emplace();
-    m_viewFrame->texts = m_window->fieldTexts();
-    m_viewFrame->angle = angle;
-    m_viewFrame->tip = {x, y};
-    if (m_views.rotor)
-        m_rotor.advance(m_viewFrame->texts, m_views.polePairs);
-    if (!m_views.any() && !m_viewsOnLayer)
+    m_motion.frameDrawn(m_window->fieldTexts(), angle, {x, y});
+    if (!m_motion.views().any() && !m_viewsOnLayer)
         return;
     drawViews();
 }
@@ -297,7 +288,7 @@ void QtWindowServices::DrawViews(double angle, float x, float y)
 // Where the drawing begins to what it and the views reach, on the client area.
 Rect QtWindowServices::pictureTwips()
 {
-    const FieldTexts &texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
+    const FieldTexts &texts = m_motion.texts(m_window->fieldTexts());
     const Size picture = drawingExtent(texts);
     const Rect views = viewBoxes(texts).united();
     return {VornelikLayout::drawingLeftTwips, 0,
@@ -312,8 +303,9 @@ QRect QtWindowServices::pictureRect()
 
 QString QtWindowServices::writeSvg(const QString &path, int frames)
 {
-    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : m_window->fieldTexts();
-    const SvgRequest request{texts, frames, m_views, viewBoxes(texts), m_rotor.state(), pictureTwips()};
+    const FieldTexts texts = m_motion.texts(m_window->fieldTexts());
+    const SvgRequest request{texts, frames, m_motion.views(), viewBoxes(texts), m_motion.rotor().state(),
+                             pictureTwips()};
     return writeWhole(path, svgPicture(request));
 }
 
@@ -377,7 +369,7 @@ void QtWindowServices::saveAnimation()
 QProcess *QtWindowServices::startExport(const QString &path)
 {
     QStringList arguments;
-    for (const std::string &option : Options::optionsFor(m_window->fieldTexts(), NumberSeparators::ofUser(), m_views,
+    for (const std::string &option : Options::optionsFor(m_window->fieldTexts(), NumberSeparators::ofUser(), m_motion.views(),
                                                          m_window->zoom(), Catalogue::chosen(), Projector::isOn()))
         arguments << QString::fromStdString(option);
     arguments << QStringLiteral("--export") << path;
@@ -404,29 +396,29 @@ void QtWindowServices::ShowPaused(bool paused)
 
 void QtWindowServices::AnimationStarted()
 {
-    m_rotor.restart();
+    m_motion.started();
 }
 
 // A push shows at once, its caption and the torque curve's dot with it: paused, no frame would
 // show it, and pushes would pile up unseen.
 void QtWindowServices::PushRotor(double speed)
 {
-    if (!m_views.rotor)
-        return;
-    m_rotor.push(speed);
-    if (!m_window)
+    const std::string pushed = m_motion.push(speed);
+    if (pushed.empty() || !m_window)
         return;
     drawViews();
     m_window->surface()->present();
-    Announce(CommandStatus::pushed(Rotor::reading(m_rotor.state(), m_rotor.drive(), m_views.polePairs)));
+    Announce(pushed);
 }
 
-// From a command: what changed is said.
-void QtWindowServices::switchViews(ViewSwitches views)
+// From a command, once the views have changed: the window follows, and what changed is said.
+void QtWindowServices::announceViews(const std::string &changed)
 {
-    const ViewSwitches before = m_views;
-    setViews(views);
-    Announce(CommandStatus::views(before, m_views));
+    if (changed.empty() || !m_window)
+        return;
+    drawViews();
+    m_window->surface()->present();
+    Announce(changed);
 }
 
 void QtWindowServices::Announce(const std::string &status)
@@ -435,14 +427,11 @@ void QtWindowServices::Announce(const std::string &status)
         m_window->announce(QString::fromStdString(status));
 }
 
-// A rotor turned on stands at rest, whatever it did when it was last shown.
 void QtWindowServices::setViews(ViewSwitches views)
 {
-    if (views == m_views)
+    if (views == m_motion.views())
         return;
-    if (views.rotor && !m_views.rotor)
-        m_rotor.restart();
-    m_views = views;
+    m_motion.switchTo(views);
     if (!m_window)
         return;
     drawViews();
@@ -464,8 +453,8 @@ void QtWindowServices::setProjector(bool on)
     m_window->applyProjector();
     m_window->showProjector(on);
     m_viewsOnLayer = false;
-    if (m_viewFrame)
-        replayPass(*this, m_viewFrame->texts, framesShown());
+    if (const auto &frame = m_motion.frame())
+        replayPass(*this, FieldTexts(frame->texts), framesShown());
     drawViews();
     m_window->surface()->present();
 }

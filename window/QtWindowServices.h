@@ -6,6 +6,7 @@
 #include "base/Geometry.h"
 #include "base/OpeningState.h"
 #include "base/WindowServices.h"
+#include "app/ViewsInMotion.h"
 #include "frame/ViewLayer.h"
 
 #include <QRect>
@@ -43,7 +44,7 @@ public:
 
     Vornelik *window() const { return m_window.get(); }
     // The views shown over the drawing; a change shows at once, on the last frame drawn.
-    ViewSwitches views() const { return m_views; }
+    ViewSwitches views() const { return m_motion.views(); }
     void setViews(ViewSwitches views);
     // The projector profile, switched while the window is open.
     void setProjector(bool on);
@@ -52,7 +53,7 @@ public:
     void PushRotor(double speed) override;
     void Announce(const std::string &status) override;
     // The rotor as it has run, for tests.
-    const Rotor::State &rotor() const { return m_rotor.state(); }
+    const Rotor::State &rotor() const { return m_motion.rotor().state(); }
     // The picture as it shows, written as a PNG file: through a temporary file beside it, so that
     // no half-written file is ever left. The error said, or empty.
     QString writePicture(const QString &path);
@@ -60,7 +61,7 @@ public:
     // `frames` frames, with the views and the captions over it; through a temporary file.
     QString writeSvg(const QString &path, int frames);
     // The frames the pass shows so far.
-    int framesShown() const { return m_viewFrame ? int(m_viewFrame->angle) + 1 : 0; }
+    int framesShown() const { return m_motion.framesShown(); }
     // The picture as it shows: the drawing, its views and their captions, device pixels.
     QImage shownPicture();
     // A pass as the window stands written to `path` by the program itself, in the background;
@@ -89,7 +90,7 @@ public:
     std::int16_t MsgBox(const std::string &prompt, std::int16_t style, const std::string &title) override;
 
 private:
-    void switchViews(ViewSwitches views);
+    void announceViews(const std::string &changed);
     std::chrono::nanoseconds refreshPeriod() const;
     void createWindow();
     const Views::ViewBoxes &viewBoxes(const FieldTexts &texts);
@@ -107,11 +108,8 @@ private:
     bool m_waitsEnabled = true;
     bool m_forFile = false;
     std::chrono::steady_clock::time_point m_lastPresent;
-    ViewSwitches m_views;
-    // The frame the views were last drawn for.
-    std::optional<Views::FrameRecord> m_viewFrame;
+    ViewsInMotion m_motion;
     bool m_viewsOnLayer = false;
-    Rotor::Motion m_rotor;
     QString m_exportingProgram;
     struct PlacedViews
     {
