@@ -78,7 +78,7 @@ const char *nameOf(Field field)
 } // namespace
 
 WebWindowServices::WebWindowServices(const OpeningState &opening)
-    : m_opening(opening), m_views(opening.views), m_viewStrokes(canvasPixel), m_wave(canvasPixel),
+    : m_opening(opening), m_motion(opening.views), m_viewStrokes(canvasPixel), m_wave(canvasPixel),
       m_crossSection(canvasPixel), m_shownLabels(viewLabels().size()), m_labelTexts(viewLabels().size())
 {
 }
@@ -112,7 +112,7 @@ void WebWindowServices::buildPage()
         Browser::setTabOrder(tabOrder()[i], int(i));
     Browser::setDiagramName(Catalogue::tr(diagramName).c_str());
     for (const ViewLabelSpec &entry : viewLabels())
-        Browser::addViewLabel(entry.name, entry.twips, Views::labelText(entry, m_views).c_str(), viewLabelFont.family,
+        Browser::addViewLabel(entry.name, entry.twips, Views::labelText(entry, m_motion.views()).c_str(), viewLabelFont.family,
                               viewLabelFont.points, std::int32_t(Projector::shown(entry.textColour)),
                               int(entry.alignment));
     for (std::size_t i = 0; i < animationCommands().size(); ++i)
@@ -127,7 +127,7 @@ void WebWindowServices::buildPage()
     for (std::size_t i = 0; i < viewSwitches().size(); ++i) {
         const ViewOf view = viewSwitches()[i].view;
         Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(),
-                               std::string(viewSwitches()[i].option).c_str(), isShown(m_views, view));
+                               std::string(viewSwitches()[i].option).c_str(), isShown(m_motion.views(), view));
         if (view == ViewOf::Rotor) {
             for (std::size_t k = 0; k < rotorPushes().size(); ++k)
                 Browser::addRotorPush(int(i), int(k), Catalogue::tr(rotorPushes()[k].caption).c_str(),
@@ -139,7 +139,7 @@ void WebWindowServices::buildPage()
         for (int p = fewestPolePairs; p <= mostPolePairs; ++p)
             choices.push_back(Views::polePairsChoice(p));
         Browser::addPolePairs(int(i), Catalogue::tr(polePairsCaption).c_str(), std::string(Options::polePairs).c_str(),
-                              choices, fewestPolePairs, m_views.polePairs);
+                              choices, fewestPolePairs, m_motion.views().polePairs);
     }
 }
 
@@ -171,11 +171,11 @@ void WebWindowServices::fitToViewport(Zoom choice)
     const Twips atOne(cssDpi);
     // With the wave or the cross-section, the picture it fits best: the views beside the rest or
     // below it.
-    const Size picture = pictureTwips(m_viewFrame ? m_viewFrame->texts : fieldTexts());
+    const Size picture = pictureTwips((m_motion.frame() ? m_motion.frame()->texts : fieldTexts()));
     std::vector<Size> pictures{picture};
-    if (m_views.wave || m_views.crossSection)
-        pictures = {Views::withViews(picture, m_views, Views::Side::Right),
-                    Views::withViews(picture, m_views, Views::Side::Below)};
+    if (m_motion.views().wave || m_motion.views().crossSection)
+        pictures = {Views::withViews(picture, m_motion.views(), Views::Side::Right),
+                    Views::withViews(picture, m_motion.views(), Views::Side::Below)};
     double zoom = keep ? m_zoom : m_opening.zoom.factor;
     if (m_opening.zoom.fit && !keep) {
         zoom = 0;
@@ -197,7 +197,7 @@ void WebWindowServices::fitToViewport(Zoom choice)
     double shift = 0; // CSS pixels of the layout left of the drawing, out of sight
     Size shown = layoutExtentTwips;
     if (compact) {
-        const Size withViews = Views::withViews(picture, m_views, Views::Side::BelowStacked);
+        const Size withViews = Views::withViews(picture, m_motion.views(), Views::Side::BelowStacked);
         const double across = atOne.toLogical(withViews.width - drawingLeftTwips);
         if (!keep) {
             // Across the width; held sideways, the drawing and the menu bar also within the height,
@@ -220,7 +220,7 @@ void WebWindowServices::fitToViewport(Zoom choice)
     double clientHeight =
         compact ? layoutHeight : std::max(viewport.height - viewport.menuBarHeight * zoom, layoutHeight);
     // Where the views have no room beside the picture, the page grows down to hold them below.
-    if ((m_views.wave || m_views.crossSection) && !compact) {
+    if ((m_motion.views().wave || m_motion.views().crossSection) && !compact) {
         const double twipsPerCssPixel = 1440 / cssDpi / zoom;
         const Rect boxes = viewBoxes(picture, clientWidth * twipsPerCssPixel).united();
         clientHeight = std::max(clientHeight, double(zoomed.toLogical(boxes.bottom())));
@@ -259,14 +259,14 @@ void WebWindowServices::fitToViewport(Zoom choice)
     Browser::place(zoom, m_drawing.size, clientWidth, clientHeight, shift, compact, barBeside ? bar : Point{-1, 0});
     drawFixedLines();
     // At a new scale or in a new profile, the pass so far is drawn again, not lost.
-    if (rescaled && m_viewFrame)
-        replayPass(*this, m_viewFrame->texts, int(m_viewFrame->angle) + 1);
+    if (const auto &frame = m_motion.frame(); rescaled && frame)
+        replayPass(*this, FieldTexts(frame->texts), m_motion.framesShown());
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
         m_viewStrokes.forget();
         for (Views::Panel *panel : panels())
             panel->forget();
-        if (m_viewFrame)
+        if (m_motion.frame())
             drawViews();
     }
     m_shown = m_drawing;
@@ -364,8 +364,8 @@ void WebWindowServices::describeDiagram()
     }
     m_described = std::chrono::steady_clock::now();
     m_descriptionDue = false;
-    std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_views,
-                                                m_viewFrame ? m_viewFrame->angle : 0, m_paused, m_rotor.state());
+    std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_motion.views(),
+                                                m_motion.angle(), m_paused, m_motion.rotor().state());
     if (description == m_description)
         return;
     m_description = std::move(description);
@@ -442,7 +442,7 @@ void WebWindowServices::Cls()
     m_viewStrokes.forget();
     for (Views::Panel *panel : panels())
         panel->forget();
-    m_viewFrame.reset();
+    m_motion.cleared();
     m_viewsOnLayer = false;
     m_changed.assign(1, m_drawing.whole());
 }
@@ -463,7 +463,7 @@ Point WebWindowServices::freeArea(Size picture, double zoom, double clientWidth,
                                   double columnWidth) const
 {
     const Twips zoomed(cssDpi, 1.0, zoom);
-    if (m_views.wave || m_views.crossSection) {
+    if (m_motion.views().wave || m_motion.views().crossSection) {
         const Rect boxes = viewBoxes(picture, clientWidth * 1440 / cssDpi / zoom).united();
         // Beside the views at the top where the window has room for the column (a wide screen with
         // every view on): every control in view; else under them.
@@ -483,36 +483,36 @@ Views::ViewBoxes WebWindowServices::viewBoxes(Size picture, double clientWidthTw
 {
     const auto fits = [&](const Views::ViewBoxes &boxes) { return boxes.united().right() <= clientWidthTwips; };
     for (const Views::Side side : {Views::Side::Right, Views::Side::Below}) {
-        if (const Views::ViewBoxes boxes = Views::viewBoxes(picture, m_views, side); fits(boxes))
+        if (const Views::ViewBoxes boxes = Views::viewBoxes(picture, m_motion.views(), side); fits(boxes))
             return boxes;
     }
-    return Views::viewBoxes(picture, m_views, Views::Side::BelowStacked);
+    return Views::viewBoxes(picture, m_motion.views(), Views::Side::BelowStacked);
 }
 
 // From the frame they were last drawn for; with no frame drawn since the picture was cleared,
 // only their labels, placed by the fields as they stand.
 void WebWindowServices::drawViews()
 {
-    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
+    const FieldTexts texts = (m_motion.frame() ? m_motion.frame()->texts : fieldTexts());
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
     const double clientWidthTwips = m_compact ? 0 : m_clientWidth * twipsPerCssPixel;
     const Views::ViewBoxes boxes = viewBoxes(pictureTwips(texts), clientWidthTwips);
-    const Rotor::Reading rotorShown = Rotor::reading(m_rotor.state(), m_rotor.drive(), m_views.polePairs);
+    const Rotor::Reading rotorShown = Rotor::reading(m_motion.rotor().state(), m_motion.rotor().drive(), m_motion.views().polePairs);
     // Told the page only when it changes: each change of an element's style makes the browser
     // work out the page's style again.
     for (std::size_t i = 0; i < viewLabels().size(); ++i) {
         const ViewLabelSpec &entry = viewLabels()[i];
-        const bool shown = isShown(m_views, entry.view);
+        const bool shown = isShown(m_motion.views(), entry.view);
         const Rect box = entry.view == ViewOf::Wave ? boxes.wave : boxes.crossSection;
         const Rect place = entry.view == ViewOf::Components
             ? entry.twips
             : Rect{box.left + entry.twips.left, box.top + entry.twips.top, entry.twips.width, entry.twips.height};
-        const ShownLabel now{shown, place, m_views.polePairs};
+        const ShownLabel now{shown, place, m_motion.views().polePairs};
         // A text is made again only when the pole pairs it may name have changed, or, for the
         // rotor's speed, when what it shows has; the page is told only of a change.
         const bool running = shown && Views::showsTheRotor(entry) && rotorShown != m_rotorShown;
         if (!m_shownLabels[i] || m_shownLabels[i]->polePairs != now.polePairs || running) {
-            std::string text = Views::labelText(entry, m_views, m_rotor.state(), m_rotor.drive());
+            std::string text = Views::labelText(entry, m_motion.views(), m_motion.rotor().state(), m_motion.rotor().drive());
             if (text != m_labelTexts[i]) {
                 Browser::setViewLabelText(entry.name, text);
                 m_labelTexts[i] = std::move(text);
@@ -523,32 +523,32 @@ void WebWindowServices::drawViews()
             m_shownLabels[i] = now;
         }
     }
-    if (m_views.rotor)
+    if (m_motion.views().rotor)
         m_rotorShown = rotorShown;
-    const ViewSwitches components{m_views.components, false};
-    for (const Rect &rect : m_viewFrame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,
-                                                                  texts, m_viewFrame->angle, m_viewFrame->tip,
+    const ViewSwitches components{m_motion.views().components, false};
+    for (const Rect &rect : m_motion.frame() ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,
+                                                                  texts, m_motion.frame()->angle, m_motion.frame()->tip,
                                                                   m_drawing.buffer(), canvasPixel(Projector::shown(backgroundColour)))
                                         : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
-    m_viewsOnLayer = m_viewFrame && m_views.any();
+    m_viewsOnLayer = m_motion.frame() && m_motion.views().any();
     const std::pair<Views::Panel &, Rect> shown[] = {
-        {m_wave, m_views.wave ? boxes.wave : Rect{}}, {m_crossSection, m_views.crossSection ? boxes.crossSection : Rect{}}};
+        {m_wave, m_motion.views().wave ? boxes.wave : Rect{}}, {m_crossSection, m_motion.views().crossSection ? boxes.crossSection : Rect{}}};
     for (const auto &[panel, box] : shown) {
-        if (!m_viewFrame || box.isEmpty()) {
+        if (!m_motion.frame() || box.isEmpty()) {
             dropPanel(panel);
             continue;
         }
-        const Rotor::State *rotor = &panel == &m_crossSection && m_views.rotor ? &m_rotor.state() : nullptr;
+        const Rotor::State *rotor = &panel == &m_crossSection ? m_motion.shownRotor() : nullptr;
         for (const Rect &rect : panel.drawFrame(m_twips, m_thickness, canvasPixel(Projector::shown(backgroundColour)), box, texts,
-                                                m_viewFrame->angle, m_viewFrame->tip, m_views.polePairs, rotor))
+                                                m_motion.frame()->angle, m_motion.frame()->tip, m_motion.views().polePairs, rotor))
             draw(rect.intersected(m_drawing.whole()));
     }
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
     // once a second at most, and at the end of that second for the last frame drawn.
-    if (m_views.crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1))
+    if (m_motion.views().crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1))
         describeDiagram();
-    else if (m_views.crossSection)
+    else if (m_motion.views().crossSection)
         m_descriptionDue = true;
 }
 
@@ -556,16 +556,10 @@ void WebWindowServices::drawViews()
 // drawn, so the texts are those the frame read.
 void WebWindowServices::DrawViews(double angle, float x, float y)
 {
-    if (!m_viewFrame || m_fieldsEdited) {
-        const FieldTexts texts = fieldTexts();
-        m_viewFrame = Views::FrameRecord{texts, angle, {x, y}};
-        m_fieldsEdited = false;
-    }
-    m_viewFrame->angle = angle;
-    m_viewFrame->tip = {x, y};
-    if (m_views.rotor)
-        m_rotor.advance(m_viewFrame->texts, m_views.polePairs);
-    if (!m_views.any() && !m_viewsOnLayer)
+    const bool readAgain = !m_motion.frame() || m_fieldsEdited;
+    m_motion.frameDrawn(readAgain ? fieldTexts() : FieldTexts(m_motion.frame()->texts), angle, {x, y});
+    m_fieldsEdited = false;
+    if (!m_motion.views().any() && !m_viewsOnLayer)
         return;
     drawViews();
 }
@@ -574,17 +568,12 @@ void WebWindowServices::DrawViews(double angle, float x, float y)
 // stays, so nothing the pass has drawn is lost: the page grows where the view needs room.
 void WebWindowServices::toggleView(int index)
 {
-    const ViewSwitches before = m_views;
-    const bool rotorWasOn = m_views.rotor;
-    setShown(m_views, viewSwitches()[std::size_t(index)].view, Browser::viewSwitchOn(index));
+    const std::string changed = m_motion.setShown(viewSwitches()[std::size_t(index)].view, Browser::viewSwitchOn(index));
     for (std::size_t i = 0; i < viewSwitches().size(); ++i)
-        Browser::setViewSwitchOn(int(i), isShown(m_views, viewSwitches()[i].view));
-    Browser::showRotorPushes(m_views.rotor);
-    // A rotor turned on stands at rest, whatever it did when it was last shown.
-    if (m_views.rotor && !rotorWasOn)
-        m_rotor.restart();
+        Browser::setViewSwitchOn(int(i), isShown(m_motion.views(), viewSwitches()[i].view));
+    Browser::showRotorPushes(m_motion.views().rotor);
     viewsChanged();
-    Announce(CommandStatus::views(before, m_views));
+    Announce(changed);
 }
 
 // Switched while the animation runs, the page's colours follow and the picture is drawn anew from
@@ -610,7 +599,7 @@ void WebWindowServices::switchProjector()
 // and the views reach.
 Rect WebWindowServices::pictureDevice() const
 {
-    const Size picture = pictureTwips(m_viewFrame ? m_viewFrame->texts : fieldTexts());
+    const Size picture = pictureTwips((m_motion.frame() ? m_motion.frame()->texts : fieldTexts()));
     const Rect twips = pictureRect(picture, placedBoxes(picture));
     const PointF from = m_twips.toDevice(twips.left, twips.top);
     const PointF to = m_twips.toDevice(twips.right(), twips.bottom());
@@ -673,7 +662,7 @@ void WebWindowServices::savePicture()
     const Rect device = pictureDevice();
     if (device.isEmpty())
         return;
-    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
+    const FieldTexts texts = (m_motion.frame() ? m_motion.frame()->texts : fieldTexts());
     std::vector<std::uint8_t> rgb;
     composePicture(device, rgb);
     Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".png",
@@ -689,7 +678,7 @@ Views::ViewBoxes WebWindowServices::placedBoxes(Size picture) const
 // From where the drawing begins to what it and the views that are on reach, in twips.
 Rect WebWindowServices::pictureRect(Size picture, const Views::ViewBoxes &boxes) const
 {
-    const Rect views = m_views.any() ? boxes.united() : Rect{};
+    const Rect views = m_motion.views().any() ? boxes.united() : Rect{};
     return {drawingLeftTwips, 0, std::max(picture.width, views.right()) - drawingLeftTwips,
             std::max(picture.height, views.bottom())};
 }
@@ -697,11 +686,11 @@ Rect WebWindowServices::pictureRect(Size picture, const Views::ViewBoxes &boxes)
 // The pass so far drawn again in vectors, with the views and the captions as they show.
 void WebWindowServices::saveVectors()
 {
-    const FieldTexts texts = m_viewFrame ? m_viewFrame->texts : fieldTexts();
+    const FieldTexts texts = (m_motion.frame() ? m_motion.frame()->texts : fieldTexts());
     const Size picture = pictureTwips(texts);
     const Views::ViewBoxes boxes = placedBoxes(picture);
-    const int frames = m_viewFrame ? int(m_viewFrame->angle) + 1 : 0;
-    const SvgRequest request{texts, frames, m_views, boxes, m_rotor.state(), pictureRect(picture, boxes)};
+    const int frames = m_motion.framesShown();
+    const SvgRequest request{texts, frames, m_motion.views(), boxes, m_motion.rotor().state(), pictureRect(picture, boxes)};
     Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".svg", svgPicture(request),
                       "image/svg+xml");
 }
@@ -725,10 +714,10 @@ void WebWindowServices::saveAnimation()
     if (!CheckFields(*this))
         return;
     const FieldTexts texts = fieldTexts();
-    const Size picture = Views::withViews(pictureTwips(texts), m_views, Views::Side::Right);
+    const Size picture = Views::withViews(pictureTwips(texts), m_motion.views(), Views::Side::Right);
     const Twips zoomed(cssDpi, 1.0, animationZoom);
     Browser::makeAnimation(
-        Options::queryFor(texts, NumberSeparators::ofUser(), m_views, animationZoom, m_opening.language,
+        Options::queryFor(texts, NumberSeparators::ofUser(), m_motion.views(), animationZoom, m_opening.language,
                           Projector::isOn()),
         std::ceil(zoomed.toLogical(picture.width)) + 1,
         std::ceil(zoomed.toLogical(picture.height) + Browser::viewport().menuBarHeight * animationZoom) + 1,
@@ -760,20 +749,20 @@ void WebWindowServices::recordPass(Module1 &module)
 
 void WebWindowServices::AnimationStarted()
 {
-    m_rotor.restart();
+    m_motion.started();
 }
 
 // A push shows at once, its caption and the torque curve's dot with it: paused, no frame would
 // show it, and pushes would pile up unseen.
 void WebWindowServices::PushRotor(double speed)
 {
-    if (!m_views.rotor)
+    const std::string pushed = m_motion.push(speed);
+    if (pushed.empty())
         return;
-    m_rotor.push(speed);
     describeDiagram();
     drawViews();
     putChanged();
-    Announce(CommandStatus::pushed(Rotor::reading(m_rotor.state(), m_rotor.drive(), m_views.polePairs)));
+    Announce(pushed);
 }
 
 void WebWindowServices::Announce(const std::string &status)
@@ -791,10 +780,11 @@ void WebWindowServices::ShowPaused(bool paused)
 
 void WebWindowServices::choosePolePairs()
 {
-    const ViewSwitches before = m_views;
-    m_views.polePairs = std::clamp(Browser::chosenPolePairs(), fewestPolePairs, mostPolePairs);
+    ViewSwitches views = m_motion.views();
+    views.polePairs = std::clamp(Browser::chosenPolePairs(), fewestPolePairs, mostPolePairs);
+    const std::string changed = m_motion.switchTo(views);
     viewsChanged();
-    Announce(CommandStatus::views(before, m_views));
+    Announce(changed);
 }
 
 void WebWindowServices::viewsChanged()

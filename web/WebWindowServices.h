@@ -8,6 +8,7 @@
 #include "base/OpeningState.h"
 #include "base/Twips.h"
 #include "base/WindowServices.h"
+#include "app/ViewsInMotion.h"
 #include "frame/ViewLayer.h"
 
 #include <cstdint>
@@ -124,13 +125,12 @@ private:
     bool m_descriptionDue = false; // a frame drawn since, whose sentence waits for its second
     // The views over the drawing, on a layer of their own (0 where none is), and the frame they
     // were last drawn for.
-    ViewSwitches m_views;
+    ViewsInMotion m_motion;
     Image m_viewLayer;
     Views::Layer m_viewStrokes;
     // The panels beside the picture, opaque: put straight from their pixels.
     Views::WavePanel m_wave;
     Views::CrossSectionPanel m_crossSection;
-    std::optional<Views::FrameRecord> m_viewFrame;
     // A field was edited since the frame's texts were last read from the page.
     bool m_fieldsEdited = true;
     // What the page was last told of each view's label.
@@ -143,7 +143,6 @@ private:
     };
     std::vector<std::optional<ShownLabel>> m_shownLabels;
     std::vector<std::string> m_labelTexts; // as the page was last told them
-    Rotor::Motion m_rotor;
     Rotor::Reading m_rotorShown; // what the rotor's caption last said
     bool m_restyled = false;     // the projector was switched: the picture is drawn anew
     bool m_viewsOnLayer = false;
