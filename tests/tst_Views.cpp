@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,6 +54,7 @@ private slots:
     void theRotorIsPushedOnlyWhileItRuns();
     void aPushWhilePausedShowsAtOnce();
     void pauseAndStepFromTheKeysAndTheMenu();
+    void theDescriptionTellsTheLastFrameAfterQuickSteps();
     void aSavedPictureHoldsTheDrawingAsItShows_data();
     void aSavedPictureHoldsTheDrawingAsItShows();
     void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
@@ -681,6 +683,31 @@ void ViewsTest::aPushWhilePausedShowsAtOnce()
 
 // F7 and F8 from a field, which does not take them, and the context menu's items: the picture and
 // the angle hold, a step draws one frame, the description and the tick say so.
+// Told once a second at most: paused after quick steps, the last frame's words come when their
+// second has, though no frame follows.
+void ViewsTest::theDescriptionTellsTheLastFrameAfterQuickSteps()
+{
+    OpenedWindow opened({"--presjek"});
+    DrawingSurface *surface = opened.services.window()->surface();
+    const auto north = [surface] {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("pod kutom (\\d+)°")).match(surface->accessibleDescription());
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < 30; ++frame)
+        opened.module.animationPass();
+    opened.module.Pause_Click();
+    QTest::qWait(1100);
+    opened.module.Step_Click();
+    const int first = north();
+    QVERIFY(first >= 0);
+    opened.module.Step_Click();
+    opened.module.Step_Click();
+    QCOMPARE(north(), first); // held back within the second
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(north() - first) == 2, 2000);
+}
+
 void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
 {
     OpenedWindow opened({});

@@ -362,8 +362,7 @@ void WebWindowServices::describeDiagram()
         if (entry.buddy)
             captions[std::size_t(*entry.buddy)] = Catalogue::tr(entry.caption);
     }
-    m_described = std::chrono::steady_clock::now();
-    m_descriptionDue = false;
+    m_pace.told(DescriptionPace::Clock::now());
     std::string description = ::describeDiagram(fieldTexts(), captions, NumberSeparators::ofUser(), m_motion.views(),
                                                 m_motion.angle(), m_paused, m_motion.rotor().state());
     if (description == m_description)
@@ -417,17 +416,17 @@ std::int16_t WebWindowServices::DoEvents()
 // frame comes (paused after a few quick steps, say).
 void WebWindowServices::WaitForEvents()
 {
-    if (!m_descriptionDue) {
+    const std::optional<DescriptionPace::Clock::duration> left = m_pace.waiting(DescriptionPace::Clock::now());
+    if (!left) {
         Browser::waitForEvent();
         return;
     }
-    const auto left = std::chrono::seconds(1) - (std::chrono::steady_clock::now() - m_described);
-    if (left <= std::chrono::nanoseconds::zero()) {
+    if (*left <= DescriptionPace::Clock::duration::zero()) {
         describeDiagram();
         Browser::waitForEvent();
         return;
     }
-    Browser::waitForEvent(std::chrono::duration<double, std::milli>(left).count());
+    Browser::waitForEvent(std::chrono::duration<double, std::milli>(*left).count());
 }
 
 void WebWindowServices::End()
@@ -546,10 +545,8 @@ void WebWindowServices::drawViews()
     }
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
     // once a second at most, and at the end of that second for the last frame drawn.
-    if (m_motion.views().crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1))
+    if (m_motion.views().crossSection && m_pace.frameDrawn(DescriptionPace::Clock::now()))
         describeDiagram();
-    else if (m_motion.views().crossSection)
-        m_descriptionDue = true;
 }
 
 // The fields are read from the page only after an edit: no event is handled while a frame is

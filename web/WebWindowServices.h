@@ -8,6 +8,7 @@
 #include "base/OpeningState.h"
 #include "base/Twips.h"
 #include "base/WindowServices.h"
+#include "app/DescriptionPace.h"
 #include "app/ViewsInMotion.h"
 #include "frame/ViewLayer.h"
 
@@ -121,8 +122,7 @@ private:
     std::vector<Rect> m_changed;
     std::string m_description;
     bool m_paused = false;
-    std::chrono::steady_clock::time_point m_described;
-    bool m_descriptionDue = false; // a frame drawn since, whose sentence waits for its second
+    DescriptionPace m_pace;
     // The views over the drawing, on a layer of their own (0 where none is), and the frame they
     // were last drawn for.
     ViewsInMotion m_motion;

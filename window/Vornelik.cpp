@@ -104,6 +104,8 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
         fixedLines.append(toQLine(line.twips));
     m_surface->setFixedLines(fixedLines);
 
+    m_describeLater.setSingleShot(true);
+    connect(&m_describeLater, &QTimer::timeout, this, [this] { describeDiagram(); });
     // The drawing speaks to a screen reader of the locus the fields give, told anew at every edit.
     m_surface->setAccessibleName(translated(diagramName));
     for (QLineEdit *field : m_fields)
@@ -166,7 +168,8 @@ void Vornelik::describeDiagram()
 void Vornelik::describeDiagram(double angle)
 {
     m_describedAngle = angle;
-    m_described = std::chrono::steady_clock::now();
+    m_pace.told(DescriptionPace::Clock::now());
+    m_describeLater.stop();
     for (std::size_t i = 0; i < m_texts.size(); ++i)
         m_texts[i] = m_fields[i]->text().toStdString();
     const QString description = QString::fromStdString(
@@ -483,11 +486,17 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
     for (QAction *push : m_pushItems)
         push->setEnabled(views.rotor);
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
-    // once a second at most, so that a screen reader is not flooded.
-    const bool stale = views.crossSection && std::chrono::steady_clock::now() - m_described >= std::chrono::seconds(1);
-    if (views != m_views || stale) {
+    // once a second at most, and the last frame's when its second has come.
+    if (views != m_views) {
         m_views = views;
         describeDiagram(angle);
+    } else if (views.crossSection) {
+        m_describedAngle = angle;
+        const auto now = DescriptionPace::Clock::now();
+        if (m_pace.frameDrawn(now))
+            describeDiagram(angle);
+        else if (const auto left = m_pace.waiting(now); left && !m_describeLater.isActive())
+            m_describeLater.start(std::chrono::ceil<std::chrono::milliseconds>(*left));
     }
 }
 

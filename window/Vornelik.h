@@ -8,11 +8,13 @@
 #include "base/FieldTexts.h"
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
+#include "app/DescriptionPace.h"
 #include "frame/ViewLayer.h"
 #include "layout/VornelikLayout.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QTimer>
 #include <QPalette>
 
 #include <array>
@@ -123,7 +125,8 @@ private:
     void placeBoxRows(const Views::ViewBoxes &boxes);
     ViewSwitches m_views;
     double m_describedAngle = 0;
-    std::chrono::steady_clock::time_point m_described;
+    DescriptionPace m_pace;
+    QTimer m_describeLater; // for the last frame's words, held back
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
     std::function<void(int)> m_choosePolePairs;
     std::function<void()> m_savePicture;
