@@ -34,6 +34,18 @@ void ViewsInMotion::frameDrawn(const FieldTexts &texts, double angle, PointF tip
         m_rotor.advance(texts, m_views.polePairs);
 }
 
+void ViewsInMotion::frameDrawn(double angle, PointF tip)
+{
+    if (!m_frame) {
+        frameDrawn(FieldTexts{}, angle, tip);
+        return;
+    }
+    m_frame->angle = angle;
+    m_frame->tip = tip;
+    if (m_views.rotor)
+        m_rotor.advance(m_frame->texts, m_views.polePairs);
+}
+
 std::string ViewsInMotion::push(double speed)
 {
     if (!m_views.rotor)

@@ -36,6 +36,8 @@ public:
     // A frame drawn at `angle` from `texts`, its resultant's tip at `tip` (twips): the rotor, when
     // shown, runs a step.
     void frameDrawn(const FieldTexts &texts, double angle, PointF tip);
+    // The same from the texts of the frame before, where no field has changed since.
+    void frameDrawn(double angle, PointF tip);
     // The rotor pushed by `speed`, a share of the synchronous speed, where it is shown: what it
     // runs at now, in words; empty where it is not shown.
     std::string push(double speed);

@@ -553,8 +553,10 @@ void WebWindowServices::drawViews()
 // drawn, so the texts are those the frame read.
 void WebWindowServices::DrawViews(double angle, float x, float y)
 {
-    const bool readAgain = !m_motion.frame() || m_fieldsEdited;
-    m_motion.frameDrawn(readAgain ? fieldTexts() : FieldTexts(m_motion.frame()->texts), angle, {x, y});
+    if (!m_motion.frame() || m_fieldsEdited)
+        m_motion.frameDrawn(fieldTexts(), angle, {x, y});
+    else
+        m_motion.frameDrawn(angle, {x, y});
     m_fieldsEdited = false;
     if (!m_motion.views().any() && !m_viewsOnLayer)
         return;
