@@ -105,6 +105,19 @@ def start_vornelik(program, *arguments):
     return subprocess.Popen([program, *arguments], env=environment)
 
 
+def stop(vornelik, bus):
+    """The program, and then the bus."""
+    vornelik.terminate()
+    vornelik.wait(10)
+    bus.terminate()
+
+
+def report():
+    """The tally, and the exit status that says whether all passed."""
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    sys.exit(1 if results["failed"] else 0)
+
+
 def start_program(program, *arguments):
     """The AT-SPI bus, and the program on it with accessibility on."""
     return start_bus(), start_vornelik(program, *arguments)
@@ -152,12 +165,9 @@ def main(program):
         check("frames announce nothing", announced == [], str(announced))
         check("the captions the animation writes are read", find(application, "Os faze B") is not None)
     finally:
-        vornelik.terminate()
-        vornelik.wait(10)
-        bus.terminate()
+        stop(vornelik, bus)
 
 
 if __name__ == "__main__":
     main(sys.argv[1])
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    sys.exit(1 if results["failed"] else 0)
+    report()

@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from screen_reader import check, find, pump, results, start_bus, start_vornelik, vornelik_application, wait_for
+from screen_reader import check, find, pump, report, start_bus, start_vornelik, stop, vornelik_application, wait_for
 
 heard = []
 focused = []
@@ -156,12 +156,9 @@ def main(program):
         wait_for(lambda: heard, 3)
         check("pole pairs chosen from the keyboard are said", heard == ["2 para polova"], str(heard))
     finally:
-        vornelik.terminate()
-        vornelik.wait(10)
-        bus.terminate()
+        stop(vornelik, bus)
 
 
 if __name__ == "__main__":
     main(sys.argv[1])
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    sys.exit(1 if results["failed"] else 0)
+    report()

@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from screen_reader import check, find, results, start_bus, start_vornelik, vornelik_application, wait_for
+from screen_reader import check, find, report, start_bus, start_vornelik, vornelik_application, wait_for
 
 # What each language's window says: its drawing's name and description, the first amplitude's
 # caption, the Start button, and the warning's title and text.
@@ -99,5 +99,4 @@ if __name__ == "__main__":
             hear(sys.argv[1], row)
     finally:
         bus.terminate()
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    sys.exit(1 if results["failed"] else 0)
+    report()
