@@ -36,10 +36,8 @@ void ViewsInMotion::frameDrawn(const FieldTexts &texts, double angle, PointF tip
 
 void ViewsInMotion::frameDrawn(double angle, PointF tip)
 {
-    if (!m_frame) {
-        frameDrawn(FieldTexts{}, angle, tip);
+    if (!m_frame)
         return;
-    }
     m_frame->angle = angle;
     m_frame->tip = tip;
     if (m_views.rotor)

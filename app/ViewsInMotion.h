@@ -36,7 +36,8 @@ public:
     // A frame drawn at `angle` from `texts`, its resultant's tip at `tip` (twips): the rotor, when
     // shown, runs a step.
     void frameDrawn(const FieldTexts &texts, double angle, PointF tip);
-    // The same from the texts of the frame before, where no field has changed since.
+    // The same from the texts of the frame before, where no field has changed since; there must
+    // be one.
     void frameDrawn(double angle, PointF tip);
     // The rotor pushed by `speed`, a share of the synchronous speed, where it is shown: what it
     // runs at now, in words; empty where it is not shown.
@@ -44,7 +45,8 @@ public:
 
     // The frame last drawn, which the views are drawn from.
     const std::optional<Views::FrameRecord> &frame() const { return m_frame; }
-    // The texts the views are drawn from: the frame's, or with no frame, the fields as they stand.
+    // The texts the views are drawn from: the frame's, or with no frame, the fields as they stand
+    // (then `fields` itself, which must outlive the reference).
     const FieldTexts &texts(const FieldTexts &fields) const { return m_frame ? m_frame->texts : fields; }
     double angle() const { return m_frame ? m_frame->angle : 0; }
     // The frames of the pass drawn so far.
