@@ -27,5 +27,12 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
                             ViewSwitches views = {}, double frameAngle = 0, bool paused = false,
                             const Rotor::State &rotor = {});
 
+// Whether what the diagram area tells changes from frame to frame with these views: the
+// cross-section's sentence tells where the poles stand now.
+inline bool describesTheFrame(ViewSwitches views)
+{
+    return views.crossSection;
+}
+
 // The locus for the terminal: one "key: value" line each, "." decimals, 6 significant digits.
 std::string locusReport(const Locus &locus);

@@ -88,6 +88,50 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Size client)
     return boxes;
 }
 
+Rect ViewBoxes::of(VornelikLayout::ViewOf view) const
+{
+    using VornelikLayout::ViewOf;
+    switch (view) {
+    case ViewOf::Wave:
+        return wave;
+    case ViewOf::CrossSection:
+        return crossSection;
+    case ViewOf::Components:
+        return {};
+    case ViewOf::Rotor:
+        break;
+    }
+    return of(*VornelikLayout::viewSwitch(view).within);
+}
+
+bool hasPanel(VornelikLayout::ViewOf view)
+{
+    return view == VornelikLayout::ViewOf::Wave || view == VornelikLayout::ViewOf::CrossSection;
+}
+
+bool isOverDiagram(VornelikLayout::ViewOf view)
+{
+    return !hasPanel(view) && !VornelikLayout::viewSwitch(view).within;
+}
+
+bool showsPanels(ViewSwitches views)
+{
+    const auto rows = VornelikLayout::viewSwitches();
+    return std::any_of(rows.begin(), rows.end(), [views](const VornelikLayout::ViewSwitchSpec &row) {
+        return hasPanel(row.view) && VornelikLayout::isShown(views, row.view);
+    });
+}
+
+ViewSwitches overDiagram(ViewSwitches views)
+{
+    ViewSwitches over;
+    for (const VornelikLayout::ViewSwitchSpec &row : VornelikLayout::viewSwitches()) {
+        if (isOverDiagram(row.view) && VornelikLayout::isShown(views, row.view))
+            VornelikLayout::switchOf(over, row.view) = true;
+    }
+    return over;
+}
+
 Rect ViewBoxes::drawnBox(Rect box) const
 {
     if (scale == 1)

@@ -56,10 +56,22 @@ struct ViewBoxes
     // times as large, with twips `scale` times as large.
     double scale = 1;
     Rect united() const { return wave.united(crossSection); }
+    // The box a view is drawn in, or for one shown within another, that one's; none for a view
+    // over the diagram.
+    Rect of(VornelikLayout::ViewOf view) const;
     Rect drawnBox(Rect box) const;
     Twips drawnTwips(const Twips &twips) const { return twips.scaled(scale); }
     friend bool operator==(const ViewBoxes &, const ViewBoxes &) = default;
 };
+// Whether a view is drawn on a panel of its own beside the picture; else it is drawn over the
+// diagram (the components), or within another view (the rotor).
+bool hasPanel(VornelikLayout::ViewOf view);
+// Whether a view is drawn over the diagram, neither on a panel nor within another view.
+bool isOverDiagram(VornelikLayout::ViewOf view);
+// Whether `views` show any view on a panel beside the picture.
+bool showsPanels(ViewSwitches views);
+// Of the views that `views` show, those drawn over the diagram.
+ViewSwitches overDiagram(ViewSwitches views);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side, double scale = 1);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);
 // The picture with the views beside it on the given side.

@@ -209,6 +209,18 @@ std::span<const RotorPushSpec> rotorPushes() { return rotorPushTable; }
 std::span<const AnimationCommandSpec> animationCommands() { return animationCommandTable; }
 std::span<const ViewSwitchSpec> viewSwitches() { return viewSwitchTable; }
 
+bool choosesPolePairs(ViewOf view)
+{
+    return view == ViewOf::CrossSection;
+}
+
+std::span<const RotorPushSpec> pushesOf(ViewOf view)
+{
+    if (view == ViewOf::Rotor)
+        return rotorPushes();
+    return {};
+}
+
 const ViewSwitchSpec &viewSwitch(ViewOf view)
 {
     return *std::find_if(std::begin(viewSwitchTable), std::end(viewSwitchTable),

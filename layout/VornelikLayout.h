@@ -180,6 +180,14 @@ struct RotorPushSpec
     int sense; // +1 counter-clockwise, −1 clockwise
 };
 std::span<const RotorPushSpec> rotorPushes();
+// The pushes apply while the rotor is shown.
+inline bool pushesApply(ViewSwitches views)
+{
+    return views.rotor;
+}
+// What follows a view's switch: the choice of pole pairs the cross-section's; the pushes the rotor's.
+bool choosesPolePairs(ViewOf view);
+std::span<const RotorPushSpec> pushesOf(ViewOf view);
 
 // The picture saved as a file, from the drawing's context menu.
 inline constexpr const char *savePictureCaption = "Spremi sliku…";

@@ -3,6 +3,7 @@
 
 #include "RecordingWindow.h"
 #include "app/Module1.h"
+#include "app/ViewCaptions.h"
 #include "app/ViewsInMotion.h"
 #include "layout/VornelikLayout.h"
 
@@ -19,6 +20,7 @@ class ViewsInMotionTest : public QObject
 private slots:
     void sequences_data();
     void sequences();
+    void captionsAreToldWhatChanged();
 };
 
 namespace {
@@ -180,6 +182,76 @@ void ViewsInMotionTest::sequences()
         QCOMPARE(motion.rotor().state().speed, byHand.state().speed);
         QCOMPARE(motion.rotor().state().angle, byHand.state().angle);
     }
+}
+
+// What a front-end is told of the captions as the views are turned on, run and taken away: only
+// what changed, and the rotor's running caption named at most once a second, with its last text
+// when its second has come though no frame follows.
+void ViewsInMotionTest::captionsAreToldWhatChanged()
+{
+    using namespace std::chrono_literals;
+    Run run;
+    ViewCaptions captions;
+    const auto at = [](std::chrono::milliseconds time) { return ViewCaptions::Clock::time_point(time); };
+    const auto update = [&](std::chrono::milliseconds time) {
+        const Views::ViewBoxes boxes = Views::viewBoxes(Size{9000, 8000}, run.window.motion.views(), Views::Side::Right);
+        return captions.update(run.window.motion, boxes, at(time));
+    };
+    const auto labels = VornelikLayout::viewLabels();
+    const auto rotorIndex = std::size_t(std::find_if(labels.begin(), labels.end(), Views::showsTheRotor) - labels.begin());
+    QVERIFY(rotorIndex < labels.size());
+    const ViewCaptions::Caption &rotor = captions.captions()[rotorIndex];
+
+    for (const ViewCaptions::Changes &changes : update(0ms))
+        QVERIFY(!changes.shown);
+    QVERIFY(update(10ms)[rotorIndex].any() == false); // nothing changed, nothing told
+
+    run.give("on rotor");
+    const std::vector<ViewCaptions::Changes> turnedOn = update(20ms);
+    const Views::ViewBoxes boxes = Views::viewBoxes(Size{9000, 8000}, run.window.motion.views(), Views::Side::Right);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const bool inSection = labels[i].view == ViewOf::Rotor || labels[i].view == ViewOf::CrossSection;
+        QCOMPARE(turnedOn[i].shown, inSection);
+        QCOMPARE(captions.captions()[i].shown, inSection);
+        if (inSection)
+            QCOMPARE(boxes.crossSection.united(captions.captions()[i].place), boxes.crossSection);
+    }
+    QCOMPARE(rotor.spokenName, rotor.text);
+
+    // Running, its text follows every change of speed, its name once a second.
+    run.give("start");
+    int textsTold = 0, namesTold = 0;
+    for (int frame = 1; frame <= 100; ++frame) {
+        run.give("frames 1");
+        const ViewCaptions::Changes changes = update(20ms + frame * 20ms)[rotorIndex];
+        textsTold += changes.text;
+        namesTold += changes.spokenName;
+        QVERIFY(!changes.shown);
+    }
+    QVERIFY2(textsTold > 50, qPrintable(QString::number(textsTold)));
+    QCOMPARE(namesTold, 2); // at 1.02 s and 2.02 s, the 2 s of frames since it was named
+    QVERIFY(rotor.spokenName != rotor.text);
+    const std::optional<ViewCaptions::Clock::duration> left = captions.waiting(at(2020ms));
+    QVERIFY(left && *left > 0ms && *left <= 1s);
+    QVERIFY(!captions.nameWhenDue(at(2030ms))[rotorIndex].spokenName);
+    QVERIFY(captions.nameWhenDue(at(2020ms) + *left)[rotorIndex].spokenName);
+    QCOMPARE(rotor.spokenName, rotor.text);
+
+    // The pole pairs change the captions that name them; taken away, the views' captions hide.
+    const auto speedIndex = std::size_t(std::find_if(labels.begin(), labels.end(), [](const auto &label) {
+                                            return std::string_view(label.caption).find("{speed}") != std::string_view::npos;
+                                        }) - labels.begin());
+    QVERIFY(captions.captions()[speedIndex].text.starts_with("n = 3000 "));
+    run.give("p 2");
+    run.give("off section");
+    const std::vector<ViewCaptions::Changes> off = update(5s);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QCOMPARE(off[i].shown, labels[i].view == ViewOf::Rotor || labels[i].view == ViewOf::CrossSection);
+        QVERIFY(!captions.captions()[i].shown);
+    }
+    QVERIFY(off[speedIndex].text);
+    QVERIFY(captions.captions()[speedIndex].text.starts_with("n = 1500 "));
+    QVERIFY(!update(6s)[rotorIndex].any());
 }
 
 QTEST_GUILESS_MAIN(ViewsInMotionTest)

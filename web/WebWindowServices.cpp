@@ -78,8 +78,7 @@ const char *nameOf(Field field)
 } // namespace
 
 WebWindowServices::WebWindowServices(const OpeningState &opening)
-    : m_opening(opening), m_motion(opening.views), m_viewStrokes(canvasPixel), m_wave(canvasPixel),
-      m_crossSection(canvasPixel), m_shownLabels(viewLabels().size()), m_labelTexts(viewLabels().size())
+    : m_opening(opening), m_motion(opening.views), m_viewStrokes(canvasPixel), m_panels(canvasPixel)
 {
 }
 
@@ -128,12 +127,11 @@ void WebWindowServices::buildPage()
         const ViewOf view = viewSwitches()[i].view;
         Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(),
                                std::string(viewSwitches()[i].option).c_str(), isShown(m_motion.views(), view));
-        if (view == ViewOf::Rotor) {
-            for (std::size_t k = 0; k < rotorPushes().size(); ++k)
-                Browser::addRotorPush(int(i), int(k), Catalogue::tr(rotorPushes()[k].caption).c_str(),
-                                      Catalogue::tr(rotorPushes()[k].spokenName).c_str());
-        }
-        if (view != ViewOf::CrossSection)
+        const std::span<const RotorPushSpec> pushes = pushesOf(view);
+        for (std::size_t k = 0; k < pushes.size(); ++k)
+            Browser::addRotorPush(int(i), int(k), Catalogue::tr(pushes[k].caption).c_str(),
+                                  Catalogue::tr(pushes[k].spokenName).c_str());
+        if (!choosesPolePairs(view))
             continue;
         std::vector<std::string> choices;
         for (int p = fewestPolePairs; p <= mostPolePairs; ++p)
@@ -173,7 +171,7 @@ void WebWindowServices::fitToViewport(Zoom choice)
     // below it.
     const Size picture = pictureTwips((m_motion.frame() ? m_motion.frame()->texts : fieldTexts()));
     std::vector<Size> pictures{picture};
-    if (m_motion.views().wave || m_motion.views().crossSection)
+    if (Views::showsPanels(m_motion.views()))
         pictures = {Views::withViews(picture, m_motion.views(), Views::Side::Right),
                     Views::withViews(picture, m_motion.views(), Views::Side::Below)};
     double zoom = keep ? m_zoom : m_opening.zoom.factor;
@@ -220,7 +218,7 @@ void WebWindowServices::fitToViewport(Zoom choice)
     double clientHeight =
         compact ? layoutHeight : std::max(viewport.height - viewport.menuBarHeight * zoom, layoutHeight);
     // Where the views have no room beside the picture, the page grows down to hold them below.
-    if ((m_motion.views().wave || m_motion.views().crossSection) && !compact) {
+    if (Views::showsPanels(m_motion.views()) && !compact) {
         const double twipsPerCssPixel = 1440 / cssDpi / zoom;
         const Rect boxes = viewBoxes(picture, clientWidth * twipsPerCssPixel).united();
         clientHeight = std::max(clientHeight, double(zoomed.toLogical(boxes.bottom())));
@@ -264,8 +262,7 @@ void WebWindowServices::fitToViewport(Zoom choice)
     if (m_viewLayer.size != m_drawing.size || rescaled) {
         m_viewLayer = Image{std::vector<std::uint32_t>(m_drawing.pixels.size(), 0), m_drawing.size};
         m_viewStrokes.forget();
-        for (Views::Panel *panel : panels())
-            panel->forget();
+        m_panels.forget();
         if (m_motion.frame())
             drawViews();
     }
@@ -305,7 +302,7 @@ void WebWindowServices::put(Rect changed)
 {
     m_composeDirty = m_composeDirty.united(changed);
     // Within a panel the panel is all that shows: it is put straight from its own pixels.
-    for (Views::Panel *panel : panels()) {
+    for (Views::Panel *panel : m_panels.all()) {
         const Rect place = panel->rect();
         if (changed.intersected(place) == changed && !changed.isEmpty()) {
             if (m_recordsPass)
@@ -327,7 +324,7 @@ void WebWindowServices::put(Rect changed)
             m_shown.pixels[i] = fixed ? fixed : view ? view : m_drawing.pixels[i];
         }
     }
-    for (Views::Panel *panel : panels()) {
+    for (Views::Panel *panel : m_panels.all()) {
         const Rect place = panel->rect();
         const Rect onPanel = changed.intersected(place);
         for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
@@ -339,12 +336,6 @@ void WebWindowServices::put(Rect changed)
     // A pass recorded out of sight is composed from these pixels, never from the canvas.
     if (!m_recordsPass)
         Browser::putDrawing(m_shown.buffer(), changed);
-}
-
-// What the panel covered shows the drawing again.
-void WebWindowServices::dropPanel(Views::Panel &panel)
-{
-    draw(panel.drop().intersected(m_drawing.whole()));
 }
 
 FieldTexts WebWindowServices::fieldTexts() const
@@ -439,8 +430,7 @@ void WebWindowServices::Cls()
     std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(Projector::shown(backgroundColour)));
     std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
     m_viewStrokes.forget();
-    for (Views::Panel *panel : panels())
-        panel->forget();
+    m_panels.forget();
     m_motion.cleared();
     m_viewsOnLayer = false;
     m_changed.assign(1, m_drawing.whole());
@@ -462,7 +452,7 @@ Point WebWindowServices::freeArea(Size picture, double zoom, double clientWidth,
                                   double columnWidth) const
 {
     const Twips zoomed(cssDpi, 1.0, zoom);
-    if (m_motion.views().wave || m_motion.views().crossSection) {
+    if (Views::showsPanels(m_motion.views())) {
         const Rect boxes = viewBoxes(picture, clientWidth * 1440 / cssDpi / zoom).united();
         // Beside the views at the top where the window has room for the column (a wide screen with
         // every view on): every control in view; else under them.
@@ -496,56 +486,32 @@ void WebWindowServices::drawViews()
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
     const double clientWidthTwips = m_compact ? 0 : m_clientWidth * twipsPerCssPixel;
     const Views::ViewBoxes boxes = viewBoxes(pictureTwips(texts), clientWidthTwips);
-    const Rotor::Reading rotorShown = Rotor::reading(m_motion.rotor().state(), m_motion.rotor().drive(), m_motion.views().polePairs);
     // Told the page only when it changes: each change of an element's style makes the browser
     // work out the page's style again.
-    for (std::size_t i = 0; i < viewLabels().size(); ++i) {
-        const ViewLabelSpec &entry = viewLabels()[i];
-        const bool shown = isShown(m_motion.views(), entry.view);
-        const Rect box = entry.view == ViewOf::Wave ? boxes.wave : boxes.crossSection;
-        const Rect place = entry.view == ViewOf::Components
-            ? entry.twips
-            : Rect{box.left + entry.twips.left, box.top + entry.twips.top, entry.twips.width, entry.twips.height};
-        const ShownLabel now{shown, place, m_motion.views().polePairs};
-        // A text is made again only when the pole pairs it may name have changed, or, for the
-        // rotor's speed, when what it shows has; the page is told only of a change.
-        const bool running = shown && Views::showsTheRotor(entry) && rotorShown != m_rotorShown;
-        if (!m_shownLabels[i] || m_shownLabels[i]->polePairs != now.polePairs || running) {
-            std::string text = Views::labelText(entry, m_motion.views(), m_motion.rotor().state(), m_motion.rotor().drive());
-            if (text != m_labelTexts[i]) {
-                Browser::setViewLabelText(entry.name, text);
-                m_labelTexts[i] = std::move(text);
-            }
-        }
-        if (m_shownLabels[i] != now) {
-            Browser::showViewLabel(entry.name, shown, place);
-            m_shownLabels[i] = now;
-        }
+    const std::vector<ViewCaptions::Changes> &changes = m_viewCaptions.update(m_motion, boxes, ViewCaptions::Clock::now());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const ViewCaptions::Caption &caption = m_viewCaptions.captions()[i];
+        const char *name = viewLabels()[i].name;
+        if (changes[i].text)
+            Browser::setViewLabelText(name, caption.text);
+        if (changes[i].shown)
+            Browser::showViewLabel(name, caption.shown, caption.place);
     }
-    if (m_motion.views().rotor)
-        m_rotorShown = rotorShown;
-    const ViewSwitches components{m_motion.views().components, false};
-    for (const Rect &rect : m_motion.frame() ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness, components,
-                                                                  texts, m_motion.frame()->angle, m_motion.frame()->tip,
-                                                                  m_drawing.buffer(), canvasPixel(Projector::shown(backgroundColour)))
-                                        : m_viewStrokes.erase(m_viewLayer.buffer()))
+    const std::uint32_t background = canvasPixel(Projector::shown(backgroundColour));
+    const auto &frame = m_motion.frame();
+    for (const Rect &rect : frame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness,
+                                                            Views::overDiagram(m_motion.views()), texts, frame->angle,
+                                                            frame->tip, m_drawing.buffer(), background)
+                                  : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
-    m_viewsOnLayer = m_motion.frame() && m_motion.views().any();
-    const std::pair<Views::Panel &, Rect> shown[] = {
-        {m_wave, m_motion.views().wave ? boxes.wave : Rect{}}, {m_crossSection, m_motion.views().crossSection ? boxes.crossSection : Rect{}}};
-    for (const auto &[panel, box] : shown) {
-        if (!m_motion.frame() || box.isEmpty()) {
-            dropPanel(panel);
-            continue;
-        }
-        const Rotor::State *rotor = &panel == &m_crossSection ? m_motion.shownRotor() : nullptr;
-        for (const Rect &rect : panel.drawFrame(m_twips, m_thickness, canvasPixel(Projector::shown(backgroundColour)), box, texts,
-                                                m_motion.frame()->angle, m_motion.frame()->tip, m_motion.views().polePairs, rotor))
-            draw(rect.intersected(m_drawing.whole()));
-    }
+    m_viewsOnLayer = frame && m_motion.views().any();
+    for (const Rect &rect : frame ? m_panels.drawFrame(m_twips, m_thickness, background, boxes, m_motion.views(),
+                                                       *frame, m_motion.shownRotor())
+                                  : m_panels.drop())
+        draw(rect.intersected(m_drawing.whole()));
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
     // once a second at most, and at the end of that second for the last frame drawn.
-    if (m_motion.views().crossSection && m_pace.frameDrawn(DescriptionPace::Clock::now()))
+    if (describesTheFrame(m_motion.views()) && m_pace.frameDrawn(DescriptionPace::Clock::now()))
         describeDiagram();
 }
 
@@ -570,7 +536,7 @@ void WebWindowServices::toggleView(int index)
     const std::string changed = m_motion.setShown(viewSwitches()[std::size_t(index)].view, Browser::viewSwitchOn(index));
     for (std::size_t i = 0; i < viewSwitches().size(); ++i)
         Browser::setViewSwitchOn(int(i), isShown(m_motion.views(), viewSwitches()[i].view));
-    Browser::showRotorPushes(m_motion.views().rotor);
+    Browser::showRotorPushes(pushesApply(m_motion.views()));
     viewsChanged();
     Announce(changed);
 }
@@ -631,7 +597,7 @@ void WebWindowServices::composePicture(Rect device, std::vector<std::uint8_t> &r
         const int canvasLeft = device.left + changed.left;
         std::copy_n(m_shown.pixels.begin() + std::ptrdiff_t(canvasY) * m_shown.size.width + canvasLeft, changed.width,
                     row.begin());
-        for (const Views::Panel *panel : panels()) {
+        for (const Views::Panel *panel : m_panels.all()) {
             const Rect place = panel->rect();
             const Rect onPanel = Rect{canvasLeft, canvasY, changed.width, 1}.intersected(place);
             if (!panel->isShown() || onPanel.isEmpty())

@@ -9,8 +9,9 @@
 #include "base/Twips.h"
 #include "base/WindowServices.h"
 #include "app/DescriptionPace.h"
+#include "app/ViewCaptions.h"
 #include "app/ViewsInMotion.h"
-#include "frame/ViewLayer.h"
+#include "frame/ViewPanels.h"
 
 #include <cstdint>
 #include <array>
@@ -93,9 +94,6 @@ private:
     void draw(Rect changed);
     void put(Rect changed);
     void putChanged();
-    std::array<Views::Panel *, 2> panels() { return {&m_wave, &m_crossSection}; }
-    std::array<const Views::Panel *, 2> panels() const { return {&m_wave, &m_crossSection}; }
-    void dropPanel(Views::Panel &panel);
 
     OpeningState m_opening;
     FormEvents *m_handlers = nullptr;
@@ -129,21 +127,10 @@ private:
     Image m_viewLayer;
     Views::Layer m_viewStrokes;
     // The panels beside the picture, opaque: put straight from their pixels.
-    Views::WavePanel m_wave;
-    Views::CrossSectionPanel m_crossSection;
+    Views::Panels m_panels;
     // A field was edited since the frame's texts were last read from the page.
     bool m_fieldsEdited = true;
-    // What the page was last told of each view's label.
-    struct ShownLabel
-    {
-        bool shown;
-        Rect place;
-        int polePairs; // which its text, if it names them, was made for
-        friend bool operator==(const ShownLabel &, const ShownLabel &) = default;
-    };
-    std::vector<std::optional<ShownLabel>> m_shownLabels;
-    std::vector<std::string> m_labelTexts; // as the page was last told them
-    Rotor::Reading m_rotorShown; // what the rotor's caption last said
+    ViewCaptions m_viewCaptions;
     bool m_restyled = false;     // the projector was switched: the picture is drawn anew
     bool m_viewsOnLayer = false;
     bool m_recordsPass = false;

@@ -52,7 +52,7 @@ QRect toLogical(const QRect &device, double ratio, Pixels pixels = Pixels::Touch
 
 DrawingSurface::DrawingSurface(QColor background, double zoom, QWidget *parent)
     : QWidget(parent), m_background(background), m_zoom(zoom), m_thickness(Projector::thickness(lineThickness(zoom))),
-      m_viewStrokes(layerPixel), m_wave(layerPixel), m_crossSection(layerPixel)
+      m_viewStrokes(layerPixel), m_panels(layerPixel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
@@ -124,7 +124,7 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 }
 
 void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture,
-                               const FieldTexts &texts, double angle, PointF tipTwips, const Rotor::State *rotor)
+                               const Views::FrameRecord &frame, const Rotor::State *rotor)
 {
     if (overPicture != m_panelsOverPicture) {
         m_panelsOverPicture = overPicture;
@@ -132,7 +132,8 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
     }
     const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
-    if (!views.components) {
+    const ViewSwitches overDiagram = Views::overDiagram(views);
+    if (!overDiagram.any()) {
         dropViewLayer();
     } else {
         if (m_views.size() != m_image.size()) {
@@ -140,19 +141,10 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
             m_views.fill(Qt::transparent);
             m_viewStrokes.forget();
         }
-        markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, {true, false}, texts, angle,
-                                            tipTwips, pixelsOf(m_image), m_background.rgb()));
+        markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, overDiagram, frame.texts,
+                                            frame.angle, frame.tip, pixelsOf(m_image), m_background.rgb()));
     }
-    const std::pair<Views::Panel &, Rect> shown[] = {{m_wave, views.wave ? boxes.wave : Rect{}},
-                                                     {m_crossSection, views.crossSection ? boxes.crossSection : Rect{}}};
-    for (const auto &[panel, box] : shown) {
-        if (box.isEmpty())
-            dropPanel(panel);
-        else
-            markChanged(panel.drawFrame(boxes.drawnTwips(scale), m_thickness, m_background.rgb(), boxes.drawnBox(box),
-                                        texts, angle, tipTwips, views.polePairs,
-                                        &panel == &m_crossSection ? rotor : nullptr));
-    }
+    markChanged(m_panels.drawFrame(scale, m_thickness, m_background.rgb(), boxes, views, frame, rotor));
 }
 
 void DrawingSurface::eraseViews()
@@ -170,27 +162,10 @@ void DrawingSurface::dropViewLayer()
     m_views = QImage();
 }
 
-// What a panel covered shows the drawing again.
-void DrawingSurface::dropPanel(Views::Panel &panel)
-{
-    if (const Rect covered = panel.drop(); !covered.isEmpty())
-        markChanged(toQRect(covered));
-}
-
+// What the panels covered shows the drawing again.
 void DrawingSurface::dropPanels()
 {
-    for (Views::Panel *panel : panels())
-        dropPanel(*panel);
-}
-
-QRect DrawingSurface::wavePanelRect() const
-{
-    return toQRect(m_wave.rect());
-}
-
-QRect DrawingSurface::crossSectionPanelRect() const
-{
-    return toQRect(m_crossSection.rect());
+    markChanged(m_panels.drop());
 }
 
 QImage DrawingSurface::panelImage(const Views::Panel &panel)
@@ -244,8 +219,7 @@ void DrawingSurface::followDeviceRatio(double ratio)
     m_image = QImage();
     m_views = QImage();
     m_viewStrokes.forget();
-    for (Views::Panel *panel : panels())
-        panel->forget();
+    m_panels.forget();
     m_changed.clear();
     coverDeviceSize(size() * ratio);
     update();
@@ -294,7 +268,7 @@ const QImage &DrawingSurface::composed(const QRect &device)
         std::copy_n(drawn, device.width(), reinterpret_cast<std::uint32_t *>(m_composed.scanLine(y)));
     }
     const std::uint32_t background = m_background.rgb();
-    for (const Views::Panel *panel : panels()) {
+    for (const Views::Panel *panel : m_panels.all()) {
         const QRect place = toQRect(panel->rect());
         const QRect on = device.intersected(place);
         for (int row = on.top(); row <= on.bottom() && !on.isEmpty(); ++row) {
@@ -323,8 +297,12 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     const QColor lineColour = palette().color(QPalette::WindowText);
-    const std::array<QRect, 2> panelRects{wavePanelRect(), crossSectionPanelRect()};
-    const std::array<QImage, 2> panelImages{wavePanel(), crossSectionPanel()};
+    std::vector<QRect> panelRects;
+    std::vector<QImage> panelImages;
+    for (const Views::Panel *panel : m_panels.all()) {
+        panelRects.push_back(toQRect(panel->rect()));
+        panelImages.push_back(panelImage(*panel));
+    }
     const auto logicalOf = [ratio](const QRect &device) {
         return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
     };

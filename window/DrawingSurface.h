@@ -8,7 +8,8 @@
 #include "base/FieldTexts.h"
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
-#include "frame/ViewLayer.h"
+#include "frame/ViewPanels.h"
+#include "window/QtGeometry.h"
 
 #include <QImage>
 #include <QLine>
@@ -46,20 +47,21 @@ public:
     // the views of the last frame drawn, and leave the drawing itself untouched. The boxes of the
     // wave and the cross-section may stand over the picture, where the client area has no room
     // beside it. The rotor, where it is given, turns in the cross-section.
-    void drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture, const FieldTexts &texts,
-                   double angle, PointF tipTwips, const Rotor::State *rotor = nullptr);
+    void drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture, const Views::FrameRecord &frame,
+                   const Rotor::State *rotor = nullptr);
     void eraseViews();
 
     // The drawing alone, in device pixels.
     const QImage &drawing() const { return m_image; }
     // The components' layer, transparent where they are not; null while they are off.
     const QImage &viewLayer() const { return m_views; }
-    // The panels of the wave and of the cross-section, opaque, and where they stand in device
-    // pixels; null while their view is off.
-    QImage wavePanel() const { return panelImage(m_wave); }
-    QRect wavePanelRect() const;
-    QImage crossSectionPanel() const { return panelImage(m_crossSection); }
-    QRect crossSectionPanelRect() const;
+    // A view's panel, opaque, and where it stands in device pixels; null while the view is off.
+    QImage panel(VornelikLayout::ViewOf view) const { return panelImage(*m_panels.of(view)); }
+    QRect panelRect(VornelikLayout::ViewOf view) const { return toQRect(m_panels.of(view)->rect()); }
+    QImage wavePanel() const { return panel(VornelikLayout::ViewOf::Wave); }
+    QRect wavePanelRect() const { return panelRect(VornelikLayout::ViewOf::Wave); }
+    QImage crossSectionPanel() const { return panel(VornelikLayout::ViewOf::CrossSection); }
+    QRect crossSectionPanelRect() const { return panelRect(VornelikLayout::ViewOf::CrossSection); }
     Twips twips() const;
 
 protected:
@@ -75,10 +77,8 @@ private:
 
     void markChanged(const std::vector<Rect> &deviceRects);
     static QImage panelImage(const Views::Panel &panel);
-    std::array<Views::Panel *, 2> panels() { return {&m_wave, &m_crossSection}; }
     const QImage &composed(const QRect &device);
     void dropViewLayer();
-    void dropPanel(Views::Panel &panel);
     void dropPanels();
 
     QColor m_background;
@@ -96,8 +96,7 @@ private:
     QImage m_views;
     Views::Layer m_viewStrokes;
     // The panels beside the picture: repainted, where they changed, by a plain copy.
-    Views::WavePanel m_wave;
-    Views::CrossSectionPanel m_crossSection;
+    Views::Panels m_panels;
     bool m_panelsOverPicture = false;
     QImage m_composed; // scratch, for a repaint where the views stand over the drawing
 };

@@ -97,7 +97,7 @@ std::optional<ScreenRoom> screenRoom(const Size &pictureTwips)
 std::vector<Size> pictures(const FieldTexts &texts, ViewSwitches views)
 {
     const Size picture = drawingExtent(texts);
-    if (!views.wave && !views.crossSection)
+    if (!Views::showsPanels(views))
         return {picture};
     return {Views::withViews(picture, views, Views::Side::Right), Views::withViews(picture, views, Views::Side::Below)};
 }
@@ -267,10 +267,9 @@ void QtWindowServices::drawViews()
     const FieldTexts &texts = m_motion.texts(m_window->fieldTexts());
     const Views::ViewBoxes boxes = viewBoxes(texts);
     const ViewSwitches &views = m_motion.views();
-    m_window->showViews(views, boxes, m_motion.angle(), m_motion.rotor());
+    m_window->showViews(m_motion, boxes);
     if (const auto &frame = m_motion.frame())
-        m_window->surface()->drawViews(views, boxes, m_placedViews->overPicture, texts, frame->angle, frame->tip,
-                                       m_motion.shownRotor());
+        m_window->surface()->drawViews(views, boxes, m_placedViews->overPicture, *frame, m_motion.shownRotor());
     else
         m_window->surface()->eraseViews();
     m_viewsOnLayer = m_motion.frame() && views.any();

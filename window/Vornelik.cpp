@@ -106,6 +106,9 @@ Vornelik::Vornelik(FormEvents &handlers, double zoom)
 
     m_describeLater.setSingleShot(true);
     connect(&m_describeLater, &QTimer::timeout, this, [this] { describeDiagram(); });
+    m_nameLater.setSingleShot(true);
+    connect(&m_nameLater, &QTimer::timeout, this,
+            [this] { showCaptions(m_viewCaptions.nameWhenDue(ViewCaptions::Clock::now())); });
     // The drawing speaks to a screen reader of the locus the fields give, told anew at every edit.
     m_surface->setAccessibleName(translated(diagramName));
     for (QLineEdit *field : m_fields)
@@ -244,7 +247,7 @@ void Vornelik::createViewLabels()
         });
     };
     for (const ViewLabelSpec &entry : viewLabels()) {
-        if (entry.view == ViewOf::Components)
+        if (Views::isOverDiagram(entry.view))
             continue;
         if (const auto row = rowOf(entry); row != m_boxRows.end()) {
             row->twips = row->twips.united(entry.twips);
@@ -258,13 +261,13 @@ void Vornelik::createViewLabels()
     for (const ViewLabelSpec &entry : viewLabels()) {
         QWidget *parent = m_surface;
         Rect place = entry.twips;
-        if (entry.view != ViewOf::Components) {
+        if (!Views::isOverDiagram(entry.view)) {
             const auto row = rowOf(entry);
             parent = row->widget;
             place = {place.left - row->twips.left, place.top - row->twips.top, place.width, place.height};
         }
         auto *label = new CachedLabel(QString::fromStdString(Views::labelText(entry, m_views)), parent);
-        if (entry.view != ViewOf::Components)
+        if (!Views::isOverDiagram(entry.view))
             rowOf(entry)->labels.emplace_back(label, place);
         label->setObjectName(QString::fromLatin1(entry.name));
         label->setGeometry(toQRect(twips.toLogical(place)));
@@ -308,7 +311,7 @@ void Vornelik::createViewLabels()
                 m_toggleView(view);
         });
         m_viewItems.push_back(item);
-        if (entry.view == ViewOf::CrossSection)
+        if (choosesPolePairs(entry.view))
             m_surface->addAction(polePairs->menuAction());
     }
 }
@@ -322,7 +325,7 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
         item->setObjectName(QString::fromLatin1(entry.name));
         item->setShortcut(QKeySequence(Qt::Key_F1 + entry.functionKey - 1));
         item->setShortcutContext(Qt::WindowShortcut);
-        item->setEnabled(m_views.rotor);
+        item->setEnabled(pushesApply(m_views));
         m_surface->addAction(item);
         connect(item, &QAction::triggered, this, [&handlers, sense = entry.sense] { handlers.PushRotor_Click(sense); });
         m_pushItems.push_back(item);
@@ -455,23 +458,11 @@ void Vornelik::showPaused(bool paused)
     describeDiagram();
 }
 
-void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle, const Rotor::Motion &rotor)
+void Vornelik::showViews(const ViewsInMotion &motion, const Views::ViewBoxes &boxes, double angle)
 {
-    const bool polePairsChanged = views.polePairs != m_views.polePairs;
-    m_rotor = rotor.state();
-    m_rotorDrive = rotor.drive();
-    // The rotor's caption is made again only when what it shows has changed.
-    const Rotor::Reading reading = Rotor::reading(m_rotor, m_rotorDrive, views.polePairs);
-    const bool rotorChanged = views.rotor && reading != m_rotorShown;
-    if (rotorChanged)
-        m_rotorShown = reading;
-    for (std::size_t i = 0; i < m_viewLabels.size(); ++i) {
-        const ViewLabelSpec &entry = viewLabels()[i];
-        if (polePairsChanged || (rotorChanged && Views::showsTheRotor(entry)))
-            showCaption(m_viewLabels[i], entry, QString::fromStdString(Views::labelText(entry, views, m_rotor, m_rotorDrive)));
-        if (entry.view == ViewOf::Components && m_viewLabels[i]->isHidden() == views.components)
-            m_viewLabels[i]->setVisible(views.components);
-    }
+    const ViewSwitches views = motion.views();
+    m_rotor = motion.rotor().state();
+    showCaptions(m_viewCaptions.update(motion, boxes, ViewCaptions::Clock::now()));
     if (boxes != m_rowsOn)
         placeBoxRows(boxes);
     for (const BoxRow &row : m_boxRows) {
@@ -484,13 +475,13 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
     for (std::size_t i = 0; i < m_polePairItems.size(); ++i)
         m_polePairItems[i]->setChecked(int(i) + fewestPolePairs == views.polePairs);
     for (QAction *push : m_pushItems)
-        push->setEnabled(views.rotor);
+        push->setEnabled(pushesApply(views));
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
     // once a second at most, and the last frame's when its second has come.
     if (views != m_views) {
         m_views = views;
         describeDiagram(angle);
-    } else if (views.crossSection) {
+    } else if (describesTheFrame(views)) {
         m_describedAngle = angle;
         const auto now = DescriptionPace::Clock::now();
         if (m_pace.frameDrawn(now))
@@ -500,19 +491,23 @@ void Vornelik::showViews(ViewSwitches views, const Views::ViewBoxes &boxes, doub
     }
 }
 
-// A caption that changes at every frame, the rotor's, names itself to a screen reader once a
-// second at most, as the description is told: a label named by its text would be told at every
-// change of it.
-void Vornelik::showCaption(QLabel *label, const ViewLabelSpec &entry, const QString &text)
+// The labels over the diagram show with their view; those in a box, with their row. A caption
+// that changes at every frame, the rotor's, is named to a screen reader as the core says, at most
+// once a second: a label named by its text would be told at every change of it.
+void Vornelik::showCaptions(const std::vector<ViewCaptions::Changes> &changes)
 {
-    if (Views::showsTheRotor(entry)) {
-        const auto now = std::chrono::steady_clock::now();
-        if (label->accessibleName().isEmpty() || now - m_rotorNamed >= std::chrono::seconds(1)) {
-            m_rotorNamed = now;
-            label->setAccessibleName(text);
-        }
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const ViewCaptions::Caption &caption = m_viewCaptions.captions()[i];
+        QLabel *label = m_viewLabels[i];
+        if (changes[i].text)
+            label->setText(QString::fromStdString(caption.text));
+        if (changes[i].spokenName)
+            label->setAccessibleName(QString::fromStdString(caption.spokenName));
+        if (changes[i].shown && label->parentWidget() == m_surface)
+            label->setVisible(caption.shown);
     }
-    label->setText(text);
+    if (const auto left = m_viewCaptions.waiting(ViewCaptions::Clock::now()); left && !m_nameLater.isActive())
+        m_nameLater.start(std::chrono::ceil<std::chrono::milliseconds>(*left));
 }
 
 // The rows move only when their box does, and their labels only when the views' size changes.
@@ -522,7 +517,7 @@ void Vornelik::placeBoxRows(const Views::ViewBoxes &boxes)
     m_rowsOn = boxes;
     const Twips twips = boxes.drawnTwips(zoomedTwips());
     for (const BoxRow &row : m_boxRows) {
-        const Rect box = boxes.drawnBox(row.view == ViewOf::Wave ? boxes.wave : boxes.crossSection);
+        const Rect box = boxes.drawnBox(boxes.of(row.view));
         if (!box.isEmpty())
             row.widget->setGeometry(toQRect(twips.toLogical(
                 {box.left + row.twips.left, box.top + row.twips.top, row.twips.width, row.twips.height})));

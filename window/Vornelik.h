@@ -9,6 +9,8 @@
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
 #include "app/DescriptionPace.h"
+#include "app/ViewCaptions.h"
+#include "app/ViewsInMotion.h"
 #include "frame/ViewLayer.h"
 #include "layout/VornelikLayout.h"
 
@@ -50,7 +52,15 @@ public:
     // The views that are on: their captions, those of the wave and the cross-section on their
     // boxes, and their sentences in the diagram's description, told of the frame at `angle` and
     // the rotor as it has run.
-    void showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle, const Rotor::Motion &rotor = {});
+    void showViews(const ViewsInMotion &motion, const Views::ViewBoxes &boxes)
+    {
+        showViews(motion, boxes, motion.angle());
+    }
+    // The views with no frame drawn, the rotor at rest, as at `angle`.
+    void showViews(ViewSwitches views, const Views::ViewBoxes &boxes, double angle)
+    {
+        showViews(ViewsInMotion(views), boxes, angle);
+    }
     // What the views' function keys do, and the context menu's pole pairs.
     void onViewKey(std::function<void(VornelikLayout::ViewOf)> toggle) { m_toggleView = std::move(toggle); }
     void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
@@ -104,11 +114,11 @@ private:
     std::vector<QAction *> m_viewItems; // of the drawing's context menu, in the order of the views' switches
     std::vector<QAction *> m_polePairItems; // 1 to 4
     std::vector<QAction *> m_pushItems; // in the order of the rotor's pushes
-    Rotor::State m_rotor;
-    Rotor::Drive m_rotorDrive;
-    Rotor::Reading m_rotorShown; // what the rotor's caption says
-    std::chrono::steady_clock::time_point m_rotorNamed; // when it was last told to a screen reader
-    void showCaption(QLabel *label, const VornelikLayout::ViewLabelSpec &entry, const QString &text);
+    Rotor::State m_rotor; // as the description tells it
+    ViewCaptions m_viewCaptions;
+    QTimer m_nameLater; // for a caption's name, held back
+    void showCaptions(const std::vector<ViewCaptions::Changes> &changes);
+    void showViews(const ViewsInMotion &motion, const Views::ViewBoxes &boxes, double angle);
     QAction *m_pauseItem = nullptr;
     bool m_paused = false;
     // The labels of a view with a box of its own stand in rows, each row round the labels at one
