@@ -14,7 +14,9 @@ bool animatedPass(Module1 &module, std::chrono::nanoseconds refresh, const PassR
 {
     module.Start_Click(0);
     module.animationPass();
-    const int frames = std::max<int>(1, module.state.cyclesteps);
+    int frames = std::max<int>(1, module.state.cyclesteps);
+    if (recorder.frames > 0)
+        frames = std::min(frames, recorder.frames);
     const GifPacing pacing(framePeriod(module.state.pausefactor, refresh));
     GifAnimation gif(recorder.size.width, recorder.size.height, sink);
     int pictures = 0;

@@ -25,6 +25,8 @@ struct PassRecorder
     std::function<void(std::vector<std::uint8_t> &rgb)> picture;
     std::function<void(int drawn, int frames)> progress = [](int, int) {};
     std::function<bool()> goOn = [] { return true; };
+    // The pass's first frames only, where this is not 0: up to an angle.
+    int frames = 0;
 };
 // The file's bytes to `sink` as they are made, a frame at a time; false where the pass was
 // given up, and its file then left unended.

@@ -46,6 +46,16 @@ std::string stepped(double angle)
     return Catalogue::tr("Korak: {angle}°", {{"angle", std::to_string(std::lround(angle))}});
 }
 
+std::string steppedBack(double angle)
+{
+    return Catalogue::tr("Korak natrag: {angle}°", {{"angle", std::to_string(std::lround(angle))}});
+}
+
+std::string wentTo(double angle)
+{
+    return Catalogue::tr("Kut: {angle}°", {{"angle", std::to_string(std::lround(angle))}});
+}
+
 std::string pushed(const Rotor::Reading &reading)
 {
     return Catalogue::tr("Rotor gurnut: n = {n} min⁻¹",

@@ -18,6 +18,9 @@ std::string views(ViewSwitches before, ViewSwitches after);
 std::string paused(bool paused);
 // A step of one frame, to the frame at `angle` degrees of the pass.
 std::string stepped(double angle);
+// A step back to the frame at `angle`, and a go-to one.
+std::string steppedBack(double angle);
+std::string wentTo(double angle);
 // The rotor pushed, at the speed it now has.
 std::string pushed(const Rotor::Reading &reading);
 std::string projector(bool on);

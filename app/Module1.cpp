@@ -5,12 +5,15 @@
 
 #include "CommandStatus.h"
 #include "FieldCheck.h"
+#include "ReplayedPass.h"
 #include "analysis/Rotor.h"
 #include "frame/crtanje.h"
 #include "numbers/NumberRules.h"
 #include "base/WindowServices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 void Module1::Main()
 {
@@ -100,6 +103,45 @@ void Module1::Step_Click()
         if (state.running == 1)
             m_window.Announce(CommandStatus::stepped(state.angle - state.step));
     }
+}
+
+void Module1::StepBack_Click()
+{
+    if (state.running == 1 && state.paused && frameShown() > 0 && goToFrame(frameShown() - 1))
+        m_window.Announce(CommandStatus::steppedBack(frameShown()));
+}
+
+// A stopped animation is started, a running one paused, so that the frame stays.
+void Module1::GoTo_Click(double angle)
+{
+    if (!std::isfinite(angle) || angle < 0)
+        return;
+    if (state.running != 1)
+        startAnimation();
+    setPaused(true);
+    if (goToFrame(int(std::min(angle, double(std::numeric_limits<std::int16_t>::max())))))
+        m_window.Announce(CommandStatus::wentTo(frameShown()));
+}
+
+// The pass drawn again from its start up to `frame`, the last of the pass at most: the frames
+// before it at once, on the picture alone, then that frame as usual, with the views. The pixels
+// are those of a pass that ran to it. False where the fields stop the animation instead.
+bool Module1::goToFrame(int frame)
+{
+    if (!CheckFields(m_window)) {
+        state.running = 0;
+        setPaused(false);
+        return false;
+    }
+    state.cyclesteps = ToInteger16(StrictNumber(m_window.Text(Field::Duljina)).value() * 360.0).value();
+    frame = std::clamp(frame, 0, std::max(0, state.cyclesteps - 1));
+    m_window.Cls();
+    state.angle = 0;
+    replayFrames(state, m_window, frame);
+    m_window.PassReplayed(frame);
+    drawFrame(state, m_window);
+    state.angle += state.step;
+    return true;
 }
 
 // A stopped animation holds the rotor with its frame: a push waits for nothing, and is lost.

@@ -31,6 +31,8 @@ public:
     void mnuExit_Click() override;
     void Pause_Click() override;
     void Step_Click() override;
+    void StepBack_Click() override;
+    void GoTo_Click(double angle) override;
     void PushRotor_Click(int sense) override;
 
     ModuleState state;
@@ -40,6 +42,9 @@ private:
     void stopAnimation();
     void setPaused(bool paused);
     void drawNextFrame();
+    bool goToFrame(int frame);
+    // The frame shown, while one is: the one drawn last.
+    int frameShown() const { return int(state.angle) - state.step; }
 
     WindowServices &m_window;
 };

@@ -4,6 +4,7 @@
 #include "ReplayedPass.h"
 
 #include "Module1.h"
+#include "frame/crtanje.h"
 #include "base/WindowServices.h"
 
 #include <array>
@@ -55,4 +56,16 @@ void replayPass(WindowServices &window, const FieldTexts &texts, int frames)
     module.Start_Click(0);
     for (int frame = 0; frame < frames && module.state.running == 1; ++frame)
         module.animationPass();
+}
+
+void replayFrames(ModuleState &state, WindowServices &window, int frames)
+{
+    FieldTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = window.Text(Field(i));
+    DrawingOnly drawing(window, texts);
+    for (int frame = 0; frame < frames; ++frame) {
+        crtanje(state, drawing);
+        state.angle += state.step;
+    }
 }

@@ -27,6 +27,15 @@ std::string ViewsInMotion::toggle(VornelikLayout::ViewOf view)
     return setShown(view, !VornelikLayout::isShown(m_views, view));
 }
 
+void ViewsInMotion::replayed(const FieldTexts &texts, int frames)
+{
+    m_rotor.restart();
+    if (!m_views.rotor)
+        return;
+    for (int frame = 0; frame < frames; ++frame)
+        m_rotor.advance(texts, m_views.polePairs);
+}
+
 void ViewsInMotion::frameDrawn(const FieldTexts &texts, double angle, PointF tip)
 {
     m_frame = Views::FrameRecord{texts, angle, tip};

@@ -31,6 +31,9 @@ public:
 
     // Start: the rotor starts at rest.
     void started() { m_rotor.restart(); }
+    // The pass drawn again from its start, its first `frames` frames from `texts`: the rotor, when
+    // shown, has run them from rest.
+    void replayed(const FieldTexts &texts, int frames);
     // The picture was cleared: no frame stands drawn.
     void cleared() { m_frame.reset(); }
     // A frame drawn at `angle` from `texts`, its resultant's tip at `tip` (twips): the rotor, when

@@ -23,6 +23,11 @@ public:
     // while paused, a step of one frame.
     virtual void Pause_Click() {}
     virtual void Step_Click() {}
+    // The frame before the one shown, while paused; and the frame at `angle` degrees of the pass,
+    // whatever it is doing, which leaves it paused there. Each shows the pass as it stood at that
+    // frame, as if it had run to it without a break.
+    virtual void StepBack_Click() {}
+    virtual void GoTo_Click(double /*angle*/) {}
     // The rotor pushed one way or the other: +1 counter-clockwise, −1 clockwise.
     virtual void PushRotor_Click(int /*sense*/) {}
 };

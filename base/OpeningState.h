@@ -24,6 +24,8 @@ struct OpeningState
     ViewSwitches views;
     // The projector profile.
     bool projector = false;
+    // Opened paused at this angle of the first pass, in degrees, where one is asked for.
+    std::optional<double> angle;
     // The language asked for by its code; empty for the program's own, in the user's number format.
     std::string language;
 };

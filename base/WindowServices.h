@@ -37,6 +37,9 @@ public:
     virtual void ShowPaused(bool /*paused*/) {}
     // Start was given: what runs with the animation (the rotor) starts afresh, at rest.
     virtual void AnimationStarted() {}
+    // The pass was drawn again from its start, its first `frames` frames at once, and the next is
+    // drawn as usual: what runs with the animation (the rotor) has run those frames from rest.
+    virtual void PassReplayed(int /*frames*/) {}
     // The rotor, where a window shows it, is pushed by `speed` (a share of the synchronous speed,
     // positive counter-clockwise); it shows at the next frame.
     virtual void PushRotor(double /*speed*/) {}

@@ -110,6 +110,7 @@ struct ParserOptions
                                                 QStringLiteral("X")));
         }
         parser.addOption(start);
+        parser.addOption(angle);
         parser.addOption(language);
         for (const VornelikLayout::ViewSwitchSpec &entry : VornelikLayout::viewSwitches()) {
             views.emplace_back(entry.view, QCommandLineOption(qt(entry.option), qt(entry.meaning)));
@@ -127,6 +128,7 @@ struct ParserOptions
     QCommandLineOption help{{"h", "help"}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{"v", "version"}, QStringLiteral("Show the version and exit.")};
     QCommandLineOption start{qt(Options::start), qt(Options::startMeaning)};
+    QCommandLineOption angle{qt(Options::angle), qt(Options::angleMeaning), QStringLiteral("DEGREES")};
     QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en|de|es|fr|system")};
     std::vector<std::pair<VornelikLayout::ViewOf, QCommandLineOption>> views;
     QCommandLineOption polePairs{qt(Options::polePairs), qt(Options::polePairsMeaning), QStringLiteral("P")};
@@ -156,6 +158,9 @@ CommandLine parserFailure(const QCommandLineParser &parser)
     }
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::zoom))))
         return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::zoom), qt(Options::zoomAccepted())));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::angle))))
+        return failure(QStringLiteral("--%1: missing value (accepted: 0 to 360 times the pass's periods)")
+                           .arg(qt(Options::angle)));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::exportZoom))))
         return failure(QStringLiteral("--%1: missing value (accepted: 1 to 4)").arg(qt(Options::exportZoom)));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::polePairs))))
@@ -253,6 +258,12 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (const QString error = readZoom(parser, options.zoom, result.opening.zoom); !error.isEmpty())
         return failure(error);
     result.opening.start = parser.isSet(options.start);
+    // Within the pass the fields open with: they are read first.
+    for (const QString &text : parser.values(options.angle)) {
+        const Options::Reading reading = Options::readAngle(text.toStdString(), fieldFormat, result.opening);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::angle), shown(text), qt(reading.error)));
+    }
     for (const auto &[view, option] : options.views)
         VornelikLayout::switchOf(result.opening.views, view) = parser.isSet(option);
     VornelikLayout::showWithin(result.opening.views);

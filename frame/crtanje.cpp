@@ -12,6 +12,12 @@
 
 void crtanje(ModuleState &state, WindowServices &window)
 {
+    drawFrame(state, window);
+    pauseForDisplaySpeed(state, window);
+}
+
+void drawFrame(ModuleState &state, WindowServices &window)
+{
     state.xs = FrameGeometry::diagramX;
     state.ys = FrameGeometry::diagramY;
     state.x0 = FrameGeometry::graphX;
@@ -20,5 +26,4 @@ void crtanje(ModuleState &state, WindowServices &window)
     drawCurrentChords(state, window);
     window.DrawViews(state.angle, float(state.xr), float(state.yr));
     window.Present();
-    pauseForDisplaySpeed(state, window);
 }

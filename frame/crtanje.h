@@ -9,3 +9,5 @@ class WindowServices;
 // Draws the frame of the current angle: the space-phasor diagram, the graph's chords, then the
 // pause of the display speed.
 void crtanje(ModuleState &state, WindowServices &window);
+// The same without the pause.
+void drawFrame(ModuleState &state, WindowServices &window);

@@ -196,6 +196,7 @@ const ViewSwitchSpec viewSwitchTable[] = {
 const AnimationCommandSpec animationCommandTable[] = {
     {"Pauza", "Pauza", 7, [](FormEvents &form) { form.Pause_Click(); }, true},
     {"Korak", "Korak", 8, [](FormEvents &form) { form.Step_Click(); }, false},
+    {"Korak_natrag", "Korak natrag", 8, [](FormEvents &form) { form.StepBack_Click(); }, false, true, false},
 };
 
 const RotorPushSpec rotorPushTable[] = {

@@ -165,8 +165,17 @@ struct AnimationCommandSpec
     int functionKey;
     ClickHandler click;
     bool showsPause; // ticked, or pressed, while the animation is paused
+    bool shifted = false; // its key with Shift
+    // A button on the page too; the page steps back, and goes to an angle, by its slider instead.
+    bool onThePage = true;
 };
 std::span<const AnimationCommandSpec> animationCommands();
+// On the desktop, after them: an item that asks for an angle of the pass and goes to it, paused,
+// and what it asks. On the page, a slider beside the animation's buttons while it is paused, its
+// name for a screen reader.
+inline constexpr const char *goToAngleCaption = "Idi na kut…";
+inline constexpr const char *goToAnglePrompt = "Kut u stupnjevima, od 0 do {end}:";
+inline constexpr const char *angleSliderName = "Kut prolaza u stupnjevima";
 
 // The rotor pushed by a share of the synchronous speed, one way or the other: on the desktop,
 // items of the drawing's context menu with their function keys; on the page, buttons beside the

@@ -135,6 +135,38 @@ Reading readPolePairs(std::string_view value, ViewSwitches &views)
     return {};
 }
 
+namespace {
+
+// The angle a pass of the opening's periods ends at.
+double passEnd(const OpeningState &opening, const NumberSeparators &separators)
+{
+    const std::string &periods = openingTexts(opening)[std::size_t(Field::Duljina)];
+    return 360 * StrictNumber(periods, separators).value_or(0);
+}
+
+} // namespace
+
+std::string angleAccepted(const OpeningState &opening, const NumberSeparators &separators)
+{
+    return "accepted: 0 to " + shortestDecimal(passEnd(opening, separators));
+}
+
+Reading readAngle(std::string_view value, const NumberSeparators &separators, OpeningState &opening)
+{
+    const std::optional<double> number = plainNumber(value);
+    if (!number || !(*number >= 0 && *number <= passEnd(opening, separators)))
+        return refusal(number, angleAccepted(opening, separators));
+    opening.angle = *number;
+    return {};
+}
+
+Reading angleWithinPass(const OpeningState &opening, const NumberSeparators &separators)
+{
+    if (!opening.angle || *opening.angle <= passEnd(opening, separators))
+        return {};
+    return refusal(opening.angle, angleAccepted(opening, separators));
+}
+
 std::string languageAccepted()
 {
     std::string accepted = "accepted: ";
@@ -273,6 +305,11 @@ Said readParameter(const std::string &rawName, const std::optional<std::string> 
         const Accepts accepts{std::to_string(fewestPolePairs), std::to_string(mostPolePairs)};
         return refused(missing ? Reading{} : readPolePairs(*value, opening.views), polePairsAccepted(), accepts);
     }
+    if (rawName == angle) {
+        const Accepts accepts{"0", shortestDecimal(passEnd(opening, separators))};
+        return refused(missing ? Reading{} : readAngle(*value, separators, opening), angleAccepted(opening, separators),
+                       accepts);
+    }
     if (rawName == queryLanguage) {
         const Accepts accepts{{}, {}, false, true};
         return refused(missing ? Reading{} : readLanguage(*value, opening), languageAccepted(), accepts);
@@ -336,6 +373,12 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
         const Said said = readParameter(name, value, separators, result.opening);
         if (!said.english.empty())
             return {start, said.english, said.spoken};
+    }
+    // A later "duljina" may have shortened the pass.
+    if (const Reading reading = angleWithinPass(result.opening, separators); !reading.ok()) {
+        const std::string given = std::string(angle) + "=" + shortestDecimal(*result.opening.angle);
+        const Accepts accepts{"0", shortestDecimal(passEnd(result.opening, separators))};
+        return {start, given + ": " + reading.error, spokenRefusal(given, reading.refused, false, accepts)};
     }
     return result;
 }

@@ -38,6 +38,7 @@ inline constexpr std::string_view queryLanguage = "lang";
 inline constexpr std::string_view polePairs = "parovi-polova";
 inline constexpr std::string_view exportFile = "export";
 inline constexpr std::string_view projector = "projektor";
+inline constexpr std::string_view angle = "kut";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -56,6 +57,10 @@ inline constexpr std::string_view exportMeaning =
     ".png, the picture as the window shows it at the pass's end; .svg, the same in vectors; .gif, the pass as an "
     "animation that loops, at zoom 1 unless --export-zoom asks otherwise. "
     "Needs no display.";
+inline constexpr std::string_view angleMeaning =
+    "Open paused at this angle of the first pass, in degrees, 0 to 360 times the pass's periods, the picture "
+    "as the pass draws it up to there; with --export, the picture at that angle, or a GIF of the pass up to it. "
+    "A frame is drawn at each whole degree: a fraction shows the frame before it.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
     "speed. The drawing's context menu changes it in the window.";
@@ -101,6 +106,12 @@ Reading readZoom(std::string_view value, ZoomRequest &zoom);
 Reading readExportZoom(std::string_view value, ZoomRequest &zoom);
 // A whole number of pole pairs the cross-section can show.
 Reading readPolePairs(std::string_view value, ViewSwitches &views);
+// An angle of a pass, in degrees: 0 at least, and within the pass of the periods the opening
+// holds so far, read with `separators`; `angleWithinPass` checks it again once every option is
+// read, a later one may have shortened the pass: "out of range (accepted: 0 to 360)".
+Reading readAngle(std::string_view value, const NumberSeparators &separators, OpeningState &opening);
+Reading angleWithinPass(const OpeningState &opening, const NumberSeparators &separators);
+std::string angleAccepted(const OpeningState &opening, const NumberSeparators &separators);
 // A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en, de, es, fr)".
 Reading readLanguage(std::string_view value, OpeningState &opening);
 std::string languageAccepted();

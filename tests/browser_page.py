@@ -355,6 +355,10 @@ class PageInEnglish(PageTest):
             ("presjek&parovi-polova=5", "parovi-polova=5: izvan raspona (dopušteno: 1 do 4)"),
             ("duljina=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E%3Cscript%3Ealert(2)%3C%2Fscript%3E",
              "duljina=<img src=x onerror=alert(1)><script>alert(2)</script>: nije broj (dopušteno: 0 do 5)"),
+            ("kut=800", "kut=800: izvan raspona (dopušteno: 0 do 720)"),
+            ("kut=-1", "kut=-1: izvan raspona (dopušteno: 0 do 720)"),
+            ("kut=pola", "kut=pola: nije broj (dopušteno: 0 do 720)"),
+            ("kut=90&duljina=0.2", "kut=90: izvan raspona (dopušteno: 0 do 72)"),
         ]
         for query, line in cases:
             with self.subTest(query=query):
@@ -1086,6 +1090,37 @@ class PageInEnglish(PageTest):
         pause.click()
         time.sleep(0.2)
         self.assertEqual(pause.get_attribute("aria-pressed"), "false")
+        self.assertEqual(self.severe_log(), [])
+
+    def test_an_angle_opens_paused_and_the_slider_scrubs_the_pass_both_ways(self):
+        slider = lambda: self.driver.find_element(By.ID, "angle")
+        address_angle = lambda: re.search(r"[?&]kut=(\d+)", self.driver.current_url)
+        pause = lambda: self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
+        # Opened at 90°, the page stands paused there, the slider with it.
+        self.open("?zoom=1&presjek&val&rotor&kut=90")
+        self.assertTrue(wait_for(lambda: slider().is_displayed() and slider().get_attribute("value") == "90"))
+        self.assertEqual(pause().get_attribute("aria-pressed"), "true")
+        self.assertEqual(slider().accessible_name, "Kut prolaza u stupnjevima")
+        self.assertEqual(slider().get_attribute("max"), "719")
+        self.assertTrue(self.unchanged_for(0.5))
+        at90 = self.pixels().tobytes()
+        # Opened further on and dragged back to 90°, it shows the same picture; and forward again.
+        self.open("?zoom=1&presjek&val&rotor&kut=300")
+        self.assertTrue(wait_for(lambda: slider().get_attribute("value") == "300"))
+        at300 = self.pixels().tobytes()
+        for angle, picture in ((90, at90), (300, at300)):
+            self.driver.execute_script(
+                "arguments[0].value = arguments[1]; arguments[0].dispatchEvent(new Event('input'));", slider(), angle)
+            self.assertTrue(wait_for(lambda: self.pixels().tobytes() == picture), angle)
+            self.assertEqual(address_angle().group(1), str(angle))
+        # The arrow keys move it a frame, and the address follows.
+        slider().send_keys(Keys.ARROW_LEFT)
+        self.assertTrue(wait_for(lambda: address_angle() and address_angle().group(1) == "299"))
+        self.assertNotEqual(self.pixels().tobytes(), at300)
+        # Going on, the slider goes and the address forgets the angle.
+        pause().click()
+        self.assertTrue(wait_for(lambda: not slider().is_displayed()))
+        self.assertIsNone(address_angle())
         self.assertEqual(self.severe_log(), [])
 
     def test_the_description_tells_the_last_frame_after_quick_steps(self):

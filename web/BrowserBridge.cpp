@@ -199,6 +199,18 @@ EM_JS(void, vornelik_download, (const char *name, const char *bytes, int length,
     Module.page.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length), UTF8ToString(type));
 });
 
+EM_JS(void, vornelik_add_angle_slider, (const char *name), {
+    Module.page.addAngleSlider(UTF8ToString(name));
+});
+
+EM_JS(void, vornelik_show_angle, (int angle, int last), {
+    Module.page.showAngle(angle, last);
+});
+
+EM_JS(int, vornelik_chosen_angle, (), {
+    return Module.page.chosenAngle();
+});
+
 EM_JS(int, vornelik_view_switch_on, (int index), {
     return Module.page.viewSwitchOn(index) ? 1 : 0;
 });
@@ -359,6 +371,14 @@ void addAnimationCommand(int index, const char *caption, bool showsPause)
 }
 
 void showPaused(bool paused) { vornelik_show_paused(paused ? 1 : 0); }
+
+void addAngleSlider(const char *name) { vornelik_add_angle_slider(name); }
+
+void showAngle(int angle, int last) { vornelik_show_angle(angle, last); }
+
+void hideAngle() { vornelik_show_angle(-1, 0); }
+
+int chosenAngle() { return vornelik_chosen_angle(); }
 
 void setViewSwitchOn(int index, bool on) { vornelik_set_view_switch_on(index, on ? 1 : 0); }
 

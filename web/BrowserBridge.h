@@ -62,6 +62,13 @@ int chosenPolePairs();
 void setViewLabelText(const char *name, const std::string &text);
 void addAnimationCommand(int index, const char *caption, bool showsPause);
 void showPaused(bool paused);
+// While paused, a slider over the pass's frames, 0 to `last`, at `angle`, named for a screen
+// reader; the address follows it ("kut="). Hidden, and out of the address, while the animation
+// runs or stands stopped.
+void addAngleSlider(const char *name);
+void showAngle(int angle, int last);
+void hideAngle();
+int chosenAngle();
 // A view's checkbox set from the program (the rotor takes the cross-section with it); the
 // address follows.
 void setViewSwitchOn(int index, bool on);
@@ -144,7 +151,8 @@ enum Event : int {
     projectorSwitched = 303,
     savePicture = 304,
     saveVectors = 306,
-    saveAnimation = 305
+    saveAnimation = 305,
+    angleChosen = 307
 };
 int nextEvent();
 

@@ -114,9 +114,12 @@ void WebWindowServices::buildPage()
         Browser::addViewLabel(entry.name, entry.twips, Views::labelText(entry, m_motion.views()).c_str(), viewLabelFont.family,
                               viewLabelFont.points, std::int32_t(Projector::shown(entry.textColour)),
                               int(entry.alignment));
-    for (std::size_t i = 0; i < animationCommands().size(); ++i)
-        Browser::addAnimationCommand(int(i), Catalogue::tr(animationCommands()[i].caption).c_str(),
-                                     animationCommands()[i].showsPause);
+    for (std::size_t i = 0; i < animationCommands().size(); ++i) {
+        if (animationCommands()[i].onThePage)
+            Browser::addAnimationCommand(int(i), Catalogue::tr(animationCommands()[i].caption).c_str(),
+                                         animationCommands()[i].showsPause);
+    }
+    Browser::addAngleSlider(Catalogue::tr(angleSliderName).c_str());
     Browser::addProjectorSwitch(Catalogue::tr(projectorCaption).c_str(), std::string(Options::projector).c_str(),
                                 Projector::isOn());
     Browser::addSaveCommands(Catalogue::tr(savePagePictureCaption).c_str(),
@@ -152,7 +155,8 @@ void WebWindowServices::Show()
     Browser::showWindow(layoutExtentTwips);
     fitToViewport();
     describeDiagram();
-    m_startPending = m_opening.start;
+    m_startPending = m_opening.start && !m_opening.angle;
+    m_goToPending = m_opening.angle;
 }
 
 // The zoom that fits the picture (the layout, and what the fields draw beyond it) and the menu
@@ -368,6 +372,12 @@ std::int16_t WebWindowServices::DoEvents()
         m_startPending = false;
         buttons().front().click(*m_handlers);
     }
+    if (m_goToPending && m_handlers) {
+        m_handlers->GoTo_Click(*m_goToPending);
+        m_goToPending.reset();
+    }
+    // A slider dragged sends many angles: only the last is drawn.
+    bool angleChosen = false;
     for (int event = Browser::nextEvent(); event != Browser::none; event = Browser::nextEvent()) {
         if (event == Browser::fieldEdited) {
             m_fieldsEdited = true;
@@ -384,6 +394,8 @@ std::int16_t WebWindowServices::DoEvents()
             saveVectors();
         } else if (event == Browser::saveAnimation) {
             saveAnimation();
+        } else if (event == Browser::angleChosen) {
+            angleChosen = true;
         } else if (event >= Browser::rotorPushBase) {
             if (m_handlers)
                 m_handlers->PushRotor_Click(rotorPushes()[std::size_t(event - Browser::rotorPushBase)].sense);
@@ -399,6 +411,11 @@ std::int16_t WebWindowServices::DoEvents()
         } else if (event >= Browser::buttonBase) {
             buttons()[std::size_t(event - Browser::buttonBase)].click(*m_handlers);
         }
+    }
+    if (angleChosen && m_handlers) {
+        m_announcing = false;
+        m_handlers->GoTo_Click(Browser::chosenAngle());
+        m_announcing = true;
     }
     return 1;
 }
@@ -519,6 +536,8 @@ void WebWindowServices::drawViews()
 // drawn, so the texts are those the frame read.
 void WebWindowServices::DrawViews(double angle, float x, float y)
 {
+    if (m_paused)
+        showAngle(angle);
     if (!m_motion.frame() || m_fieldsEdited)
         m_motion.frameDrawn(fieldTexts(), angle, {x, y});
     else
@@ -717,6 +736,11 @@ void WebWindowServices::AnimationStarted()
     m_motion.started();
 }
 
+void WebWindowServices::PassReplayed(int frames)
+{
+    m_motion.replayed(fieldTexts(), frames);
+}
+
 // A push shows at once, its caption and the torque curve's dot with it: paused, no frame would
 // show it, and pushes would pile up unseen.
 void WebWindowServices::PushRotor(double speed)
@@ -732,7 +756,7 @@ void WebWindowServices::PushRotor(double speed)
 
 void WebWindowServices::Announce(const std::string &status)
 {
-    if (!status.empty())
+    if (!status.empty() && m_announcing)
         Browser::announce(status);
 }
 
@@ -740,7 +764,18 @@ void WebWindowServices::ShowPaused(bool paused)
 {
     m_paused = paused;
     Browser::showPaused(paused);
+    if (paused)
+        showAngle(m_motion.angle());
+    else
+        Browser::hideAngle();
     describeDiagram();
+}
+
+// The slider at the frame shown, over the pass's frames.
+void WebWindowServices::showAngle(double angle)
+{
+    const double periods = StrictNumber(m_motion.texts(fieldTexts())[std::size_t(Field::Duljina)]).value_or(0);
+    Browser::showAngle(int(angle), std::max(0, int(std::lround(360 * periods)) - 1));
 }
 
 void WebWindowServices::choosePolePairs()

@@ -46,6 +46,7 @@ public:
     void DrawViews(double angle, float x, float y) override;
     void ShowPaused(bool paused) override;
     void AnimationStarted() override;
+    void PassReplayed(int frames) override;
     void PushRotor(double speed) override;
     void Announce(const std::string &status) override;
     void Present() override;
@@ -99,6 +100,9 @@ private:
     FormEvents *m_handlers = nullptr;
     bool m_created = false;
     bool m_startPending = false;
+    std::optional<double> m_goToPending; // the angle the page opens at, paused
+    bool m_announcing = true; // a slider's value is said by the slider itself
+    void showAngle(double angle);
     double m_zoom = 0;
     double m_pixelRatio = 0;
     Twips m_twips{96};

@@ -22,7 +22,7 @@ const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
     animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303, savePicture: 304, saveAnimation: 305,
-    saveVectors: 306,
+    saveVectors: 306, angleChosen: 307,
 };
 
 // Rectangles [left, top, width, height]: the smallest holding both (either may be null or a
@@ -438,6 +438,41 @@ class Page {
         }
         button.addEventListener('click', () => this.push(events.animationCommandBase + index));
         document.getElementById('animation').append(button);
+    }
+
+    // While paused, a slider over the pass beside the animation's buttons: dragged, or moved with
+    // the arrow keys, it draws the pass again up to its angle, forward or back.
+    addAngleSlider(name) {
+        const slider = document.createElement('input');
+        slider.type = 'range';
+        slider.id = 'angle';
+        slider.min = '0';
+        slider.step = '1';
+        slider.hidden = true;
+        slider.setAttribute('aria-label', name);
+        slider.addEventListener('input', () => this.push(events.angleChosen));
+        document.getElementById('animation').append(slider);
+        this.angleSlider = slider;
+    }
+
+    // The address follows, so that a link opens that moment; a negative angle hides it.
+    showAngle(angle, last) {
+        const slider = this.angleSlider;
+        const shown = angle >= 0;
+        if (!slider || (!shown && slider.hidden))
+            return;
+        slider.hidden = !shown;
+        if (shown) {
+            slider.max = String(last);
+            slider.value = String(angle);
+            slider.setAttribute('aria-valuetext', `${angle}°`);
+        }
+        history.replaceState(null, '', shown ? withValue(location.href, 'kut', String(angle))
+                                             : withParameter(location.href, 'kut', false));
+    }
+
+    chosenAngle() {
+        return Number(this.angleSlider.value);
     }
 
     // The projector profile: a checkbox on the line of the languages, the page's other way of

@@ -45,9 +45,19 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
                               [&services](std::vector<std::uint8_t> &rgb) { rgbRows(services.shownPicture(), rgb); }};
         recorder.goOn = [&] { return !interrupted() && file.error().isEmpty(); };
         recorder.progress = progress;
+        if (const std::optional<double> angle = services.openingAngle())
+            recorder.frames = int(*angle) + 1;
         if (animatedPass(module, displayRefresh, recorder, [&file](std::string_view bytes) { file.write(bytes); }))
             file.commit();
         return file.error();
+    }
+    // At an angle: the pass up to it, drawn at once.
+    if (const std::optional<double> angle = services.openingAngle()) {
+        module.GoTo_Click(*angle);
+        if (module.state.running != 1)
+            return {};
+        const int frames = int(module.state.angle);
+        return format == Options::ExportFormat::Png ? services.writePicture(path) : services.writeSvg(path, frames);
     }
     module.Start_Click(0);
     module.animationPass();

@@ -42,6 +42,7 @@
 #include <cstdio>
 #include <optional>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -138,30 +139,31 @@ void enlargeApplication(double zoom)
     QApplication::setStyle(new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()), zoom));
 }
 
-// Start is pressed as a person would: once the window stands on the screen at its maximised
-// size, so that the first frame of the pass, with its axis marks, lands on the whole surface.
-void pressStartOnceExposed(QWindow *window, QPushButton *start)
+// Start is pressed as a person would, or the pass gone to at an angle: once the window stands
+// on the screen at its maximised size, so that the first frame of the pass, with its axis marks,
+// lands on the whole surface.
+void onceExposed(QWindow *window, std::function<void()> act)
 {
-    class PressOnExpose : public QObject
+    class ActOnExpose : public QObject
     {
     public:
-        PressOnExpose(QWindow *window, QPushButton *start) : QObject(window), m_start(start) {}
+        ActOnExpose(QWindow *window, std::function<void()> act) : QObject(window), m_act(std::move(act)) {}
 
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-                // Once: a second expose before this is deleted must not press it again.
+                // Once: a second expose before this is deleted must not act again.
                 watched->removeEventFilter(this);
-                QMetaObject::invokeMethod(m_start, &QAbstractButton::click, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(parent(), m_act, Qt::QueuedConnection);
                 deleteLater();
             }
             return false;
         }
 
     private:
-        QPushButton *m_start;
+        std::function<void()> m_act;
     };
-    window->installEventFilter(new PressOnExpose(window, start));
+    window->installEventFilter(new ActOnExpose(window, std::move(act)));
 }
 
 } // namespace
@@ -215,8 +217,12 @@ void QtWindowServices::Show()
         createWindow();
     m_window->showMaximized();
     m_window->activateWindow();
-    if (creating && m_opening.start)
-        pressStartOnceExposed(m_window->windowHandle(), m_window->findChild<QPushButton *>(QStringLiteral("Start(0)")));
+    if (creating && m_opening.angle) {
+        onceExposed(m_window->windowHandle(), [this, angle = *m_opening.angle] { m_handlers->GoTo_Click(angle); });
+    } else if (creating && m_opening.start) {
+        QPushButton *start = m_window->findChild<QPushButton *>(QStringLiteral("Start(0)"));
+        onceExposed(m_window->windowHandle(), [start] { start->click(); });
+    }
 }
 
 std::int16_t QtWindowServices::DoEvents()
@@ -396,6 +402,11 @@ void QtWindowServices::ShowPaused(bool paused)
 void QtWindowServices::AnimationStarted()
 {
     m_motion.started();
+}
+
+void QtWindowServices::PassReplayed(int frames)
+{
+    m_motion.replayed(m_window->fieldTexts(), frames);
 }
 
 // A push shows at once, its caption and the torque curve's dot with it: paused, no frame would

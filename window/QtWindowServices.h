@@ -35,6 +35,8 @@ public:
     void handleEventsWith(FormEvents &handlers) { m_handlers = &handlers; }
     // What the window shows when Show creates it: its zoom, field texts, and whether it starts.
     void setOpeningState(const OpeningState &opening) { m_opening = opening; }
+    // The angle the window opens at, paused, where one is asked for.
+    std::optional<double> openingAngle() const { return m_opening.angle; }
     // Tests and the benchmark turn off the pause and the wait for the display's refresh.
     void setWaitsEnabled(bool enabled) { m_waitsEnabled = enabled; }
     // Drawn for a file, not for a screen: no screen can be too small for its zoom.
@@ -50,6 +52,7 @@ public:
     void setProjector(bool on);
     void ShowPaused(bool paused) override;
     void AnimationStarted() override;
+    void PassReplayed(int frames) override;
     void PushRotor(double speed) override;
     void Announce(const std::string &status) override;
     // The rotor as it has run, for tests.

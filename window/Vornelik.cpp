@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -337,7 +338,7 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
         auto *item = new QAction(translated(entry.caption), m_surface);
         item->setObjectName(QString::fromLatin1(entry.name));
         item->setCheckable(entry.showsPause);
-        item->setShortcut(QKeySequence(Qt::Key_F1 + entry.functionKey - 1));
+        item->setShortcut(QKeySequence((entry.shifted ? Qt::SHIFT : Qt::KeyboardModifier(0)) | (Qt::Key_F1 + entry.functionKey - 1)));
         item->setShortcutContext(Qt::WindowShortcut);
         m_surface->addAction(item);
         // A checkable item ticks itself when triggered: the animation's own state sets it.
@@ -349,6 +350,10 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
         if (entry.showsPause)
             m_pauseItem = item;
     }
+    auto *goTo = new QAction(translated(goToAngleCaption), m_surface);
+    goTo->setObjectName(QStringLiteral("Idi_na_kut"));
+    m_surface->addAction(goTo);
+    connect(goTo, &QAction::triggered, this, [this, &handlers] { askForAngle(handlers); });
     // The picture and the pass saved, each by what the window was told to do for it.
     const auto addSaving = [this](const char *caption, const char *name, const std::function<void()> &save) {
         auto *item = new QAction(translated(caption), m_surface);
@@ -508,6 +513,32 @@ void Vornelik::showCaptions(const std::vector<ViewCaptions::Changes> &changes)
     }
     if (const auto left = m_viewCaptions.waiting(ViewCaptions::Clock::now()); left && !m_nameLater.isActive())
         m_nameLater.start(std::chrono::ceil<std::chrono::milliseconds>(*left));
+}
+
+// An angle of the pass, typed as the fields take numbers and asked again, with what is wrong with
+// it, until it is one or the question is given up.
+void Vornelik::askForAngle(FormEvents &handlers)
+{
+    const std::optional<double> periods = StrictNumber(m_fields[std::size_t(Field::Duljina)]->text().toStdString());
+    const std::string end = NumberText(360 * periods.value_or(0), NumberSeparators::ofUser());
+    const QString prompt = QString::fromStdString(Catalogue::tr(goToAnglePrompt, {{"end", end}}));
+    QString text, wrong;
+    for (;;) {
+        bool given = false;
+        text = QInputDialog::getText(this, translated(goToAngleCaption), wrong.isEmpty() ? prompt : wrong + u'\n' + prompt,
+                                     QLineEdit::Normal, text, &given);
+        if (!given)
+            return;
+        const std::optional<double> angle = StrictNumber(text.trimmed().toStdString());
+        // Beyond the pass the fields say is the fields' own fault, which the animation tells.
+        if (angle && *angle >= 0 && (!periods || *angle <= 360 * *periods)) {
+            handlers.GoTo_Click(*angle);
+            return;
+        }
+        const std::initializer_list<Catalogue::Argument> range{{"given", text.toStdString()}, {"from", "0"}, {"to", end}};
+        wrong = QString::fromStdString(angle ? Catalogue::tr("{given}: izvan raspona (dopušteno: {from} do {to})", range)
+                                             : Catalogue::tr("{given}: nije broj (dopušteno: {from} do {to})", range));
+    }
 }
 
 // The rows move only when their box does, and their labels only when the views' size changes.

@@ -93,6 +93,7 @@ private:
     void applyReadableColours();
     void createViewLabels();
     void createAnimationItems(FormEvents &handlers);
+    void askForAngle(FormEvents &handlers);
     void createFields();
     void createLabels();
     void createButtons(FormEvents &handlers);
