@@ -3,14 +3,19 @@
 
 // Processor time per frame on the real drawing surface, the waits turned off: the loop's pass
 // with its event pump, the frame's drawing and the repaint of what changed; with the views off
-// as specified, then with the components and the wave on, then with every view on.
+// as specified, then with the components and the wave on, then with every view on. Last, the time
+// a go-to takes, which draws the pass again up to its angle: a slider scrubbing a pass of five
+// periods with every view on.
 #include "app/Module1.h"
 #include "window/QtWindowServices.h"
+#include "window/Vornelik.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -78,5 +83,22 @@ int main(int argc, char *argv[])
         std::printf("and the rotor, %d pole pairs: %.1f us over 7200 frames, %+.1f %% on every view\n", polePairs,
                     rotor * 1e6, (rotor / every - 1) * 100);
     }
+    // Scrubbing: the go-to's wall time, at angles spread over the pass, in an order that jumps
+    // forward and back.
+    services.window()->field(Field::Duljina)->setText(QStringLiteral("5"));
+    module.Start_Click(0);
+    module.animationPass();
+    module.Pause_Click();
+    std::vector<double> goTos;
+    for (int i = 0; i < 40; ++i) {
+        const int angle = (i * 997) % 1800;
+        const auto before = std::chrono::steady_clock::now();
+        module.GoTo_Click(angle);
+        QApplication::processEvents();
+        goTos.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+    }
+    std::sort(goTos.begin(), goTos.end());
+    std::printf("a go-to in a pass of five periods, every view and the rotor: median %.1f ms, longest %.1f ms\n",
+                goTos[goTos.size() / 2] * 1e3, goTos.back() * 1e3);
     return 0;
 }

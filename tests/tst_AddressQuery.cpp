@@ -18,6 +18,8 @@ class AddressQueryTest : public QObject
     Q_OBJECT
 
 private slots:
+    void angles_data();
+    void angles();
     void reads_data();
     void reads();
     void views_data();
@@ -62,6 +64,40 @@ QString fieldTexts(const OpeningState &opening)
 }
 
 } // namespace
+
+// "kut=" as "--kut" reads it, and said in the page's language when it is refused; a later
+// "duljina" may shorten the pass under it.
+void AddressQueryTest::angles_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<double>("angle"); // −1 for none
+    QTest::newRow("a right angle") << "presjek&val&kut=90" << "" << "" << 90.0;
+    QTest::newRow("the end of a longer pass") << "duljina=3&kut=1080" << "" << "" << 1080.0;
+    QTest::newRow("beyond the pass") << "kut=800" << "kut=800: out of range (accepted: 0 to 720)"
+                                     << "kut=800: izvan raspona (dopušteno: 0 do 720)" << -1.0;
+    QTest::newRow("a pass shortened after it") << "kut=90&duljina=0.2" << "kut=90: out of range (accepted: 0 to 72)"
+                                               << "kut=90: izvan raspona (dopušteno: 0 do 72)" << -1.0;
+    QTest::newRow("no number") << "kut=pola" << "kut=pola: not a number (accepted: 0 to 720)"
+                               << "kut=pola: nije broj (dopušteno: 0 do 720)" << -1.0;
+    QTest::newRow("no value") << "kut" << "kut: missing value (accepted: 0 to 720)"
+                              << "kut: nedostaje vrijednost (dopušteno: 0 do 720)" << -1.0;
+}
+
+void AddressQueryTest::angles()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, error);
+    QFETCH(QString, spoken);
+    QFETCH(double, angle);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    QCOMPARE(QString::fromStdString(reading.spokenError), spoken);
+    QCOMPARE(reading.opening.angle.has_value(), angle >= 0);
+    if (angle >= 0)
+        QCOMPARE(*reading.opening.angle, angle);
+}
 
 void AddressQueryTest::reads_data()
 {

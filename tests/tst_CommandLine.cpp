@@ -25,6 +25,8 @@ class CommandLineTest : public QObject
 private slots:
     void answers_data();
     void answers();
+    void angles_data();
+    void angles();
     void zoomAndStart_data();
     void zoomAndStart();
     void argumentsAsTyped_data();
@@ -229,6 +231,49 @@ void CommandLineTest::answers()
         // The field's own rules read the text back as the number given.
         QCOMPARE(StrictNumber(*text), fields[i].toDouble());
     }
+}
+
+// An angle opens the pass there: within the pass the fields open with, whichever option comes
+// first; a fraction is kept, the module drawing the whole degree before it.
+void CommandLineTest::angles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line, or empty
+    QTest::addColumn<double>("angle");  // −1 for none
+    QTest::newRow("none") << QStringList{} << "" << -1.0;
+    QTest::newRow("a right angle") << QStringList{"--kut", "90"} << "" << 90.0;
+    QTest::newRow("the pass's start") << QStringList{"--kut", "0"} << "" << 0.0;
+    QTest::newRow("a fraction") << QStringList{"--kut", "37.5"} << "" << 37.5;
+    QTest::newRow("the end of a shorter pass, given after it")
+        << QStringList{"--kut", "180", "--duljina", "0.5"} << "" << 180.0;
+    QTest::newRow("beyond the pass")
+        << QStringList{"--kut", "721"} << "vornelik: --kut 721: out of range (accepted: 0 to 720)" << -1.0;
+    QTest::newRow("beyond a shorter pass, given before it")
+        << QStringList{"--duljina", "0.5", "--kut", "200"} << "vornelik: --kut 200: out of range (accepted: 0 to 180)"
+        << -1.0;
+    QTest::newRow("before the pass")
+        << QStringList{"--kut", "-5"} << "vornelik: --kut -5: out of range (accepted: 0 to 720)" << -1.0;
+    QTest::newRow("in words") << QStringList{"--kut", "pola"}
+                              << "vornelik: --kut pola: not a number (accepted: 0 to 720)" << -1.0;
+    QTest::newRow("in a comma's format") << QStringList{"--kut", "37,5"}
+                                         << "vornelik: --kut 37,5: not a number (accepted: 0 to 720)" << -1.0;
+    QTest::newRow("without a value")
+        << QStringList{"--kut"} << "vornelik: --kut: missing value (accepted: 0 to 360 times the pass's periods)"
+        << -1.0;
+}
+
+void CommandLineTest::angles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(double, angle);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(firstLine(commandLine.text), error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(commandLine.opening.angle.has_value(), angle >= 0);
+    if (angle >= 0)
+        QCOMPARE(*commandLine.opening.angle, angle);
 }
 
 void CommandLineTest::zoomAndStart_data()

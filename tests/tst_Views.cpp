@@ -55,6 +55,9 @@ private slots:
     void aPushWhilePausedShowsAtOnce();
     void pauseAndStepFromTheKeysAndTheMenu();
     void theDescriptionTellsTheLastFrameAfterQuickSteps();
+    void aMomentIsThePassStoppedThere_data();
+    void aMomentIsThePassStoppedThere();
+    void aStepBackAndForwardReturnsThePicture();
     void aSavedPictureHoldsTheDrawingAsItShows_data();
     void aSavedPictureHoldsTheDrawingAsItShows();
     void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
@@ -453,8 +456,9 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
     // The views with the pole pairs after the cross-section, the rotor's pushes, a separator, the
-    // pause, the step, the picture, the animation and the projector.
-    QCOMPARE(items.size(), 13);
+    // pause, the step, the step back, the angle to go to, the picture, the animation and the
+    // projector.
+    QCOMPARE(items.size(), 15);
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());
@@ -749,6 +753,87 @@ void ViewsTest::pauseAndStepFromTheKeysAndTheMenu()
     opened.module.Stop_Click();
     pause->trigger();
     QVERIFY(!opened.module.state.paused && !pause->isChecked());
+}
+
+void ViewsTest::aMomentIsThePassStoppedThere_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("from"); // where the pass stands, paused, when it is sent there
+    QTest::newRow("the first frame, from further on") << 0 << 400;
+    QTest::newRow("back from the second period") << 90 << 500;
+    QTest::newRow("forward") << 359 << 20;
+    QTest::newRow("the pass's end, from its start") << 719 << 0;
+}
+
+// Every view, the rotor too: the picture at an angle gone to, by the menu's command or by the
+// opening's, is the picture of a pass that ran to it without a break, and the rotor runs as fast.
+void ViewsTest::aMomentIsThePassStoppedThere()
+{
+    QFETCH(int, angle);
+    QFETCH(int, from);
+    const QStringList everyView{"--komponente", "--val", "--presjek", "--rotor", "--parovi-polova", "2"};
+    OpenedWindow uninterrupted(everyView);
+    uninterrupted.module.Start_Click(0);
+    for (int frame = 0; frame <= angle; ++frame)
+        uninterrupted.module.animationPass();
+    const QImage expected = uninterrupted.services.shownPicture();
+
+    OpenedWindow scrubbed(everyView);
+    scrubbed.module.Start_Click(0);
+    for (int frame = 0; frame <= from; ++frame)
+        scrubbed.module.animationPass();
+    scrubbed.module.Pause_Click();
+    scrubbed.module.GoTo_Click(angle);
+    QVERIFY(scrubbed.module.state.paused);
+    QCOMPARE(scrubbed.module.state.angle, angle + 1);
+    QCOMPARE(scrubbed.services.rotor().speed, uninterrupted.services.rotor().speed);
+    QCOMPARE(scrubbed.services.rotor().angle, uninterrupted.services.rotor().angle);
+    QVERIFY(scrubbed.services.shownPicture() == expected);
+    QVERIFY(scrubbed.services.window()->surface()->accessibleDescription().startsWith(
+        QStringLiteral("Animacija je pauzirana.")));
+
+    // Opened at that angle, stopped and never started; and exported there, the same picture.
+    const QStringList atTheAngle = everyView + QStringList{"--kut", QString::number(angle)};
+    OpenedWindow opened(atTheAngle);
+    opened.module.GoTo_Click(*opened.services.openingAngle());
+    QVERIFY(opened.module.state.running == 1 && opened.module.state.paused);
+    QVERIFY(opened.services.shownPicture() == expected);
+    QTemporaryDir folder;
+    const QString shown = folder.filePath(QStringLiteral("shown.png")), exported = folder.filePath("exported.png");
+    QCOMPARE(opened.services.writePicture(shown), QString());
+    QProcess program;
+    program.start(QStringLiteral(VORNELIK_PROGRAM), atTheAngle + QStringList{"--export", exported});
+    QVERIFY(program.waitForFinished(60000) && program.exitCode() == 0);
+    QVERIFY(!QImage(exported).isNull());
+    QCOMPARE(QImage(exported).convertToFormat(QImage::Format_RGB32), QImage(shown).convertToFormat(QImage::Format_RGB32));
+}
+
+// A step back, Shift+F8, and a step forward, F8, come back to the picture they left; at the
+// pass's first frame there is nothing to step back to.
+void ViewsTest::aStepBackAndForwardReturnsThePicture()
+{
+    OpenedWindow opened({"--presjek", "--val"});
+    Vornelik *window = opened.services.window();
+    QAction *back = window->surface()->findChild<QAction *>("Korak_natrag");
+    QVERIFY(back && back->shortcut() == QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < 50; ++frame)
+        opened.module.animationPass();
+    back->trigger(); // running: no step back
+    QCOMPARE(opened.module.state.angle, 50);
+    opened.module.Pause_Click();
+    const QImage held = opened.services.shownPicture();
+    back->trigger();
+    QCOMPARE(opened.module.state.angle, 49);
+    QVERIFY(opened.services.shownPicture() != held);
+    window->surface()->findChild<QAction *>("Korak")->trigger();
+    QCOMPARE(opened.module.state.angle, 50);
+    QVERIFY(opened.services.shownPicture() == held);
+    opened.module.GoTo_Click(0);
+    const QImage first = opened.services.shownPicture();
+    back->trigger();
+    QCOMPARE(opened.module.state.angle, 1);
+    QVERIFY(opened.services.shownPicture() == first);
 }
 
 void ViewsTest::aSavedPictureHoldsTheDrawingAsItShows_data()

@@ -18,7 +18,9 @@ measured against requestAnimationFrame's.
   floor in turns over five rounds, the page against the floor by the median of the rounds' ratios,
   and of the desktop program animating under Xvfb, each in per cent of one core;
 - the size of the page's .wasm and .js, gzipped;
-- the time from navigation to the first frame of ?start, median of five loads.
+- the time from navigation to the first frame of ?start, median of five loads;
+- the time a move of the slider takes to show its angle, paused in a pass of five periods with
+  every view and the rotor on: from the slider's input event to the last picture it puts.
 """
 import functools
 import gzip
@@ -148,6 +150,32 @@ def throttled(site):
           f"(requestAnimationFrame: {raf:.2f}; {100 * (fps - raf) / raf:+.2f} %)")
 
 
+SCRUB = """
+const [angle, done] = arguments;
+const slider = document.getElementById('angle');
+const before = window.__frames.length;
+const start = performance.now();
+slider.value = String(angle);
+slider.dispatchEvent(new Event('input'));
+const settled = () => {
+    const frames = window.__frames;
+    if (frames.length > before && performance.now() - frames[frames.length - 1] > 100)
+        done(frames[frames.length - 1] - start);
+    else
+        setTimeout(settled, 10);
+};
+settled();
+"""
+
+
+def scrubbing(driver, site):
+    """Milliseconds from a move of the slider to its picture, at angles forward and back."""
+    driver.get(site + "?zoom=1&komponente&val&presjek&rotor&duljina=5&kut=0")
+    time.sleep(1.5)
+    driver.set_script_timeout(30)
+    return [driver.execute_async_script(SCRUB, (i * 997) % 1800) for i in range(1, 21)]
+
+
 def main():
     site, floor = serve(SITE), serve(FLOOR)
     if THROTTLE:
@@ -184,6 +212,7 @@ def main():
             time.sleep(1.5)
             # The whole drawing is put once as the page is placed; the first frame comes after it.
             first_frames.append(driver.execute_script("return window.__frames[1]"))
+        scrubs = sorted(scrubbing(driver, site))
     finally:
         driver.quit()
 
@@ -215,6 +244,8 @@ def main():
     print(f".wasm and .js gzipped: {size / 1000:.1f} kB")
     print(f"navigation to the first frame: {statistics.median(first_frames):.0f} ms "
           f"(of {', '.join(f'{t:.0f}' for t in first_frames)})")
+    print(f"a move of the slider, five periods, every view and the rotor: median {statistics.median(scrubs):.0f} ms, "
+          f"longest {scrubs[-1]:.0f} ms")
 
 
 if __name__ == "__main__":
