@@ -118,6 +118,11 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(animationProgressCaption);
     shown.push_back(cancelSavingCaption);
     shown.push_back(animationNotSaved);
+    shown.push_back(goToAngleCaption);
+    shown.push_back(goToAnglePrompt);
+    shown.push_back(angleSliderName);
+    shown.push_back("Korak natrag: {angle}°");
+    shown.push_back("Kut: {angle}°");
     for (const Options::ClassicCase &entry : Options::classicCases())
         shown.push_back(entry.name);
     for (std::string_view text : shown)

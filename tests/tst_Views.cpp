@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QProcess>
 #include <QDir>
 #include <QLabel>
@@ -22,8 +23,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 // The views on the desktop: drawn on a layer of their own, they leave the specified drawing as it
@@ -58,6 +61,7 @@ private slots:
     void aMomentIsThePassStoppedThere_data();
     void aMomentIsThePassStoppedThere();
     void aStepBackAndForwardReturnsThePicture();
+    void theAngleToGoToIsAskedAgainUntilItIsOne();
     void aSavedPictureHoldsTheDrawingAsItShows_data();
     void aSavedPictureHoldsTheDrawingAsItShows();
     void aPictureThatCannotBeWrittenIsSaidAndLeavesNoFile();
@@ -834,6 +838,36 @@ void ViewsTest::aStepBackAndForwardReturnsThePicture()
     back->trigger();
     QCOMPARE(opened.module.state.angle, 1);
     QVERIFY(opened.services.shownPicture() == first);
+}
+
+// Typed as the fields take numbers; what is no angle of the pass is said, and asked again. A
+// stopped animation is started there, paused.
+void ViewsTest::theAngleToGoToIsAskedAgainUntilItIsOne()
+{
+    OpenedWindow opened({"--presjek"});
+    QAction *goTo = opened.services.window()->surface()->findChild<QAction *>("Idi_na_kut");
+    QVERIFY(goTo);
+    QStringList answers{"pola", "900", "90"}, prompts;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        prompts << dialog->labelText();
+        dialog->setTextValue(answers.takeFirst());
+        dialog->accept();
+        if (!answers.isEmpty())
+            QTimer::singleShot(10, answer);
+    };
+    QTimer::singleShot(10, answer);
+    goTo->trigger();
+    QCOMPARE(prompts.size(), 3);
+    QCOMPARE(prompts[0], QStringLiteral("Kut u stupnjevima, od 0 do 720:"));
+    QCOMPARE(prompts[1], QStringLiteral("pola: nije broj (dopušteno: 0 do 720)\nKut u stupnjevima, od 0 do 720:"));
+    QCOMPARE(prompts[2], QStringLiteral("900: izvan raspona (dopušteno: 0 do 720)\nKut u stupnjevima, od 0 do 720:"));
+    QVERIFY(opened.module.state.running == 1 && opened.module.state.paused);
+    QCOMPARE(opened.module.state.angle, 91);
 }
 
 void ViewsTest::aSavedPictureHoldsTheDrawingAsItShows_data()
