@@ -98,6 +98,26 @@ class Export(unittest.TestCase):
                 frames = subprocess.run(["identify", path], capture_output=True, text=True, check=True)
                 self.assertEqual(len(frames.stdout.splitlines()), pictures)
 
+    def test_at_an_angle_the_gif_is_the_pass_up_to_it(self):
+        options = ["--duljina", "1", "--val", "--presjek"]
+        self.assertEqual(export(self.path("prolaz.gif"), *options).returncode, 0)
+        result = export(self.path("kut.gif"), *options, "--kut", "90")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        with Image.open(self.path("prolaz.gif")) as whole, Image.open(self.path("kut.gif")) as gif:
+            # Frames 0 to 90, every second one kept at 60 a second: the whole pass's first pictures.
+            self.assertEqual(gif.n_frames, 46)
+            for index in range(gif.n_frames):
+                whole.seek(index)
+                gif.seek(index)
+                self.assertEqual(gif.convert("RGB").tobytes(), whole.convert("RGB").tobytes(), index)
+
+    def test_start_is_no_part_of_an_export(self):
+        # The export runs its pass itself: no Start comes in the middle of it.
+        self.assertEqual(export(self.path("bez.png"), "--val").returncode, 0)
+        self.assertEqual(export(self.path("start.png"), "--val", "--start").returncode, 0)
+        with Image.open(self.path("bez.png")) as plain, Image.open(self.path("start.png")) as started:
+            self.assertEqual(started.convert("RGB").tobytes(), plain.convert("RGB").tobytes())
+
     def test_a_file_that_cannot_be_written_is_said_and_leaves_nothing(self):
         os.mkdir(self.path("mapa.png"))
         for path in (self.path("nema/slika.png"), self.path("mapa.png")):

@@ -217,9 +217,12 @@ void QtWindowServices::Show()
         createWindow();
     m_window->showMaximized();
     m_window->activateWindow();
-    if (creating && m_opening.angle) {
+    // Drawn for a file, the export runs the pass itself.
+    if (!creating || m_forFile)
+        return;
+    if (m_opening.angle) {
         onceExposed(m_window->windowHandle(), [this, angle = *m_opening.angle] { m_handlers->GoTo_Click(angle); });
-    } else if (creating && m_opening.start) {
+    } else if (m_opening.start) {
         QPushButton *start = m_window->findChild<QPushButton *>(QStringLiteral("Start(0)"));
         onceExposed(m_window->windowHandle(), [start] { start->click(); });
     }
