@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "WindingLayout.h"
 
 // The pole pairs a machine the cross-section shows may have.
 inline constexpr int fewestPolePairs = 1;
@@ -17,6 +18,7 @@ struct ViewSwitches
     bool crossSection = false; // the machine in cross-section, beside the picture
     bool rotor = false;        // a cage rotor in the cross-section's bore, its torque and speed below it
     int polePairs = 1;         // of the machine the cross-section shows
+    WindingLayout winding = {}; // of its stator, which the wave and the cross-section show
 
     bool any() const { return components || wave || crossSection || rotor; }
     friend constexpr bool operator==(ViewSwitches, ViewSwitches) = default;

@@ -140,7 +140,7 @@ namespace {
 // The angle a pass of the opening's periods ends at.
 double passEnd(const OpeningState &opening, const NumberSeparators &separators)
 {
-    const std::string &periods = openingTexts(opening)[std::size_t(Field::Duljina)];
+    const std::string periods = openingTexts(opening)[std::size_t(Field::Duljina)];
     return 360 * StrictNumber(periods, separators).value_or(0);
 }
 

@@ -338,7 +338,8 @@ void Vornelik::createAnimationItems(FormEvents &handlers)
         auto *item = new QAction(translated(entry.caption), m_surface);
         item->setObjectName(QString::fromLatin1(entry.name));
         item->setCheckable(entry.showsPause);
-        item->setShortcut(QKeySequence((entry.shifted ? Qt::SHIFT : Qt::KeyboardModifier(0)) | (Qt::Key_F1 + entry.functionKey - 1)));
+        const int key = Qt::Key_F1 + entry.functionKey - 1;
+        item->setShortcut(QKeySequence(entry.shifted ? QKeyCombination(Qt::ShiftModifier, Qt::Key(key)) : QKeyCombination(Qt::Key(key))));
         item->setShortcutContext(Qt::WindowShortcut);
         m_surface->addAction(item);
         // A checkable item ticks itself when triggered: the animation's own state sets it.
