@@ -4,6 +4,7 @@
 #include "LocusWords.h"
 
 #include "CrossSection.h"
+#include "Winding.h"
 
 #include "numbers/Decimal.h"
 #include "base/FieldRanges.h"
@@ -268,4 +269,25 @@ std::string locusReport(const Locus &locus)
         + "\nmajor-axis: " + reportNumber(axis) + "\nrotation: " + rotations[int(rotation)]
         + "\nforward: " + reportNumber(reported(locus.forward, locus.major))
         + "\nbackward: " + reportNumber(reported(locus.backward, locus.major)) + "\n";
+}
+
+std::string windingReport(const WindingLayout &winding)
+{
+    const auto threeDecimals = [](double value) {
+        const long long thousandths = std::llround(value * 1000);
+        const long long whole = std::llabs(thousandths);
+        std::string digits = std::to_string(whole % 1000);
+        return std::string(thousandths < 0 ? "-" : "") + std::to_string(whole / 1000) + "."
+            + std::string(3 - digits.size(), '0') + digits;
+    };
+    std::string report = "slots-per-pole-and-phase: " + std::to_string(winding.q)
+        + "\ncoil-pitch: " + std::to_string(winding.pitch) + "\n";
+    for (const int harmonic : {1, 5, 7, 11, 13}) {
+        const Winding::Factors factors = Winding::factors(winding, harmonic);
+        const std::string nu = std::to_string(harmonic);
+        report += "distribution-factor-" + nu + ": " + threeDecimals(factors.distribution) + "\npitch-factor-" + nu
+            + ": " + threeDecimals(factors.pitch) + "\nwinding-factor-" + nu + ": "
+            + threeDecimals(factors.winding()) + "\n";
+    }
+    return report;
 }

@@ -6,6 +6,7 @@
 #include "LocusAnalysis.h"
 #include "Rotor.h"
 #include "base/ViewSwitches.h"
+#include "base/WindingLayout.h"
 
 #include <string>
 
@@ -33,6 +34,11 @@ inline bool describesTheFrame(ViewSwitches views)
 {
     return views.crossSection;
 }
+
+// A winding's factors for the terminal, after the locus's lines and as they are written: its q and
+// pitch, then for the harmonics 1, 5, 7, 11 and 13 the distribution, pitch and winding factors,
+// signed as the textbook's formulas give them, with three decimals.
+std::string windingReport(const WindingLayout &winding);
 
 // The locus for the terminal: one "key: value" line each, "." decimals, 6 significant digits.
 std::string locusReport(const Locus &locus);

@@ -117,6 +117,8 @@ struct ParserOptions
             parser.addOption(views.back().second);
         }
         parser.addOption(polePairs);
+        parser.addOption(windingSlots);
+        parser.addOption(pitch);
         parser.addOption(projector);
         parser.addOption(zoom);
         parser.addOption(analyse);
@@ -132,6 +134,8 @@ struct ParserOptions
     QCommandLineOption language{qt(Options::language), qt(Options::languageMeaning), QStringLiteral("hr|en|de|es|fr|system")};
     std::vector<std::pair<VornelikLayout::ViewOf, QCommandLineOption>> views;
     QCommandLineOption polePairs{qt(Options::polePairs), qt(Options::polePairsMeaning), QStringLiteral("P")};
+    QCommandLineOption windingSlots{qt(Options::windingSlots), qt(Options::windingSlotsMeaning), QStringLiteral("Q")};
+    QCommandLineOption pitch{qt(Options::pitch), qt(Options::pitchMeaning), QStringLiteral("Y")};
     QCommandLineOption projector{qt(Options::projector), qt(Options::projectorMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
@@ -163,6 +167,10 @@ CommandLine parserFailure(const QCommandLineParser &parser)
                            .arg(qt(Options::angle)));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::exportZoom))))
         return failure(QStringLiteral("--%1: missing value (accepted: 1 to 4)").arg(qt(Options::exportZoom)));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::windingSlots))))
+        return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::windingSlots), qt(Options::slotsAccepted())));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::pitch))))
+        return failure(QStringLiteral("--%1: missing value (accepted: 1 to 3Q)").arg(qt(Options::pitch)));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::polePairs))))
         return failure(QStringLiteral("--%1: missing value (%2)")
                            .arg(qt(Options::polePairs), qt(Options::polePairsAccepted())));
@@ -273,6 +281,20 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         if (!reading.ok())
             return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::polePairs), shown(text), qt(reading.error)));
     }
+    for (const QString &text : parser.values(options.windingSlots)) {
+        const Options::Reading reading = Options::readSlots(text.toStdString(), result.opening.views);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::windingSlots), shown(text), qt(reading.error)));
+    }
+    for (const QString &text : parser.values(options.pitch)) {
+        const Options::Reading reading = Options::readPitch(text.toStdString(), result.opening.views);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::pitch), shown(text), qt(reading.error)));
+    }
+    if (const Options::Reading reading = Options::pitchWithinWinding(result.opening.views); !reading.ok())
+        return failure(QStringLiteral("--%1 %2: %3")
+                           .arg(qt(Options::pitch), QString::number(result.opening.views.winding.pitch),
+                                qt(reading.error)));
     // Two things to do at once, or one file named twice: which was meant cannot be known.
     const QStringList exportPaths = parser.values(options.exportFile);
     if (parser.isSet(options.analyse) && !exportPaths.isEmpty())
@@ -286,8 +308,10 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (parser.isSet(options.analyse)) {
         OpeningState asTheUserWrites;
         readFields(parser, separators, asTheUserWrites);
-        return {CommandLine::Action::Print, {},
-                qt(locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites), separators)))), {}, {}};
+        std::string report = locusReport(analyseLocus(diagramReadings(openingTexts(asTheUserWrites), separators)));
+        if (result.opening.views.winding.isSet())
+            report += windingReport(result.opening.views.winding);
+        return {CommandLine::Action::Print, {}, qt(report), {}, {}};
     }
     ZoomRequest exportScale;
     for (const QString &text : parser.values(options.exportZoom)) {

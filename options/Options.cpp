@@ -167,6 +167,56 @@ Reading angleWithinPass(const OpeningState &opening, const NumberSeparators &sep
     return refusal(opening.angle, angleAccepted(opening, separators));
 }
 
+std::string slotsAccepted()
+{
+    return "accepted: " + std::to_string(WindingLayout::fewestSlots) + " to " + std::to_string(WindingLayout::mostSlots);
+}
+
+std::string pitchAccepted(const ViewSwitches &views)
+{
+    const int widest = views.winding.isSet() ? views.winding.fullPitch() : 3 * WindingLayout::mostSlots;
+    return "accepted: 1 to " + std::to_string(widest);
+}
+
+namespace {
+
+// A whole number from `lowest` to `highest`, as the pole pairs are read.
+Reading readWhole(std::string_view value, int lowest, int highest, const std::string &accepted, int &into)
+{
+    const std::optional<double> number = plainNumber(value);
+    if (number && std::isfinite(*number) && *number != std::floor(*number))
+        return {"not a whole number (" + accepted + ")", Refused::NotAWholeNumber};
+    if (!number || *number < lowest || *number > highest)
+        return refusal(number, accepted);
+    into = int(*number);
+    return {};
+}
+
+} // namespace
+
+Reading readSlots(std::string_view value, ViewSwitches &views)
+{
+    return readWhole(value, WindingLayout::fewestSlots, WindingLayout::mostSlots, slotsAccepted(), views.winding.q);
+}
+
+Reading readPitch(std::string_view value, ViewSwitches &views)
+{
+    return readWhole(value, 1, views.winding.isSet() ? views.winding.fullPitch() : 3 * WindingLayout::mostSlots,
+                     pitchAccepted(views), views.winding.pitch);
+}
+
+Reading pitchWithinWinding(ViewSwitches &views)
+{
+    WindingLayout &winding = views.winding;
+    if (!winding.isSet() && winding.pitch != 0)
+        return {"only with " + std::string(windingSlots), Refused::Nothing};
+    if (winding.isSet() && winding.pitch > winding.fullPitch())
+        return refusal(double(winding.pitch), pitchAccepted(views));
+    if (winding.isSet() && winding.pitch == 0)
+        winding.pitch = winding.fullPitch();
+    return {};
+}
+
 std::string languageAccepted()
 {
     std::string accepted = "accepted: ";
@@ -310,6 +360,14 @@ Said readParameter(const std::string &rawName, const std::optional<std::string> 
         return refused(missing ? Reading{} : readAngle(*value, separators, opening), angleAccepted(opening, separators),
                        accepts);
     }
+    if (rawName == windingSlots) {
+        const Accepts accepts{std::to_string(WindingLayout::fewestSlots), std::to_string(WindingLayout::mostSlots)};
+        return refused(missing ? Reading{} : readSlots(*value, opening.views), slotsAccepted(), accepts);
+    }
+    if (rawName == pitch) {
+        const Accepts accepts{"1", pitchAccepted(opening.views).substr(std::string_view("accepted: 1 to ").size())};
+        return refused(missing ? Reading{} : readPitch(*value, opening.views), pitchAccepted(opening.views), accepts);
+    }
     if (rawName == queryLanguage) {
         const Accepts accepts{{}, {}, false, true};
         return refused(missing ? Reading{} : readLanguage(*value, opening), languageAccepted(), accepts);
@@ -374,6 +432,15 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
         if (!said.english.empty())
             return {start, said.english, said.spoken};
     }
+    // A later "utori" may have narrowed the coils' pitch, or none may give it a winding.
+    if (const Reading reading = pitchWithinWinding(result.opening.views); !reading.ok()) {
+        const std::string given = std::string(pitch) + "=" + std::to_string(result.opening.views.winding.pitch);
+        if (reading.refused == Refused::Nothing)
+            return {start, given + ": " + reading.error,
+                    Catalogue::tr("{given}: samo uz {option}", {{"given", given}, {"option", std::string(windingSlots)}})};
+        const Accepts accepts{"1", std::to_string(result.opening.views.winding.fullPitch())};
+        return {start, given + ": " + reading.error, spokenRefusal(given, reading.refused, false, accepts)};
+    }
     // A later "duljina" may have shortened the pass.
     if (const Reading reading = angleWithinPass(result.opening, separators); !reading.ok()) {
         const std::string given = std::string(angle) + "=" + shortestDecimal(*result.opening.angle);
@@ -409,6 +476,10 @@ std::vector<Setting> settingsOf(const FieldTexts &texts, const NumberSeparators 
             settings.push_back({std::string(entry.option), std::nullopt});
     }
     settings.push_back({std::string(polePairs), std::to_string(views.polePairs)});
+    if (views.winding.isSet()) {
+        settings.push_back({std::string(windingSlots), std::to_string(views.winding.q)});
+        settings.push_back({std::string(pitch), std::to_string(views.winding.pitch)});
+    }
     settings.push_back({std::string(zoom), positionalDecimal(zoomFactor)});
     if (!language.empty())
         settings.push_back({std::string(languageName), std::string(language)});

@@ -39,6 +39,8 @@ inline constexpr std::string_view polePairs = "parovi-polova";
 inline constexpr std::string_view exportFile = "export";
 inline constexpr std::string_view projector = "projektor";
 inline constexpr std::string_view angle = "kut";
+inline constexpr std::string_view windingSlots = "utori";
+inline constexpr std::string_view pitch = "korak";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -61,6 +63,13 @@ inline constexpr std::string_view angleMeaning =
     "Open paused at this angle of the first pass, in degrees, 0 to 360 times the pass's periods, the picture "
     "as the pass draws it up to there; with --export, the picture at that angle, or a GIF of the pass up to it. "
     "A frame is drawn at each whole degree: a fraction shows the frame before it.";
+inline constexpr std::string_view windingSlotsMeaning =
+    "A stator winding in slots, Q per pole and phase, 1 to 4, in place of the ideal sinusoidal one: the wave "
+    "becomes the staircase its coil sides make, with its space harmonics, and the cross-section shows its "
+    "slots. The drawing's context menu changes it in the window.";
+inline constexpr std::string_view pitchMeaning =
+    "With --utori: the coils' span in slots, 1 to 3Q, full pitch (3Q) unless given; a shorter pitch makes a "
+    "double-layer winding.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
     "speed. The drawing's context menu changes it in the window.";
@@ -112,6 +121,15 @@ Reading readPolePairs(std::string_view value, ViewSwitches &views);
 Reading readAngle(std::string_view value, const NumberSeparators &separators, OpeningState &opening);
 Reading angleWithinPass(const OpeningState &opening, const NumberSeparators &separators);
 std::string angleAccepted(const OpeningState &opening, const NumberSeparators &separators);
+// A winding in slots: q slots per pole and phase, and the coils' pitch in slots, 1 to 3q, which
+// `pitchWithinWinding` checks again once every option is read: "only with utori" without a
+// winding, "out of range (accepted: 1 to 6)" beyond its full pitch. A winding given no pitch
+// takes the full one there.
+Reading readSlots(std::string_view value, ViewSwitches &views);
+Reading readPitch(std::string_view value, ViewSwitches &views);
+Reading pitchWithinWinding(ViewSwitches &views);
+std::string slotsAccepted();
+std::string pitchAccepted(const ViewSwitches &views);
 // A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en, de, es, fr)".
 Reading readLanguage(std::string_view value, OpeningState &opening);
 std::string languageAccepted();

@@ -1119,7 +1119,7 @@ class PageInEnglish(PageTest):
         self.assertNotEqual(self.pixels().tobytes(), at300)
         # Going on, the slider goes and the address forgets the angle.
         pause().click()
-        self.assertTrue(wait_for(lambda: not slider().is_displayed()))
+        self.assertTrue(wait_for(lambda: not self.driver.find_elements(By.ID, "angle")))
         self.assertIsNone(address_angle())
         self.assertEqual(self.severe_log(), [])
 

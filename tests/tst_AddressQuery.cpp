@@ -20,6 +20,8 @@ class AddressQueryTest : public QObject
 private slots:
     void angles_data();
     void angles();
+    void winding_data();
+    void winding();
     void reads_data();
     void reads();
     void views_data();
@@ -97,6 +99,38 @@ void AddressQueryTest::angles()
     QCOMPARE(reading.opening.angle.has_value(), angle >= 0);
     if (angle >= 0)
         QCOMPARE(*reading.opening.angle, angle);
+}
+
+void AddressQueryTest::winding_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("spoken"); // the error line in Croatian, or empty
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("pitch");
+    QTest::newRow("the issue's example") << "utori=2&korak=5" << "" << 2 << 5;
+    QTest::newRow("the pitch first") << "korak=5&utori=2" << "" << 2 << 5;
+    QTest::newRow("full pitch") << "val&utori=3" << "" << 3 << 9;
+    QTest::newRow("too wide for the winding given after it")
+        << "korak=9&utori=2" << "korak=9: izvan raspona (dopušteno: 1 do 6)" << 0 << 0;
+    QTest::newRow("no winding") << "korak=5" << "korak=5: samo uz utori" << 0 << 0;
+    QTest::newRow("too many slots") << "utori=6" << "utori=6: izvan raspona (dopušteno: 1 do 4)" << 0 << 0;
+}
+
+void AddressQueryTest::winding()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, spoken);
+    QFETCH(int, q);
+    QFETCH(int, pitch);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.spokenError), spoken);
+    QCOMPARE(reading.error.empty(), spoken.isEmpty());
+    QCOMPARE(reading.opening.views.winding, (WindingLayout{q, pitch}));
+    if (q == 0)
+        return;
+    // The window's own address keeps it.
+    const std::string again = Options::queryFor(openingTexts(reading.opening), croatian, reading.opening.views, 1, "", false);
+    QCOMPARE(Options::readQuery(again, croatian).opening.views.winding, (WindingLayout{q, pitch}));
 }
 
 void AddressQueryTest::reads_data()

@@ -27,6 +27,8 @@ private slots:
     void answers();
     void angles_data();
     void angles();
+    void winding_data();
+    void winding();
     void zoomAndStart_data();
     void zoomAndStart();
     void argumentsAsTyped_data();
@@ -274,6 +276,53 @@ void CommandLineTest::angles()
     QCOMPARE(commandLine.opening.angle.has_value(), angle >= 0);
     if (angle >= 0)
         QCOMPARE(*commandLine.opening.angle, angle);
+}
+
+// A winding in slots and its coils' pitch, whichever comes first; the full pitch unless given.
+void CommandLineTest::winding_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line, or empty
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("pitch");
+    QTest::newRow("none") << QStringList{} << "" << 0 << 0;
+    QTest::newRow("full pitch") << QStringList{"--utori", "2"} << "" << 2 << 6;
+    QTest::newRow("short pitch, given first") << QStringList{"--korak", "5", "--utori", "2"} << "" << 2 << 5;
+    QTest::newRow("the most") << QStringList{"--utori", "4", "--korak", "1"} << "" << 4 << 1;
+    QTest::newRow("too many slots") << QStringList{"--utori", "5"}
+                                    << "vornelik: --utori 5: out of range (accepted: 1 to 4)" << 0 << 0;
+    QTest::newRow("half a slot") << QStringList{"--utori", "1.5"}
+                                 << "vornelik: --utori 1.5: not a whole number (accepted: 1 to 4)" << 0 << 0;
+    QTest::newRow("wider than full pitch") << QStringList{"--utori", "2", "--korak", "7"}
+                                           << "vornelik: --korak 7: out of range (accepted: 1 to 6)" << 0 << 0;
+    QTest::newRow("a pitch without a winding") << QStringList{"--korak", "5"}
+                                               << "vornelik: --korak 5: only with utori" << 0 << 0;
+    QTest::newRow("no pitch") << QStringList{"--utori", "2", "--korak", "0"}
+                              << "vornelik: --korak 0: out of range (accepted: 1 to 6)" << 0 << 0;
+}
+
+void CommandLineTest::winding()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(int, q);
+    QFETCH(int, pitch);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(firstLine(commandLine.text), error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(commandLine.opening.views.winding, (WindingLayout{q, pitch}));
+    // The analysis adds the winding's factors, and only where it is set.
+    const QString analysis = read(arguments + QStringList{"--analyse"}).text;
+    QCOMPARE(analysis.contains(QStringLiteral("\nwinding-factor-1: ")), q > 0);
+    if (arguments == QStringList{"--korak", "5", "--utori", "2"})
+        QVERIFY(analysis.endsWith(QStringLiteral("winding-factor-1: 0.933\n"
+                                                 "distribution-factor-5: 0.259\npitch-factor-5: 0.259\n"
+                                                 "winding-factor-5: 0.067\ndistribution-factor-7: -0.259\n"
+                                                 "pitch-factor-7: 0.259\nwinding-factor-7: -0.067\n"
+                                                 "distribution-factor-11: -0.966\npitch-factor-11: 0.966\n"
+                                                 "winding-factor-11: -0.933\ndistribution-factor-13: -0.966\n"
+                                                 "pitch-factor-13: -0.966\nwinding-factor-13: 0.933\n")));
 }
 
 void CommandLineTest::zoomAndStart_data()

@@ -441,31 +441,33 @@ class Page {
     }
 
     // While paused, a slider over the pass beside the animation's buttons: dragged, or moved with
-    // the arrow keys, it draws the pass again up to its angle, forward or back.
+    // the arrow keys, it draws the pass again up to its angle, forward or back. Made now, it
+    // stands in the page only while the animation is paused.
     addAngleSlider(name) {
         const slider = document.createElement('input');
         slider.type = 'range';
         slider.id = 'angle';
         slider.min = '0';
         slider.step = '1';
-        slider.hidden = true;
         slider.setAttribute('aria-label', name);
         slider.addEventListener('input', () => this.push(events.angleChosen));
-        document.getElementById('animation').append(slider);
         this.angleSlider = slider;
     }
 
-    // The address follows, so that a link opens that moment; a negative angle hides it.
+    // The address follows, so that a link opens that moment; a negative angle takes it away.
     showAngle(angle, last) {
         const slider = this.angleSlider;
         const shown = angle >= 0;
-        if (!slider || (!shown && slider.hidden))
+        if (!slider || (!shown && !slider.isConnected))
             return;
-        slider.hidden = !shown;
         if (shown) {
             slider.max = String(last);
             slider.value = String(angle);
             slider.setAttribute('aria-valuetext', `${angle}°`);
+            if (!slider.isConnected)
+                document.getElementById('animation').append(slider);
+        } else {
+            slider.remove();
         }
         history.replaceState(null, '', shown ? withValue(location.href, 'kut', String(angle))
                                              : withParameter(location.href, 'kut', false));
