@@ -270,7 +270,7 @@ void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, dou
     if (views.components)
         addComponents(strokes, m_readings, m_locus, angle, resultantTip);
     if (views.wave)
-        addWave(strokes, m_readings, m_locus, angle, waveBoxTwips);
+        addWave(strokes, m_readings, m_locus, angle, waveBoxTwips, views.winding);
     if (views.crossSection && views.rotor)
         addRotor(strokes, rotor, waveBoxTwips);
     if (views.crossSection)
@@ -412,7 +412,7 @@ void Layer::forget()
 
 std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
                                    const FieldTexts &texts, double angle, PointF resultantTip, int polePairs,
-                                   const Rotor::State *rotor)
+                                   const Rotor::State *rotor, WindingLayout winding)
 {
     std::vector<Rect> changed;
     const Rect place = wavePanel(boxTwips, twips, thickness);
@@ -426,6 +426,7 @@ std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint3
     const Point origin{m_rect.left, m_rect.top};
     ViewSwitches shown = m_shown;
     shown.polePairs = polePairs;
+    shown.winding = winding;
     shown.rotor = rotor != nullptr;
     for (const Rect &rect : m_strokes.drawFrame(pixels(), twips, thickness, shown, boxTwips, texts, angle, resultantTip,
                                                 origin, rotor ? *rotor : Rotor::State{}))

@@ -189,7 +189,7 @@ public:
     // changed: where the panel stands when it is new, and where it stood when it has moved.
     std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
                                 const FieldTexts &texts, double angle, PointF resultantTip, int polePairs = 1,
-                                const Rotor::State *rotor = nullptr);
+                                const Rotor::State *rotor = nullptr, WindingLayout winding = {});
     // Takes the panel away. Returns what it covered, which shows the drawing again.
     Rect drop();
     // The picture was cleared or rescaled as a whole: no panel is left to take away.

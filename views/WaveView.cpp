@@ -4,10 +4,13 @@
 #include "WaveView.h"
 
 #include "analysis/FieldViews.h"
+#include "analysis/Winding.h"
 #include "base/ViewSwitches.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace Views {
 
@@ -18,9 +21,53 @@ constexpr int waveMargin = 150;
 // The curves are drawn as chords this many degrees of the gap long.
 constexpr int waveStep = 10;
 
+// The sum's fundamental beside its staircase: grey, apart from the phases and the sum's black.
+constexpr Colour fundamentalColour = 0x00909090;
+
+// Each phase's staircase, iₖ times its unit wave, and their sum, stepping wherever any of them
+// does: as paths that go straight up or down at every step.
+template <typename At>
+void addStaircases(Strokes &strokes, const GapWave &wave, const WindingLayout &winding, const At &at)
+{
+    std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, wave.axes[0]),
+                                            Winding::PhaseWave(winding, wave.axes[1]),
+                                            Winding::PhaseWave(winding, wave.axes[2])};
+    const auto staircase = [&](Colour colour, const std::vector<double> &places, const auto &height) {
+        const std::size_t firstPoint = strokes.pathPoints.size();
+        double level = height(places.empty() ? 0 : (places.back() - 360) / 2 + places.front() / 2);
+        strokes.pathPoint(at(0, level));
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const double next = i + 1 < places.size() ? places[i + 1] : 360 + places.front();
+            strokes.pathPoint(at(places[i], level));
+            level = height((places[i] + next) / 2);
+            strokes.pathPoint(at(places[i], level));
+        }
+        strokes.pathPoint(at(360, level));
+        strokes.movingPath(waveGroup, firstPoint, colour);
+    };
+    std::vector<double> every;
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::vector<double> places;
+        for (const auto &step : phases[k].steps())
+            places.push_back(step.first);
+        every.insert(every.end(), places.begin(), places.end());
+        staircase(phaseColours[k], places, [&](double x) { return wave.currents[k] * phases[k].at(x); });
+    }
+    std::sort(every.begin(), every.end());
+    every.erase(std::unique(every.begin(), every.end(), [](double a, double b) { return std::abs(a - b) < 1e-9; }),
+                every.end());
+    staircase(black, every, [&](double x) {
+        double sum = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            sum += wave.currents[k] * phases[k].at(x);
+        return sum;
+    });
+}
+
 } // namespace
 
-void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box)
+void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box,
+             const WindingLayout &winding)
 {
     const GapWave wave = gapWave(readings, angle);
     const double left = box.left + waveSideMargin;
@@ -65,11 +112,16 @@ void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &loc
             strokes.pathPoint(at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y));
         strokes.movingPath(waveGroup, firstPoint, colour);
     };
-    for (std::size_t k = 0; k < 3; ++k) {
-        curve(phaseColours[k], wave.currents[k] * std::cos(wave.axes[k] * degree),
-              wave.currents[k] * std::sin(wave.axes[k] * degree));
+    if (winding.isSet()) {
+        addStaircases(strokes, wave, winding, at);
+        curve(fundamentalColour, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));
+    } else {
+        for (std::size_t k = 0; k < 3; ++k) {
+            curve(phaseColours[k], wave.currents[k] * std::cos(wave.axes[k] * degree),
+                  wave.currents[k] * std::sin(wave.axes[k] * degree));
+        }
+        curve(black, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));
     }
-    curve(black, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));
     // The crest, where the resultant vector points.
     strokes.moving(waveGroup, at(wave.crest, 0), at(wave.crest, wave.height), black);
 }

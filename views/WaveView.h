@@ -5,12 +5,16 @@
 
 #include "analysis/LocusAnalysis.h"
 #include "base/Geometry.h"
+#include "base/WindingLayout.h"
 #include "views/ViewStrokes.h"
 
 namespace Views {
 
 // The MMF wave along the gap over one pole pair, in its box (twips): the axis with its ticks, the
-// winding axes' marks, each phase's curve and their sum, and the crest.
-void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box);
+// winding axes' marks, each phase's curve and their sum, and the crest. With a winding in slots,
+// each phase's curve and the sum are the staircases its coil sides make, and the sum's
+// fundamental, the ideal winding's wave, is drawn in grey beside its staircase.
+void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box,
+             const WindingLayout &winding = {});
 
 } // namespace Views
