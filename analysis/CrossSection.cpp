@@ -4,11 +4,13 @@
 #include "CrossSection.h"
 
 #include "FieldViews.h"
+#include "Winding.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace CrossSection {
@@ -25,7 +27,7 @@ double degreesIn360(double degrees)
 
 } // namespace
 
-Machine machine(const DiagramReadings &readings, double angle, int polePairs)
+Machine machine(const DiagramReadings &readings, double angle, int polePairs, const WindingLayout &winding)
 {
     const int p = std::clamp(polePairs, fewestPolePairs, mostPolePairs);
     const GapWave wave = gapWave(readings, angle);
@@ -40,14 +42,36 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
     result.polePairs = p;
     result.scale = mmfScale(readings, analyseLocus(readings));
     result.field = largestAmplitude > 0 && wave.height >= faintest;
+    std::optional<std::array<Winding::PhaseWave, 3>> stairs;
+    if (winding.isSet())
+        stairs.emplace(std::array<Winding::PhaseWave, 3>{Winding::PhaseWave(winding, wave.axes[0]),
+                                                         Winding::PhaseWave(winding, wave.axes[1]),
+                                                         Winding::PhaseWave(winding, wave.axes[2])});
     for (int k = 0; k < 3; ++k) {
         const double current = wave.currents[std::size_t(k)];
         const double size = largestAmplitude > 0 && std::abs(current) >= faintest ? std::abs(current) / largestAmplitude
                                                                                    : 0;
         const double axis = wave.axes[std::size_t(k)];
         for (int m = 0; m < p; ++m) {
-            result.sides.push_back({k, mechanical(axis + 90, m), current > 0, size});
-            result.sides.push_back({k, mechanical(axis - 90, m), current < 0, size});
+            if (!stairs) {
+                result.sides.push_back({k, mechanical(axis + 90, m), current > 0, size});
+                result.sides.push_back({k, mechanical(axis - 90, m), current < 0, size});
+                continue;
+            }
+            // A full pitch puts both layers' sides in one slot: one side that fills it.
+            const bool doubleLayer = winding.pitch < winding.fullPitch();
+            for (const Winding::CoilSide &side : Winding::coilSides(winding, axis)) {
+                if (!doubleLayer && side.layer == 1)
+                    continue;
+                result.sides.push_back({k, mechanical(side.at, m), side.share * current > 0, size,
+                                        doubleLayer ? side.layer : -1});
+            }
+        }
+    }
+    if (stairs) {
+        for (int m = 0; m < p; ++m) {
+            for (const double centre : Winding::slotCentres(winding, wave.axes[0]))
+                result.slots.push_back(mechanical(centre, m));
         }
     }
     // Σ iₖ·cos(x − αₖ) = cos x·Σ iₖ·cos αₖ + sin x·Σ iₖ·sin αₖ: one sine and cosine an arrow.
@@ -72,7 +96,14 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs)
     result.arrows.reserve(std::size_t(perPolePair * p));
     for (int i = 0; i < perPolePair * p; ++i) {
         const auto &[cosine, sine] = electrical[std::size_t(i % perPolePair * spacing)];
-        const double mmf = along * cosine + across * sine;
+        double mmf = along * cosine + across * sine;
+        if (stairs) {
+            mmf = 0;
+            // At a step, the mean of the levels beside it.
+            const double x = 360.0 * (i % perPolePair) / perPolePair;
+            for (std::size_t k = 0; k < 3; ++k)
+                mmf += wave.currents[k] * ((*stairs)[k].at(x - 1e-6) + (*stairs)[k].at(x + 1e-6)) / 2;
+        }
         const double length = result.field && std::abs(mmf) >= faintest ? std::abs(mmf) / result.scale : 0;
         result.arrows.push_back({arrowAngle(i, p), mmf, length});
     }

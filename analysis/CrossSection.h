@@ -39,6 +39,9 @@ struct CoilSide
     double angle;
     bool outOfPage;     // a dot; else a cross
     double size;        // |iₖ| over the largest amplitude, 0 where it is too faint to mark
+    // In a winding in slots with a double layer: 0 the layer nearer the gap, 1 the other; −1 for a
+    // side that fills its slot.
+    int layer = -1;
 };
 
 // The gap's MMF at one place, F(γ) = Σ iₖ·cos(p·γ − αₖ): the wave view's curve at the electrical
@@ -62,7 +65,10 @@ struct StatorPole
 struct Machine
 {
     int polePairs = 1;
-    std::vector<CoilSide> sides;   // 6·p: for each phase and pole pair, the dot's place, then the cross's
+    // 6·p: for each phase and pole pair, the dot's place, then the cross's; in slots, each phase's
+    // sides as its belts put them, for each pole pair
+    std::vector<CoilSide> sides;
+    std::vector<double> slots;     // in slots, where each stands; none for the ideal winding
     std::vector<GapArrow> arrows;  // arrowsPerPolePair(p)·p, from 0° counter-clockwise
     std::vector<StatorPole> poles; // 2·p, S then N for each pole pair; none where there is no field
     double scale = 0;              // the |F| of a full arrow, the gap wave's scale
@@ -70,7 +76,8 @@ struct Machine
     double fieldAxis = 0;          // the crest the field's S pole stands at, m = 0
 };
 
-Machine machine(const DiagramReadings &readings, double angle, int polePairs);
+// With a winding in slots, the gap's MMF is its staircase, and the coil sides stand in its slots.
+Machine machine(const DiagramReadings &readings, double angle, int polePairs, const WindingLayout &winding = {});
 
 // The synchronous speed in revolutions a minute: n = 60·f/p.
 constexpr double synchronousSpeed(double hertz, int polePairs)

@@ -274,7 +274,7 @@ void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, dou
     if (views.crossSection && views.rotor)
         addRotor(strokes, rotor, waveBoxTwips);
     if (views.crossSection)
-        addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs, views.rotor);
+        addCrossSection(strokes, m_readings, angle, waveBoxTwips, views.polePairs, views.rotor, views.winding);
     if (views.crossSection && views.rotor)
         addTorqueCurves(strokes, m_drive, m_torqueCurves, m_largestTorque, rotor, waveBoxTwips);
 }

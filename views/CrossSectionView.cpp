@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <vector>
 
 namespace Views {
@@ -50,29 +51,43 @@ void letter(Strokes &strokes, PointF at, bool north)
 // the crests. The arrows reach from the gap into the rotor, or with the cage in the bore, stand
 // inside its bars, clear of them.
 void addCrossSection(Strokes &strokes, const DiagramReadings &readings, double angle, Rect box,
-                     int polePairs, bool withCage)
+                     int polePairs, bool withCage, const WindingLayout &winding)
 {
-    constexpr double outer = 2000, bore = 1450, rotor = 1330, slotAt = 1620, slot = 150, conductor = 115;
-    constexpr double longestArrow = 480, head = 70, letterAt = 2280, largestMark = 80;
+    constexpr double outer = 2000, bore = 1450, rotor = 1330, slotAt = 1620;
+    constexpr double longestArrow = 480, head = 70, letterAt = 2280;
+    const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs, winding);
+    // A winding's slots as large as their number leaves room for; a double layer's two sides one
+    // above the other in each, the one nearer the gap first.
+    const double fit = machine.slots.empty()
+        ? 1
+        : std::min(1.0, 0.42 * 2 * std::numbers::pi * slotAt / double(machine.slots.size()) / 150);
+    const bool layered = std::any_of(machine.sides.begin(), machine.sides.end(),
+                                     [](const CrossSection::CoilSide &side) { return side.layer >= 0; });
+    const double slot = 150 * fit, conductor = (layered ? 0.5 : 1) * 115 * fit, largestMark = (layered ? 0.5 : 1) * 80 * fit;
+    const auto sideAt = [&](const CrossSection::CoilSide &side, PointF centre) {
+        const double radius = side.layer < 0 ? slotAt : slotAt + (side.layer == 0 ? -1 : 1) * 0.5 * slot;
+        return atAngle(centre, side.angle, radius);
+    };
     // The arrows' outer end: the gap's middle, or just inside the cage's bars.
     const double arrowsOut = withCage ? 1020 : rotor + 60;
     const PointF centre{box.left + crossSectionSide / 2.0, box.top + crossSectionSide / 2.0};
-    const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs);
 
     if (strokes.withStills()) {
         strokes.ring(centre, bore, outer, ironColour);
         strokes.disc(centre, rotor, ironColour, false);
         for (const CrossSection::CoilSide &side : machine.sides)
             strokes.disc(atAngle(centre, side.angle, slotAt), slot, VornelikLayout::backgroundColour, false);
+        for (const double at : machine.slots)
+            strokes.disc(atAngle(centre, at, slotAt), slot, VornelikLayout::backgroundColour, false);
         for (const CrossSection::CoilSide &side : machine.sides) {
-            const PointF at = atAngle(centre, side.angle, slotAt);
+            const PointF at = sideAt(side, centre);
             for (int i = 0; i < 24; ++i)
                 strokes.still(atAngle(at, 15.0 * i, conductor), atAngle(at, 15.0 * (i + 1), conductor),
                               phaseColours[side.phase]);
         }
     }
     for (const CrossSection::CoilSide &side : machine.sides) {
-        const PointF at = atAngle(centre, side.angle, slotAt);
+        const PointF at = sideAt(side, centre);
         if (side.size == 0)
             continue;
         // A dot's or a cross's half-width, in proportion to the current.

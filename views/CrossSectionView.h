@@ -5,6 +5,7 @@
 
 #include "analysis/LocusAnalysis.h"
 #include "base/Geometry.h"
+#include "base/WindingLayout.h"
 #include "views/ViewStrokes.h"
 
 namespace Views {
@@ -13,6 +14,6 @@ namespace Views {
 PointF atAngle(PointF centre, double degrees, double radius);
 
 void addCrossSection(Strokes &strokes, const DiagramReadings &readings, double angle, Rect box, int polePairs,
-                     bool withCage);
+                     bool withCage, const WindingLayout &winding = {});
 
 } // namespace Views
