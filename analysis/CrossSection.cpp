@@ -71,7 +71,7 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs, co
     if (stairs) {
         for (int m = 0; m < p; ++m) {
             for (const double centre : Winding::slotCentres(winding, wave.axes[0]))
-                result.slots.push_back(mechanical(centre, m));
+                result.slotPlaces.push_back(mechanical(centre, m));
         }
     }
     // Σ iₖ·cos(x − αₖ) = cos x·Σ iₖ·cos αₖ + sin x·Σ iₖ·sin αₖ: one sine and cosine an arrow.

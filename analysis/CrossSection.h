@@ -68,7 +68,7 @@ struct Machine
     // 6·p: for each phase and pole pair, the dot's place, then the cross's; in slots, each phase's
     // sides as its belts put them, for each pole pair
     std::vector<CoilSide> sides;
-    std::vector<double> slots;     // in slots, where each stands; none for the ideal winding
+    std::vector<double> slotPlaces; // in slots, where each stands; none for the ideal winding
     std::vector<GapArrow> arrows;  // arrowsPerPolePair(p)·p, from 0° counter-clockwise
     std::vector<StatorPole> poles; // 2·p, S then N for each pole pair; none where there is no field
     double scale = 0;              // the |F| of a full arrow, the gap wave's scale

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "analysis/CrossSection.h"
+#include "analysis/FieldViews.h"
 #include "analysis/Winding.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -24,6 +27,8 @@ private slots:
     void theStaircasesHarmonicsAreTheFactors();
     void harmonicsMoveAsTheCurrentsSay_data();
     void harmonicsMoveAsTheCurrentsSay();
+    void theCrossSectionStandsInTheSlots_data();
+    void theCrossSectionStandsInTheSlots();
 };
 
 namespace {
@@ -194,6 +199,52 @@ void WindingTest::harmonicsMoveAsTheCurrentsSay()
     QVERIFY2(std::abs(moved - advance) < 1e-6, qPrintable(QString::number(moved)));
     // The harmonic's height stays, as a turning wave's does.
     QVERIFY(std::abs(std::abs(at(41).now) - std::abs(first.now)) < 1e-9 * std::abs(first.now));
+}
+
+void WindingTest::theCrossSectionStandsInTheSlots_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("pitch");
+    QTest::addColumn<int>("polePairs");
+    QTest::addColumn<double>("shift"); // of phase 2's axis, electrical degrees
+    QTest::newRow("q = 1, one pole pair") << 1 << 3 << 1 << 120.0;
+    QTest::newRow("q = 2, five sixths, two pole pairs") << 2 << 5 << 2 << 120.0;
+    QTest::newRow("q = 4, ten twelfths, four pole pairs") << 4 << 10 << 4 << 120.0;
+    QTest::newRow("q = 2, an axis of its own") << 2 << 6 << 1 << 100.0;
+}
+
+// Q = 6·p·q slots; each coil side in its phase's belt, both layers of a double one; the gap's
+// arrows as high as the phases' staircases there.
+void WindingTest::theCrossSectionStandsInTheSlots()
+{
+    QFETCH(int, q);
+    QFETCH(int, pitch);
+    QFETCH(int, polePairs);
+    QFETCH(double, shift);
+    const Winding::Layout layout{q, pitch};
+    const DiagramReadings readings{{10, 7, 4}, 120, 240, shift, 240};
+    const CrossSection::Machine machine = CrossSection::machine(readings, 40, polePairs, layout);
+    const bool doubleLayer = pitch < 3 * q;
+    QCOMPARE(int(machine.slotPlaces.size()), 6 * polePairs * q);
+    QCOMPARE(int(machine.sides.size()), 3 * polePairs * q * (doubleLayer ? 4 : 2));
+    const GapWave wave = gapWave(readings, 40);
+    for (const CrossSection::CoilSide &side : machine.sides) {
+        QCOMPARE(side.layer >= 0, doubleLayer);
+        // On the grid of its own phase's slots.
+        const std::vector<double> own = Winding::slotCentres(layout, wave.axes[std::size_t(side.phase)]);
+        const double electrical = std::fmod(side.angle * polePairs, 360.0);
+        QVERIFY(std::any_of(own.begin(), own.end(), [&](double slot) {
+            return std::abs(std::remainder(slot - electrical, 360.0)) < 1e-6;
+        }));
+    }
+    const auto waves = phases(layout, wave.axes);
+    for (const CrossSection::GapArrow &arrow : machine.arrows) {
+        const double x = std::fmod(arrow.angle * polePairs, 360.0);
+        double expected = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            expected += wave.currents[k] * (waves[k].at(x - 1e-6) + waves[k].at(x + 1e-6)) / 2;
+        QVERIFY(std::abs(arrow.mmf - expected) < 1e-9);
+    }
 }
 
 QTEST_GUILESS_MAIN(WindingTest)

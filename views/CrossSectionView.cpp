@@ -58,9 +58,9 @@ void addCrossSection(Strokes &strokes, const DiagramReadings &readings, double a
     const CrossSection::Machine machine = CrossSection::machine(readings, angle, polePairs, winding);
     // A winding's slots as large as their number leaves room for; a double layer's two sides one
     // above the other in each, the one nearer the gap first.
-    const double fit = machine.slots.empty()
+    const double fit = machine.slotPlaces.empty()
         ? 1
-        : std::min(1.0, 0.42 * 2 * std::numbers::pi * slotAt / double(machine.slots.size()) / 150);
+        : std::min(1.0, 0.42 * 2 * std::numbers::pi * slotAt / double(machine.slotPlaces.size()) / 150);
     const bool layered = std::any_of(machine.sides.begin(), machine.sides.end(),
                                      [](const CrossSection::CoilSide &side) { return side.layer >= 0; });
     const double slot = 150 * fit, conductor = (layered ? 0.5 : 1) * 115 * fit, largestMark = (layered ? 0.5 : 1) * 80 * fit;
@@ -77,7 +77,7 @@ void addCrossSection(Strokes &strokes, const DiagramReadings &readings, double a
         strokes.disc(centre, rotor, ironColour, false);
         for (const CrossSection::CoilSide &side : machine.sides)
             strokes.disc(atAngle(centre, side.angle, slotAt), slot, VornelikLayout::backgroundColour, false);
-        for (const double at : machine.slots)
+        for (const double at : machine.slotPlaces)
             strokes.disc(atAngle(centre, at, slotAt), slot, VornelikLayout::backgroundColour, false);
         for (const CrossSection::CoilSide &side : machine.sides) {
             const PointF at = sideAt(side, centre);
