@@ -33,6 +33,11 @@ std::string views(ViewSwitches before, ViewSwitches after)
     }
     if (after.polePairs != before.polePairs)
         add(Views::polePairsChoice(after.polePairs));
+    if (after.winding != before.winding) {
+        add(!after.winding.isSet() ? Views::windingSlotsChoice(0)
+                                   : Views::windingSlotsChoice(after.winding.q) + ", "
+                + Views::coilPitchChoice(after.winding.pitch, after.winding.fullPitch()));
+    }
     return said;
 }
 

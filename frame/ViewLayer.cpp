@@ -184,6 +184,18 @@ std::string polePairsChoice(int polePairs)
     return Catalogue::trCounted("{count} par polova", std::to_string(polePairs));
 }
 
+std::string windingSlotsChoice(int q)
+{
+    if (q == 0)
+        return Catalogue::tr(VornelikLayout::idealWindingChoice);
+    return Catalogue::tr(VornelikLayout::windingSlotsChoice, {{"q", std::to_string(q)}});
+}
+
+std::string coilPitchChoice(int pitch, int fullPitch)
+{
+    return Catalogue::tr(VornelikLayout::coilPitchChoice, {{"y", std::to_string(pitch)}, {"full", std::to_string(fullPitch)}});
+}
+
 Rect waveBox(Size picture, Side side, double scale)
 {
     return viewBoxes(picture, {.wave = true}, side, scale).wave;

@@ -99,6 +99,10 @@ inline bool showsTheRotor(const VornelikLayout::ViewLabelSpec &label)
 
 // One of the choices of pole pairs, "2 pole pairs", in the chosen language.
 std::string polePairsChoice(int polePairs);
+// One of the winding's choices, in the chosen language: its slots per pole and phase, "q = 2", or
+// the ideal winding for 0; its coils' pitch, "y = 5/6".
+std::string windingSlotsChoice(int q);
+std::string coilPitchChoice(int pitch, int fullPitch);
 
 class Layer
 {

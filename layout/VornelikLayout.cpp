@@ -210,6 +210,11 @@ std::span<const RotorPushSpec> rotorPushes() { return rotorPushTable; }
 std::span<const AnimationCommandSpec> animationCommands() { return animationCommandTable; }
 std::span<const ViewSwitchSpec> viewSwitches() { return viewSwitchTable; }
 
+bool choosesWinding(ViewOf view)
+{
+    return view == ViewOf::Wave;
+}
+
 bool choosesPolePairs(ViewOf view)
 {
     return view == ViewOf::CrossSection;

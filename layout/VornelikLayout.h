@@ -222,6 +222,18 @@ inline constexpr int projectorKey = 6;
 // menu, a list beside the page's checkbox.
 inline constexpr const char *polePairsCaption = "Parovi polova";
 
+// The stator's winding is chosen beside the wave's switch: its slots per pole and phase, or the
+// ideal sinusoidal winding, and its coils' pitch, a share of the full pitch; a submenu each of
+// the drawing's context menu, a list each beside the page's checkbox.
+inline constexpr const char *windingCaption = "Namot statora";
+inline constexpr const char *windingSlotsCaption = "Utori po polu i fazi";
+inline constexpr const char *idealWindingChoice = "sinusni namot";
+inline constexpr const char *windingSlotsChoice = "q = {q}";
+inline constexpr const char *coilPitchCaption = "Korak svitka";
+inline constexpr const char *coilPitchChoice = "y = {y}/{full}";
+// The view whose switch the winding is chosen beside.
+bool choosesWinding(ViewOf view);
+
 // Where the drawing begins, left of the current graph's axis and its "I": what lies left of it
 // is the column of fields, which a narrow screen shows below the drawing.
 inline constexpr int drawingLeftTwips = 4300;

@@ -121,6 +121,13 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(goToAngleCaption);
     shown.push_back(goToAnglePrompt);
     shown.push_back(angleSliderName);
+    shown.push_back(windingCaption);
+    shown.push_back(windingSlotsCaption);
+    shown.push_back(idealWindingChoice);
+    shown.push_back(windingSlotsChoice);
+    shown.push_back(coilPitchCaption);
+    shown.push_back(coilPitchChoice);
+    shown.push_back("{given}: samo uz {option}");
     shown.push_back("Korak natrag: {angle}°");
     shown.push_back("Kut: {angle}°");
     for (const Options::ClassicCase &entry : Options::classicCases())

@@ -459,10 +459,10 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     DrawingSurface *surface = opened.services.window()->surface();
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
-    // The views with the pole pairs after the cross-section, the rotor's pushes, a separator, the
-    // pause, the step, the step back, the angle to go to, the picture, the animation and the
-    // projector.
-    QCOMPARE(items.size(), 15);
+    // The views with the pole pairs and the winding after the cross-section, the rotor's pushes, a
+    // separator, the pause, the step, the step back, the angle to go to, the picture, the
+    // animation and the projector.
+    QCOMPARE(items.size(), 16);
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());

@@ -205,6 +205,11 @@ void QtWindowServices::createWindow()
         views.polePairs = polePairs;
         announceViews(m_motion.switchTo(views));
     });
+    m_window->onWinding([this](WindingLayout winding) {
+        ViewSwitches views = m_motion.views();
+        views.winding = winding;
+        announceViews(m_motion.switchTo(views));
+    });
     m_motion = ViewsInMotion();
     setViews(m_opening.views);
     m_handlers->Form_Load();

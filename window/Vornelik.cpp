@@ -312,9 +312,50 @@ void Vornelik::createViewLabels()
                 m_toggleView(view);
         });
         m_viewItems.push_back(item);
-        if (choosesPolePairs(entry.view))
+        if (choosesPolePairs(entry.view)) {
             m_surface->addAction(polePairs->menuAction());
+            m_surface->addAction(createWindingMenu()->menuAction());
+        }
     }
+}
+
+// The stator's winding: the ideal one or q slots per pole and phase, then the coils' pitch for
+// the q chosen, made again each time it opens; opened at the choice made now.
+QMenu *Vornelik::createWindingMenu()
+{
+    auto *menu = new QMenu(translated(windingCaption), m_surface);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        const WindingLayout chosen = m_views.winding;
+        auto *slotCounts = new QActionGroup(menu);
+        QAction *active = nullptr;
+        for (int q = 0; q <= WindingLayout::mostSlots; ++q) {
+            QAction *item = menu->addAction(QString::fromStdString(Views::windingSlotsChoice(q)));
+            item->setCheckable(true);
+            item->setChecked(q == chosen.q);
+            slotCounts->addAction(item);
+            connect(item, &QAction::triggered, this, [this, q] {
+                if (m_chooseWinding)
+                    m_chooseWinding({q, 3 * q});
+            });
+            if (q == chosen.q)
+                active = item;
+        }
+        menu->addSection(translated(coilPitchCaption));
+        auto *pitches = new QActionGroup(menu);
+        for (int pitch = 1; pitch <= chosen.fullPitch(); ++pitch) {
+            QAction *item = menu->addAction(QString::fromStdString(Views::coilPitchChoice(pitch, chosen.fullPitch())));
+            item->setCheckable(true);
+            item->setChecked(pitch == chosen.pitch);
+            pitches->addAction(item);
+            connect(item, &QAction::triggered, this, [this, chosen, pitch] {
+                if (m_chooseWinding)
+                    m_chooseWinding({chosen.q, pitch});
+            });
+        }
+        menu->setActiveAction(active);
+    });
+    return menu;
 }
 
 // After the views, the rotor's pushes, named as a screen reader says them, then the pause and the

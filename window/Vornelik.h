@@ -64,6 +64,7 @@ public:
     // What the views' function keys do, and the context menu's pole pairs.
     void onViewKey(std::function<void(VornelikLayout::ViewOf)> toggle) { m_toggleView = std::move(toggle); }
     void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
+    void onWinding(std::function<void(WindingLayout)> choose) { m_chooseWinding = std::move(choose); }
     // The animation is paused, or goes on: the pause's item is ticked, the description says so.
     void showPaused(bool paused);
     // The picture as it shows in a rectangle of the client area, in device pixels: the drawing,
@@ -140,6 +141,8 @@ private:
     QTimer m_describeLater; // for the last frame's words, held back
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
     std::function<void(int)> m_choosePolePairs;
+    std::function<void(WindingLayout)> m_chooseWinding;
+    QMenu *createWindingMenu();
     std::function<void()> m_savePicture;
     std::function<void()> m_saveAnimation;
     std::function<void()> m_toggleProjector;
