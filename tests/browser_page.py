@@ -359,6 +359,8 @@ class PageInEnglish(PageTest):
             ("kut=-1", "kut=-1: izvan raspona (dopušteno: 0 do 720)"),
             ("kut=pola", "kut=pola: nije broj (dopušteno: 0 do 720)"),
             ("kut=90&duljina=0.2", "kut=90: izvan raspona (dopušteno: 0 do 72)"),
+            ("val&utori=5", "utori=5: izvan raspona (dopušteno: 1 do 4)"),
+            ("val&korak=5", "korak=5: samo uz utori"),
         ]
         for query, line in cases:
             with self.subTest(query=query):
@@ -1121,6 +1123,34 @@ class PageInEnglish(PageTest):
         pause().click()
         self.assertTrue(wait_for(lambda: not self.driver.find_elements(By.ID, "angle")))
         self.assertIsNone(address_angle())
+        self.assertEqual(self.severe_log(), [])
+
+    def test_the_winding_is_chosen_beside_the_wave_and_the_address_follows(self):
+        slots = lambda: Select(self.driver.find_element(By.ID, "winding-slots"))
+        pitches = lambda: self.driver.find_elements(By.ID, "coil-pitch")
+        self.open("?zoom=1&val&utori=2&korak=5&kut=40")
+        self.assertTrue(wait_for(lambda: self.driver.find_elements(By.ID, "angle")))
+        self.assertEqual(slots().first_selected_option.text, "q = 2")
+        self.assertEqual(self.driver.find_element(By.ID, "winding-slots").accessible_name, "Utori po polu i fazi")
+        self.assertEqual(Select(pitches()[0]).first_selected_option.text, "y = 5/6")
+        self.assertEqual(pitches()[0].accessible_name, "Korak svitka")
+        stepped = self.pixels().tobytes()
+        # Three slots: the full pitch of nine, the address without a pitch of its own.
+        slots().select_by_value("3")
+        self.assertTrue(wait_for(lambda: "utori=3" in self.driver.current_url))
+        self.assertNotIn("korak", self.driver.current_url)
+        self.assertEqual(len(Select(pitches()[0]).options), 9)
+        self.assertEqual(Select(pitches()[0]).first_selected_option.text, "y = 9/9")
+        self.assertTrue(wait_for(lambda: self.pixels().tobytes() != stepped))
+        self.assertTrue(wait_for(lambda: self.status() == "q = 3, y = 9/9"), self.status())
+        Select(pitches()[0]).select_by_value("7")
+        self.assertTrue(wait_for(lambda: "korak=7" in self.driver.current_url))
+        # The ideal winding: no pitch to choose, nothing of it in the address.
+        slots().select_by_value("0")
+        self.assertTrue(wait_for(lambda: not pitches()))
+        self.assertNotIn("utori", self.driver.current_url)
+        self.assertNotIn("korak", self.driver.current_url)
+        self.assertTrue(wait_for(lambda: self.status() == "sinusni namot"), self.status())
         self.assertEqual(self.severe_log(), [])
 
     def test_the_description_tells_the_last_frame_after_quick_steps(self):

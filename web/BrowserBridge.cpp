@@ -102,6 +102,18 @@ EM_JS(void, vornelik_add_pole_pairs, (int viewIndex, const char *caption, const 
                              UTF8ToString(choices).split('\n'), fewest, chosen);
 });
 
+EM_JS(void, vornelik_add_winding, (int viewIndex, const char *slotsCaption, const char *slotsParameter,
+                                   const char *slotChoices, const char *pitchCaption, const char *pitchParameter,
+                                   const char *pitchText, int q, int pitch), {
+    Module.page.addWinding(viewIndex, UTF8ToString(slotsCaption), UTF8ToString(slotsParameter),
+                           UTF8ToString(slotChoices).split('\n'), UTF8ToString(pitchCaption),
+                           UTF8ToString(pitchParameter), UTF8ToString(pitchText), q, pitch);
+});
+
+EM_JS(int, vornelik_winding_chosen, (int pitch), {
+    return Module.page.windingChosen(!!pitch);
+});
+
 EM_JS(int, vornelik_pole_pairs_chosen, (), {
     return Module.page.polePairsChosen();
 });
@@ -364,6 +376,22 @@ void addPolePairs(int viewIndex, const char *caption, const char *parameter, con
 }
 
 int chosenPolePairs() { return vornelik_pole_pairs_chosen(); }
+
+void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen)
+{
+    std::string lines;
+    for (const std::string &choice : choices.slotChoices)
+        lines += (lines.empty() ? "" : "\n") + choice;
+    vornelik_add_winding(viewIndex, choices.slotsCaption.c_str(), choices.slotsParameter.c_str(), lines.c_str(),
+                         choices.pitchCaption.c_str(), choices.pitchParameter.c_str(), choices.pitchText.c_str(),
+                         chosen.q, chosen.pitch);
+}
+
+WindingLayout chosenWinding()
+{
+    const int q = vornelik_winding_chosen(0);
+    return {q, q > 0 ? vornelik_winding_chosen(1) : 0};
+}
 
 void addAnimationCommand(int index, const char *caption, bool showsPause)
 {

@@ -5,6 +5,7 @@
 
 #include "base/Colour.h"
 #include "base/Geometry.h"
+#include "base/WindingLayout.h"
 #include "base/LineRaster.h"
 
 #include <cstdint>
@@ -59,6 +60,17 @@ bool viewSwitchOn(int index);
 void addPolePairs(int viewIndex, const char *caption, const char *parameter, const std::vector<std::string> &choices,
                   int fewest, int chosen);
 int chosenPolePairs();
+// The stator's winding, two lists in the item of the view's switch: the slots per pole and phase,
+// the first choice the ideal winding, and the coils' pitch, each choice written by `pitchText`
+// with {y} and {full} in it.
+struct WindingChoices
+{
+    std::string slotsCaption, slotsParameter;
+    std::vector<std::string> slotChoices;
+    std::string pitchCaption, pitchParameter, pitchText;
+};
+void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen);
+WindingLayout chosenWinding();
 void setViewLabelText(const char *name, const std::string &text);
 void addAnimationCommand(int index, const char *caption, bool showsPause);
 void showPaused(bool paused);
@@ -152,7 +164,8 @@ enum Event : int {
     savePicture = 304,
     saveVectors = 306,
     saveAnimation = 305,
-    angleChosen = 307
+    angleChosen = 307,
+    windingChosen = 308
 };
 int nextEvent();
 

@@ -130,6 +130,14 @@ void WebWindowServices::buildPage()
         const ViewOf view = viewSwitches()[i].view;
         Browser::addViewSwitch(int(i), Catalogue::tr(viewSwitches()[i].caption).c_str(),
                                std::string(viewSwitches()[i].option).c_str(), isShown(m_motion.views(), view));
+        if (choosesWinding(view)) {
+            Browser::WindingChoices choices{Catalogue::tr(windingSlotsCaption), std::string(Options::windingSlots), {},
+                                            Catalogue::tr(coilPitchCaption), std::string(Options::pitch),
+                                            Catalogue::tr(coilPitchChoice)};
+            for (int q = 0; q <= WindingLayout::mostSlots; ++q)
+                choices.slotChoices.push_back(Views::windingSlotsChoice(q));
+            Browser::addWinding(int(i), choices, m_motion.views().winding);
+        }
         const std::span<const RotorPushSpec> pushes = pushesOf(view);
         for (std::size_t k = 0; k < pushes.size(); ++k)
             Browser::addRotorPush(int(i), int(k), Catalogue::tr(pushes[k].caption).c_str(),
@@ -394,6 +402,8 @@ std::int16_t WebWindowServices::DoEvents()
             saveVectors();
         } else if (event == Browser::saveAnimation) {
             saveAnimation();
+        } else if (event == Browser::windingChosen) {
+            chooseWinding();
         } else if (event == Browser::angleChosen) {
             angleChosen = true;
         } else if (event >= Browser::rotorPushBase) {
@@ -776,6 +786,18 @@ void WebWindowServices::showAngle(double angle)
 {
     const double periods = StrictNumber(m_motion.texts(fieldTexts())[std::size_t(Field::Duljina)]).value_or(0);
     Browser::showAngle(int(angle), std::max(0, int(std::lround(360 * periods)) - 1));
+}
+
+void WebWindowServices::chooseWinding()
+{
+    ViewSwitches views = m_motion.views();
+    const WindingLayout chosen = Browser::chosenWinding();
+    views.winding = {};
+    if (chosen.q >= WindingLayout::fewestSlots && chosen.q <= WindingLayout::mostSlots)
+        views.winding = {chosen.q, std::clamp(chosen.pitch, 1, 3 * chosen.q)};
+    const std::string changed = m_motion.switchTo(views);
+    viewsChanged();
+    Announce(changed);
 }
 
 void WebWindowServices::choosePolePairs()

@@ -83,6 +83,7 @@ private:
     void drawViews();
     void toggleView(int index);
     void choosePolePairs();
+    void chooseWinding();
     void switchProjector();
     Rect pictureDevice() const;
     Views::ViewBoxes placedBoxes(Size picture) const;

@@ -22,7 +22,7 @@ const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
     animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303, savePicture: 304, saveAnimation: 305,
-    saveVectors: 306, angleChosen: 307,
+    saveVectors: 306, angleChosen: 307, windingChosen: 308,
 };
 
 // Rectangles [left, top, width, height]: the smallest holding both (either may be null or a
@@ -352,6 +352,12 @@ class Page {
         // The pole pairs go with the address only where they are not the one a page opens with.
         if (this.polePairs && this.polePairs.value !== this.polePairs.dataset.fewest)
             kept.push(`${this.polePairs.dataset.parameter}=${this.polePairs.value}`);
+        // A winding in slots, and its pitch where it is not the full one.
+        if (this.windingSlots && this.windingSlots.value !== '0') {
+            kept.push(`${this.windingSlots.dataset.parameter}=${this.windingSlots.value}`);
+            if (this.coilPitch.selectedIndex !== this.coilPitch.options.length - 1)
+                kept.push(`${this.coilPitch.dataset.parameter}=${this.coilPitch.value}`);
+        }
         for (const { link, query } of this.caseLinks) {
             const own = query.split('&').map((part) => part.split('=')[0]);
             link.href = `?${[query, ...kept.filter((part) => !own.includes(part.split('=')[0]))].join('&')}`;
@@ -421,6 +427,61 @@ class Page {
         this.viewSwitches[viewIndex].parentElement.classList.add('with-choices');
         this.polePairs = list;
         this.followAddress();
+    }
+
+    // The stator's winding beside the wave's switch: its slots per pole and phase, the first
+    // choice the ideal winding, and for those slots its coils' pitch, each choice written by
+    // `pitchText` ("y = {y}/{full}"); the address follows both.
+    addWinding(viewIndex, slotsCaption, slotsParameter, slotChoices, pitchCaption, pitchParameter, pitchText, q, pitch) {
+        const slots = document.createElement('select');
+        slots.id = 'winding-slots';
+        slots.setAttribute('aria-label', slotsCaption);
+        slots.dataset.parameter = slotsParameter;
+        slotChoices.forEach((text, i) => slots.add(new Option(text, String(i))));
+        slots.value = String(q);
+        const pitches = document.createElement('select');
+        pitches.id = 'coil-pitch';
+        pitches.setAttribute('aria-label', pitchCaption);
+        pitches.dataset.parameter = pitchParameter;
+        const fill = (slotsNow, chosen) => {
+            pitches.replaceChildren();
+            const full = 3 * slotsNow;
+            for (let y = 1; y <= full; ++y)
+                pitches.add(new Option(pitchText.replace('{y}', String(y)).replace('{full}', String(full)), String(y)));
+            pitches.value = String(chosen);
+            // The ideal winding has no pitch to choose: the list leaves the page.
+            if (slotsNow === 0)
+                pitches.remove();
+            else if (!pitches.isConnected)
+                slots.after(pitches);
+        };
+        const follow = () => {
+            let href = withParameter(withParameter(location.href, slotsParameter, false), pitchParameter, false);
+            if (slots.value !== '0') {
+                href = withValue(href, slotsParameter, slots.value);
+                if (pitches.selectedIndex !== pitches.options.length - 1)
+                    href = withValue(href, pitchParameter, pitches.value);
+            }
+            history.replaceState(null, '', href);
+            this.followAddress();
+            this.push(events.windingChosen);
+        };
+        slots.addEventListener('change', () => {
+            fill(Number(slots.value), 3 * Number(slots.value));
+            follow();
+        });
+        pitches.addEventListener('change', follow);
+        this.viewSwitches[viewIndex].parentElement.append(slots);
+        fill(q, pitch);
+        this.viewSwitches[viewIndex].parentElement.classList.add('with-choices');
+        this.windingSlots = slots;
+        this.coilPitch = pitches;
+        this.followAddress();
+    }
+
+    // The slots per pole and phase chosen (0 for the ideal winding), or with `pitch` the pitch.
+    windingChosen(pitch) {
+        return Number(pitch ? this.coilPitch.value : this.windingSlots.value);
     }
 
     polePairsChosen() {
