@@ -40,6 +40,16 @@ inline constexpr int waveCurvesHeight = 3000;
 inline constexpr int waveDegreesHeight = 252;
 inline constexpr int waveSideMargin = 300;
 inline constexpr int gapDegreeTwips = 15;
+// With a winding in slots, the strip of its space harmonics under the wave's degrees, from the
+// top: a title; a stem for each harmonic 1 … 25 as high as its share of the fundamental, with the
+// sense it turns in above it; the numbers of those that matter; the winding's factors, a row each.
+inline constexpr int harmonicTitleHeight = 300;
+inline constexpr int harmonicStemsHeight = 1050;
+inline constexpr int harmonicNumbersHeight = 252;
+inline constexpr int harmonicTableHeight = 4 * 240 + 90;
+inline constexpr int harmonicStripHeight =
+    harmonicTitleHeight + harmonicStemsHeight + harmonicNumbersHeight + harmonicTableHeight;
+inline constexpr int harmonicStemPitch = 360 * gapDegreeTwips / 25; // from one harmonic's stem to the next
 
 // The cross-section's box at zoom 1, in twips: the machine in a square, its stator's poles named
 // round it, and a strip below for the synchronous speed's caption.

@@ -6,6 +6,7 @@
 #include "layout/FrameGeometry.h"
 #include "analysis/CrossSection.h"
 #include "analysis/FieldViews.h"
+#include "analysis/Winding.h"
 #include "base/Projector.h"
 #include "layout/VornelikLayout.h"
 #include "numbers/NumberRules.h"
@@ -39,7 +40,8 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side, double scale)
     boxes.scale = scale;
     const auto scaled = [scale](int twips) { return int(std::lround(twips * scale)); };
     const Size crossSection{scaled(crossSectionSize(views).width), scaled(crossSectionSize(views).height)};
-    const int width = scaled(waveWidth), height = scaled(waveHeight), gap = scaled(gapToPicture);
+    const int width = scaled(waveWidth), gap = scaled(gapToPicture);
+    const int height = scaled(waveHeight + (views.winding.isSet() ? harmonicStripHeight : 0));
     if (side == Side::Right) {
         const int left = picture.width + gapToPicture;
         if (views.wave)
@@ -158,6 +160,19 @@ std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches v
                       const Rotor::Drive &drive)
 {
     const std::string_view caption = label.caption;
+    if (label.withWinding && !views.winding.isSet())
+        return {};
+    if (label.harmonic > 0) {
+        // Three decimals, signed, as the language writes numbers.
+        const auto factor = [](double value) {
+            return NumberText(std::round(value * 1000) / 1000 + 0.0, Catalogue::numberFormat());
+        };
+        const Winding::Factors factors = Winding::factors(views.winding, label.harmonic);
+        return Catalogue::tr(caption, {{"nu", std::to_string(label.harmonic)},
+                                       {"kd", factor(factors.distribution)},
+                                       {"kp", factor(factors.pitch)},
+                                       {"kw", factor(factors.winding())}});
+    }
     if (showsTheRotor(label)) {
         const Rotor::Reading shown = Rotor::reading(rotor, drive, views.polePairs);
         // Written as the language writes numbers, as the description says them.

@@ -71,6 +71,28 @@ constexpr Rect torqueLegend(int row)
     return at(left, torqueCurvesTop + 150 + 300 * row, Views::crossSectionSide - left, 252);
 }
 
+// The harmonics' strip under the wave's degrees, and its rows.
+constexpr int harmonicStripTop = Views::waveCaptionHeight + Views::waveCurvesHeight + Views::waveDegreesHeight;
+constexpr int harmonicNumbersTop = harmonicStripTop + Views::harmonicTitleHeight + Views::harmonicStemsHeight;
+constexpr int harmonicTableTop = harmonicNumbersTop + Views::harmonicNumbersHeight + 90;
+// A harmonic's number, centred under its stem.
+constexpr ViewLabelSpec harmonicNumber(const char *name, int harmonic)
+{
+    return {name, ViewOf::Wave,
+            at(Views::waveSideMargin + (harmonic - 1) * Views::harmonicStemPitch, harmonicNumbersTop,
+               Views::harmonicStemPitch, Views::harmonicNumbersHeight),
+            "{nu}", 0, centredAtTop, true, harmonic};
+}
+// A column of the factors' table: the harmonic, then its distribution, pitch and winding factors.
+constexpr int factorsHeaderWidth = 600, factorsColumnWidth = 960;
+constexpr ViewLabelSpec factorsColumn(const char *name, int column, int harmonic)
+{
+    return {name, ViewOf::Wave,
+            at(Views::waveSideMargin + factorsHeaderWidth + column * factorsColumnWidth, harmonicTableTop,
+               factorsColumnWidth, 4 * 240),
+            "{nu}\n{kd}\n{kp}\n{kw}", 0, Alignment::TopLeft, true, harmonic};
+}
+
 const ViewLabelSpec viewLabelTable[] = {
     {"Legenda(0)", ViewOf::Components, at(9480, 7260, 1812, 252), "direktna komponenta", Views::directColour,
      Alignment::TopLeft},
@@ -86,6 +108,25 @@ const ViewLabelSpec viewLabelTable[] = {
     {"Napomena_vala", ViewOf::Wave,
      at(Views::waveSideMargin + 180 * Views::gapDegreeTwips, 0, 180 * Views::gapDegreeTwips, Views::waveCaptionHeight),
      "Jedan okretaj stroja: {count} perioda", 0, Alignment::RightCentred},
+    {"Naslov_harmonika", ViewOf::Wave,
+     at(Views::waveSideMargin, harmonicStripTop, 360 * Views::gapDegreeTwips, Views::harmonicTitleHeight),
+     "Prostorni harmonici zbroja, |F_ν| / |F₁|: ← unatrag, → naprijed, brzinom 1/ν", 0, Alignment::TopLeft, true},
+    harmonicNumber("Harmonik(1)", 1),
+    harmonicNumber("Harmonik(5)", 5),
+    harmonicNumber("Harmonik(7)", 7),
+    harmonicNumber("Harmonik(11)", 11),
+    harmonicNumber("Harmonik(13)", 13),
+    harmonicNumber("Harmonik(17)", 17),
+    harmonicNumber("Harmonik(19)", 19),
+    harmonicNumber("Harmonik(23)", 23),
+    harmonicNumber("Harmonik(25)", 25),
+    {"Faktori_namota", ViewOf::Wave, at(Views::waveSideMargin, harmonicTableTop, factorsHeaderWidth, 4 * 240),
+     "ν\nk_d\nk_p\nk_w", 0, Alignment::TopLeft, true},
+    factorsColumn("Faktori_namota(1)", 0, 1),
+    factorsColumn("Faktori_namota(5)", 1, 5),
+    factorsColumn("Faktori_namota(7)", 2, 7),
+    factorsColumn("Faktori_namota(11)", 3, 11),
+    factorsColumn("Faktori_namota(13)", 4, 13),
     {"Brzina_polja", ViewOf::CrossSection,
      at(0, Views::crossSectionSide, Views::crossSectionSide, Views::crossSectionCaptionHeight),
      "n = {speed} min⁻¹ pri 50 Hz, {speed60} min⁻¹ pri 60 Hz", 0, centredAtTop},

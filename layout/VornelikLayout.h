@@ -133,6 +133,8 @@ struct ViewLabelSpec
     const char *caption;
     Colour textColour;
     Alignment alignment;
+    bool withWinding = false; // shown only with a winding in slots
+    int harmonic = 0;         // the space harmonic it tells of, where it tells of one
 };
 
 std::span<const ViewLabelSpec> viewLabels();

@@ -64,6 +64,46 @@ void addStaircases(Strokes &strokes, const GapWave &wave, const WindingLayout &w
     });
 }
 
+// The strip of the sum's space harmonics: a stem for each as high as its share of the
+// fundamental, the tallest the fundamental's own, and over it the sense it turns in, an arrowhead
+// backward or forward, or both where it pulsates.
+void addHarmonicStrip(Strokes &strokes, const DiagramReadings &readings, double angle, Rect box,
+                      const WindingLayout &winding)
+{
+    constexpr double tallest = 900, mark = 45;
+    const GapWave now = gapWave(readings, angle), before = gapWave(readings, angle - 90);
+    const std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, now.axes[0]),
+                                                   Winding::PhaseWave(winding, now.axes[1]),
+                                                   Winding::PhaseWave(winding, now.axes[2])};
+    const double top = box.top + waveCaptionHeight + waveCurvesHeight + waveDegreesHeight + harmonicTitleHeight;
+    const double baseline = top + harmonicStemsHeight - 30;
+    strokes.still({double(box.left + waveSideMargin), baseline},
+                  {double(box.left + waveSideMargin + 360 * gapDegreeTwips), baseline}, black);
+    const double fundamental = std::abs(Winding::movingHarmonic(phases, 1, now.currents, before.currents, angle).now);
+    if (fundamental < 1e-9)
+        return;
+    for (int nu = 1; nu <= Winding::highestHarmonic; ++nu) {
+        const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, angle);
+        const double height = tallest * std::min(1.0, std::abs(harmonic.now) / fundamental);
+        if (height < 1)
+            continue;
+        const double x = box.left + waveSideMargin + (nu - 0.5) * harmonicStemPitch;
+        const double tip = baseline - height;
+        strokes.moving(waveGroup, {x, baseline}, {x, tip}, black);
+        strokes.moving(waveGroup, {x - 40, tip}, {x + 41, tip}, black);
+        const double y = tip - 70;
+        const Winding::MovingHarmonic::Sense sense = harmonic.sense();
+        if (sense == Winding::MovingHarmonic::Sense::Backward || sense == Winding::MovingHarmonic::Sense::Pulsating) {
+            strokes.moving(waveGroup, {x - mark, y}, {x, y - mark}, black);
+            strokes.moving(waveGroup, {x - mark, y}, {x, y + mark}, black);
+        }
+        if (sense == Winding::MovingHarmonic::Sense::Forward || sense == Winding::MovingHarmonic::Sense::Pulsating) {
+            strokes.moving(waveGroup, {x + mark, y}, {x, y - mark}, black);
+            strokes.moving(waveGroup, {x + mark, y}, {x, y + mark}, black);
+        }
+    }
+}
+
 } // namespace
 
 void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box,
@@ -113,6 +153,7 @@ void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &loc
         strokes.movingPath(waveGroup, firstPoint, colour);
     };
     if (winding.isSet()) {
+        addHarmonicStrip(strokes, readings, angle, box, winding);
         addStaircases(strokes, wave, winding, at);
         curve(fundamentalColour, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));
     } else {
