@@ -4,6 +4,7 @@
 #include "LocusWords.h"
 
 #include "CrossSection.h"
+#include "FieldViews.h"
 #include "Winding.h"
 
 #include "numbers/Decimal.h"
@@ -221,6 +222,48 @@ std::string describeRotor(const DiagramReadings &readings, const Rotor::State &r
     return tr("Rotor se vrti: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
 }
 
+// The winding in slots: its q, its pitch and its fundamental's factor, and of the sum's space
+// harmonics above the fundamental the largest at this frame, its share and how it moves.
+std::string describeWinding(const DiagramReadings &readings, const WindingLayout &winding, double frameAngle,
+                            const NumberSeparators &separators)
+{
+    const GapWave now = gapWave(readings, frameAngle), before = gapWave(readings, frameAngle - 90);
+    const std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, now.axes[0]),
+                                                   Winding::PhaseWave(winding, now.axes[1]),
+                                                   Winding::PhaseWave(winding, now.axes[2])};
+    const std::string said =
+        tr("Namot u utorima: q = {q}, korak svitka {y}/{full}, faktor namota osnovnog harmonika {kw}.",
+           {{"q", std::to_string(winding.q)}, {"y", std::to_string(winding.pitch)},
+            {"full", std::to_string(winding.fullPitch())},
+            {"kw", NumberText(std::round(Winding::factors(winding, 1).winding() * 1000) / 1000, separators)}});
+    const double fundamental = std::abs(Winding::movingHarmonic(phases, 1, now.currents, before.currents, frameAngle).now);
+    int largest = 0;
+    Winding::MovingHarmonic strongest;
+    for (int nu = 2; nu <= Winding::highestHarmonic; ++nu) {
+        const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, frameAngle);
+        if (largest == 0 || std::abs(harmonic.now) > std::abs(strongest.now)) {
+            largest = nu;
+            strongest = harmonic;
+        }
+    }
+    // Below a thousandth of the fundamental, a harmonic is nothing to tell.
+    if (fundamental < 1e-9 || std::abs(strongest.now) < 1e-3 * fundamental)
+        return said;
+    const std::initializer_list<Catalogue::Argument> arguments{
+        {"nu", std::to_string(largest)},
+        {"share", NumberText(std::round(std::abs(strongest.now) / fundamental * 1000) / 10, separators)}};
+    switch (strongest.sense()) {
+    case Winding::MovingHarmonic::Sense::Forward:
+        return said + " " + tr("Najjači viši harmonik, {nu}., iznosi {share} % osnovnog i okreće se naprijed "
+                               "brzinom 1/{nu}.", arguments);
+    case Winding::MovingHarmonic::Sense::Backward:
+        return said + " " + tr("Najjači viši harmonik, {nu}., iznosi {share} % osnovnog i okreće se unatrag "
+                               "brzinom 1/{nu}.", arguments);
+    default:
+        return said + " " + tr("Najjači viši harmonik, {nu}., iznosi {share} % osnovnog i pulsira.", arguments);
+    }
+}
+
 } // namespace
 
 std::string describeFieldOutOfRange(const std::string &caption)
@@ -249,6 +292,8 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
         description += " " + describeCrossSection(readings, locus, frameAngle, views.polePairs, spoken);
     if (views.crossSection && views.rotor)
         description += " " + describeRotor(readings, rotor, views.polePairs, spoken);
+    if (views.winding.isSet() && (views.wave || views.crossSection))
+        description += " " + describeWinding(readings, views.winding, frameAngle, spoken);
     return description;
 }
 

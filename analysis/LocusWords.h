@@ -29,10 +29,10 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
                             const Rotor::State &rotor = {});
 
 // Whether what the diagram area tells changes from frame to frame with these views: the
-// cross-section's sentence tells where the poles stand now.
+// cross-section's sentence tells where the poles stand now, a winding's how its harmonics move.
 inline bool describesTheFrame(ViewSwitches views)
 {
-    return views.crossSection;
+    return views.crossSection || (views.wave && views.winding.isSet());
 }
 
 // A winding's factors for the terminal, after the locus's lines and as they are written: its q and

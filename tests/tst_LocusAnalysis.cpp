@@ -38,6 +38,8 @@ private slots:
     void theRotorIsToldAsItRuns();
     void viewsSayEachFactOnce_data();
     void viewsSayEachFactOnce();
+    void aWindingTellsItsLargestHarmonic_data();
+    void aWindingTellsItsLargestHarmonic();
     void reportForTheTerminal();
     void drawnTipsLieOnTheAnalysedEllipse();
     void theDiagramReadsADecimalAsTheGraphDoes_data();
@@ -334,6 +336,35 @@ void LocusAnalysisTest::viewsSayEachFactOnce()
     QFETCH(QString, heard);
     FieldTexts captions;
     QCOMPARE(QString::fromStdString(describeDiagram(fields, captions, point, {true, true})), heard);
+}
+
+void LocusAnalysisTest::aWindingTellsItsLargestHarmonic_data()
+{
+    QTest::addColumn<FieldTexts>("fields");
+    QTest::addColumn<QString>("heard");
+    const QString winding = "Namot u utorima: q = 2, korak svitka 5/6, faktor namota osnovnog harmonika 0,933.";
+    // A balanced set: the 11th, k_w11/(11·k_w1) = 1/11 of the fundamental, turning backward.
+    QTest::newRow("balanced") << fieldStartTexts()
+                              << winding + " Najjači viši harmonik, 11., iznosi 9,1 % osnovnog i okreće se unatrag "
+                                           "brzinom 1/11.";
+    // One phase: the 3rd, |k_w3|/(3·k_w1) = 0,5/2,8, standing still and pulsating.
+    QTest::newRow("one phase") << texts("10", "0", "0", "120", "240", "120", "240")
+                               << winding + " Najjači viši harmonik, 3., iznosi 17,9 % osnovnog i pulsira.";
+}
+
+// The sentence follows the views' others, only with a winding in slots and a view that shows it.
+void LocusAnalysisTest::aWindingTellsItsLargestHarmonic()
+{
+    QFETCH(FieldTexts, fields);
+    QFETCH(QString, heard);
+    const FieldTexts captions;
+    ViewSwitches views{.wave = true};
+    views.winding = {2, 5};
+    const QString told = QString::fromStdString(describeDiagram(fields, captions, comma, views, 30));
+    QVERIFY2(told.endsWith(QStringLiteral(" ") + heard), qPrintable(told));
+    views.wave = false;
+    QVERIFY(!QString::fromStdString(describeDiagram(fields, captions, comma, views, 30)).contains("Namot"));
+    QVERIFY(!QString::fromStdString(describeDiagram(fields, captions, comma, {.wave = true}, 30)).contains("Namot"));
 }
 
 void LocusAnalysisTest::reportForTheTerminal()
