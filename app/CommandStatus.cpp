@@ -38,6 +38,8 @@ std::string views(ViewSwitches before, ViewSwitches after)
                                    : Views::windingSlotsChoice(after.winding.q) + ", "
                 + Views::coilPitchChoice(after.winding.pitch, after.winding.fullPitch()));
     }
+    if (after.harmonicAlone != before.harmonicAlone)
+        add(Views::harmonicAloneChoice(after.harmonicAlone));
     return said;
 }
 

@@ -19,6 +19,7 @@ struct ViewSwitches
     bool rotor = false;        // a cage rotor in the cross-section's bore, its torque and speed below it
     int polePairs = 1;         // of the machine the cross-section shows
     WindingLayout winding = {}; // of its stator, which the wave and the cross-section show
+    int harmonicAlone = 0;      // with a winding in slots, a space harmonic the wave shows alone; 0 for all
 
     bool any() const { return components || wave || crossSection || rotor; }
     friend constexpr bool operator==(ViewSwitches, ViewSwitches) = default;

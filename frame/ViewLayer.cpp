@@ -211,6 +211,13 @@ std::string coilPitchChoice(int pitch, int fullPitch)
     return Catalogue::tr(VornelikLayout::coilPitchChoice, {{"y", std::to_string(pitch)}, {"full", std::to_string(fullPitch)}});
 }
 
+std::string harmonicAloneChoice(int harmonic)
+{
+    if (harmonic == 0)
+        return Catalogue::tr(VornelikLayout::everyHarmonicChoice);
+    return Catalogue::tr(VornelikLayout::harmonicAloneChoice, {{"nu", std::to_string(harmonic)}});
+}
+
 Rect waveBox(Size picture, Side side, double scale)
 {
     return viewBoxes(picture, {.wave = true}, side, scale).wave;
@@ -297,7 +304,7 @@ void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, dou
     if (views.components)
         addComponents(strokes, m_readings, m_locus, angle, resultantTip);
     if (views.wave)
-        addWave(strokes, m_readings, m_locus, angle, waveBoxTwips, views.winding);
+        addWave(strokes, m_readings, m_locus, angle, waveBoxTwips, views.winding, views.harmonicAlone);
     if (views.crossSection && views.rotor)
         addRotor(strokes, rotor, waveBoxTwips);
     if (views.crossSection)
@@ -439,7 +446,7 @@ void Layer::forget()
 
 std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
                                    const FieldTexts &texts, double angle, PointF resultantTip, int polePairs,
-                                   const Rotor::State *rotor, WindingLayout winding)
+                                   const Rotor::State *rotor, WindingLayout winding, int harmonicAlone)
 {
     std::vector<Rect> changed;
     const Rect place = wavePanel(boxTwips, twips, thickness);
@@ -454,6 +461,7 @@ std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint3
     ViewSwitches shown = m_shown;
     shown.polePairs = polePairs;
     shown.winding = winding;
+    shown.harmonicAlone = harmonicAlone;
     shown.rotor = rotor != nullptr;
     for (const Rect &rect : m_strokes.drawFrame(pixels(), twips, thickness, shown, boxTwips, texts, angle, resultantTip,
                                                 origin, rotor ? *rotor : Rotor::State{}))

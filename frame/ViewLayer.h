@@ -103,6 +103,8 @@ std::string polePairsChoice(int polePairs);
 // the ideal winding for 0; its coils' pitch, "y = 5/6".
 std::string windingSlotsChoice(int q);
 std::string coilPitchChoice(int pitch, int fullPitch);
+// The harmonic shown alone, "only ν = 5", or the whole wave for 0.
+std::string harmonicAloneChoice(int harmonic);
 
 class Layer
 {
@@ -193,7 +195,8 @@ public:
     // changed: where the panel stands when it is new, and where it stood when it has moved.
     std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
                                 const FieldTexts &texts, double angle, PointF resultantTip, int polePairs = 1,
-                                const Rotor::State *rotor = nullptr, WindingLayout winding = {});
+                                const Rotor::State *rotor = nullptr, WindingLayout winding = {},
+                                int harmonicAlone = 0);
     // Takes the panel away. Returns what it covered, which shows the drawing again.
     Rect drop();
     // The picture was cleared or rescaled as a whole: no panel is left to take away.

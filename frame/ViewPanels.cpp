@@ -33,7 +33,7 @@ std::vector<Rect> Panels::drawFrame(const Twips &twips, int thickness, std::uint
         const Rotor::State *within = VornelikLayout::viewSwitch(ViewOf::Rotor).within == view ? rotor : nullptr;
         for (const Rect &rect : panel.drawFrame(boxes.drawnTwips(twips), thickness, background, boxes.drawnBox(box),
                                                 frame.texts, frame.angle, frame.tip, views.polePairs, within,
-                                                views.winding))
+                                                views.winding, views.harmonicAlone))
             changed.push_back(rect);
     }
     return changed;

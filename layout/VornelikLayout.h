@@ -233,6 +233,10 @@ inline constexpr const char *idealWindingChoice = "sinusni namot";
 inline constexpr const char *windingSlotsChoice = "q = {q}";
 inline constexpr const char *coilPitchCaption = "Korak svitka";
 inline constexpr const char *coilPitchChoice = "y = {y}/{full}";
+// One space harmonic of the sum shown alone in the wave, turning as it does, or every one.
+inline constexpr const char *harmonicAloneCaption = "Harmonik";
+inline constexpr const char *everyHarmonicChoice = "cijeli val";
+inline constexpr const char *harmonicAloneChoice = "samo ν = {nu}";
 // The view whose switch the winding is chosen beside.
 bool choosesWinding(ViewOf view);
 

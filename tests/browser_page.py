@@ -1145,12 +1145,19 @@ class PageInEnglish(PageTest):
         self.assertTrue(wait_for(lambda: self.status() == "q = 3, y = 9/9"), self.status())
         Select(pitches()[0]).select_by_value("7")
         self.assertTrue(wait_for(lambda: "korak=7" in self.driver.current_url))
+        # The 5th alone, filling the wave's box.
+        whole = self.pixels().tobytes()
+        harmonic = Select(self.driver.find_element(By.ID, "harmonic-alone"))
+        self.assertEqual(self.driver.find_element(By.ID, "harmonic-alone").accessible_name, "Harmonik")
+        harmonic.select_by_value("5")
+        self.assertTrue(wait_for(lambda: self.status() == "samo ν = 5"), self.status())
+        self.assertTrue(wait_for(lambda: self.pixels().tobytes() != whole))
         # The ideal winding: no pitch to choose, nothing of it in the address.
         slots().select_by_value("0")
-        self.assertTrue(wait_for(lambda: not pitches()))
+        self.assertTrue(wait_for(lambda: not pitches() and not self.driver.find_elements(By.ID, "harmonic-alone")))
         self.assertNotIn("utori", self.driver.current_url)
         self.assertNotIn("korak", self.driver.current_url)
-        self.assertTrue(wait_for(lambda: self.status() == "sinusni namot"), self.status())
+        self.assertTrue(wait_for(lambda: self.status() == "sinusni namot; cijeli val"), self.status())
         self.assertEqual(self.severe_log(), [])
 
     def test_the_description_tells_the_last_frame_after_quick_steps(self):

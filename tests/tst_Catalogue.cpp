@@ -127,6 +127,9 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(windingSlotsChoice);
     shown.push_back(coilPitchCaption);
     shown.push_back(coilPitchChoice);
+    shown.push_back(harmonicAloneCaption);
+    shown.push_back(everyHarmonicChoice);
+    shown.push_back(harmonicAloneChoice);
     shown.push_back("{given}: samo uz {option}");
     shown.push_back("Korak natrag: {angle}°");
     shown.push_back("Kut: {angle}°");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <vector>
 
 namespace Views {
@@ -104,10 +105,33 @@ void addHarmonicStrip(Strokes &strokes, const DiagramReadings &readings, double 
     }
 }
 
+// One space harmonic of the sum, Re(C(θ)·e^{jνx}), on a scale of its own that its largest height
+// over the pass fills: it moves as it does at the full scale, only larger.
+template <typename At>
+void addHarmonicAlone(Strokes &strokes, const DiagramReadings &readings, double angle, const WindingLayout &winding,
+                      int nu, const At &at)
+{
+    const GapWave now = gapWave(readings, angle), before = gapWave(readings, angle - 90);
+    const std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, now.axes[0]),
+                                                   Winding::PhaseWave(winding, now.axes[1]),
+                                                   Winding::PhaseWave(winding, now.axes[2])};
+    const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, angle);
+    const double largest = std::abs(harmonic.forward) + std::abs(harmonic.backward);
+    if (largest < 1e-9)
+        return;
+    const std::size_t firstPoint = strokes.pathPoints.size();
+    constexpr int points = 360;
+    for (int i = 0; i <= points; ++i) {
+        const double x = 360.0 * i / points;
+        strokes.pathPoint(at(x, (harmonic.now * std::polar(1.0, nu * x * degree)).real() / largest));
+    }
+    strokes.movingPath(waveGroup, firstPoint, black);
+}
+
 } // namespace
 
 void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box,
-             const WindingLayout &winding)
+             const WindingLayout &winding, int harmonicAlone)
 {
     const GapWave wave = gapWave(readings, angle);
     const double left = box.left + waveSideMargin;
@@ -152,7 +176,12 @@ void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &loc
             strokes.pathPoint(at(double(i) * waveStep, alongCos * samples[i].x + alongSin * samples[i].y));
         strokes.movingPath(waveGroup, firstPoint, colour);
     };
-    if (winding.isSet()) {
+    if (winding.isSet() && harmonicAlone > 0) {
+        addHarmonicStrip(strokes, readings, angle, box, winding);
+        addHarmonicAlone(strokes, readings, angle, winding, harmonicAlone, [&](double gap, double mmf) {
+            return PointF{left + width * gap / 360, middle - half * mmf};
+        });
+    } else if (winding.isSet()) {
         addHarmonicStrip(strokes, readings, angle, box, winding);
         addStaircases(strokes, wave, winding, at);
         curve(fundamentalColour, wave.height * std::cos(wave.crest * degree), wave.height * std::sin(wave.crest * degree));

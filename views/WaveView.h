@@ -13,8 +13,9 @@ namespace Views {
 // The MMF wave along the gap over one pole pair, in its box (twips): the axis with its ticks, the
 // winding axes' marks, each phase's curve and their sum, and the crest. With a winding in slots,
 // each phase's curve and the sum are the staircases its coil sides make, and the sum's
-// fundamental, the ideal winding's wave, is drawn in grey beside its staircase.
+// fundamental, the ideal winding's wave, is drawn in grey beside its staircase; or one space
+// harmonic of the sum alone, `harmonicAlone`, filling the box, as it moves.
 void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double angle, Rect box,
-             const WindingLayout &winding = {});
+             const WindingLayout &winding = {}, int harmonicAlone = 0);
 
 } // namespace Views

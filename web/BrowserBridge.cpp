@@ -104,14 +104,16 @@ EM_JS(void, vornelik_add_pole_pairs, (int viewIndex, const char *caption, const 
 
 EM_JS(void, vornelik_add_winding, (int viewIndex, const char *slotsCaption, const char *slotsParameter,
                                    const char *slotChoices, const char *pitchCaption, const char *pitchParameter,
-                                   const char *pitchText, int q, int pitch), {
+                                   const char *pitchText, int q, int pitch, const char *harmonicCaption,
+                                   const char *harmonicChoices), {
     Module.page.addWinding(viewIndex, UTF8ToString(slotsCaption), UTF8ToString(slotsParameter),
                            UTF8ToString(slotChoices).split('\n'), UTF8ToString(pitchCaption),
-                           UTF8ToString(pitchParameter), UTF8ToString(pitchText), q, pitch);
+                           UTF8ToString(pitchParameter), UTF8ToString(pitchText), q, pitch,
+                           UTF8ToString(harmonicCaption), UTF8ToString(harmonicChoices).split('\n'));
 });
 
-EM_JS(int, vornelik_winding_chosen, (int pitch), {
-    return Module.page.windingChosen(!!pitch);
+EM_JS(int, vornelik_winding_chosen, (int which), {
+    return Module.page.windingChosen(which);
 });
 
 EM_JS(int, vornelik_pole_pairs_chosen, (), {
@@ -379,12 +381,16 @@ int chosenPolePairs() { return vornelik_pole_pairs_chosen(); }
 
 void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen)
 {
-    std::string lines;
-    for (const std::string &choice : choices.slotChoices)
-        lines += (lines.empty() ? "" : "\n") + choice;
-    vornelik_add_winding(viewIndex, choices.slotsCaption.c_str(), choices.slotsParameter.c_str(), lines.c_str(),
-                         choices.pitchCaption.c_str(), choices.pitchParameter.c_str(), choices.pitchText.c_str(),
-                         chosen.q, chosen.pitch);
+    const auto lines = [](const std::vector<std::string> &choices) {
+        std::string joined;
+        for (const std::string &choice : choices)
+            joined += (joined.empty() ? "" : "\n") + choice;
+        return joined;
+    };
+    vornelik_add_winding(viewIndex, choices.slotsCaption.c_str(), choices.slotsParameter.c_str(),
+                         lines(choices.slotChoices).c_str(), choices.pitchCaption.c_str(),
+                         choices.pitchParameter.c_str(), choices.pitchText.c_str(), chosen.q, chosen.pitch,
+                         choices.harmonicCaption.c_str(), lines(choices.harmonicChoices).c_str());
 }
 
 WindingLayout chosenWinding()
@@ -392,6 +398,8 @@ WindingLayout chosenWinding()
     const int q = vornelik_winding_chosen(0);
     return {q, q > 0 ? vornelik_winding_chosen(1) : 0};
 }
+
+int chosenHarmonic() { return vornelik_winding_chosen(2); }
 
 void addAnimationCommand(int index, const char *caption, bool showsPause)
 {

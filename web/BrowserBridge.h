@@ -68,9 +68,13 @@ struct WindingChoices
     std::string slotsCaption, slotsParameter;
     std::vector<std::string> slotChoices;
     std::string pitchCaption, pitchParameter, pitchText;
+    // And the harmonic shown alone: the whole wave first, then the odd harmonics.
+    std::string harmonicCaption;
+    std::vector<std::string> harmonicChoices;
 };
 void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen);
 WindingLayout chosenWinding();
+int chosenHarmonic();
 void setViewLabelText(const char *name, const std::string &text);
 void addAnimationCommand(int index, const char *caption, bool showsPause);
 void showPaused(bool paused);

@@ -15,6 +15,7 @@
 #include "app/SvgPicture.h"
 #include "app/Module1.h"
 #include "analysis/LocusWords.h"
+#include "analysis/Winding.h"
 #include "base/FieldRanges.h"
 #include "base/FormEvents.h"
 #include "numbers/NumberRules.h"
@@ -136,6 +137,9 @@ void WebWindowServices::buildPage()
                                             Catalogue::tr(coilPitchChoice)};
             for (int q = 0; q <= WindingLayout::mostSlots; ++q)
                 choices.slotChoices.push_back(Views::windingSlotsChoice(q));
+            choices.harmonicCaption = Catalogue::tr(harmonicAloneCaption);
+            for (int nu = 0; nu <= Winding::highestHarmonic; nu += nu == 0 ? 1 : 2)
+                choices.harmonicChoices.push_back(Views::harmonicAloneChoice(nu));
             Browser::addWinding(int(i), choices, m_motion.views().winding);
         }
         const std::span<const RotorPushSpec> pushes = pushesOf(view);
@@ -793,8 +797,11 @@ void WebWindowServices::chooseWinding()
     ViewSwitches views = m_motion.views();
     const WindingLayout chosen = Browser::chosenWinding();
     views.winding = {};
-    if (chosen.q >= WindingLayout::fewestSlots && chosen.q <= WindingLayout::mostSlots)
+    views.harmonicAlone = 0;
+    if (chosen.q >= WindingLayout::fewestSlots && chosen.q <= WindingLayout::mostSlots) {
         views.winding = {chosen.q, std::clamp(chosen.pitch, 1, 3 * chosen.q)};
+        views.harmonicAlone = std::clamp(Browser::chosenHarmonic(), 0, Winding::highestHarmonic);
+    }
     const std::string changed = m_motion.switchTo(views);
     viewsChanged();
     Announce(changed);

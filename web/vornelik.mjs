@@ -432,7 +432,8 @@ class Page {
     // The stator's winding beside the wave's switch: its slots per pole and phase, the first
     // choice the ideal winding, and for those slots its coils' pitch, each choice written by
     // `pitchText` ("y = {y}/{full}"); the address follows both.
-    addWinding(viewIndex, slotsCaption, slotsParameter, slotChoices, pitchCaption, pitchParameter, pitchText, q, pitch) {
+    addWinding(viewIndex, slotsCaption, slotsParameter, slotChoices, pitchCaption, pitchParameter, pitchText, q, pitch,
+               harmonicCaption, harmonicChoices) {
         const slots = document.createElement('select');
         slots.id = 'winding-slots';
         slots.setAttribute('aria-label', slotsCaption);
@@ -449,12 +450,21 @@ class Page {
             for (let y = 1; y <= full; ++y)
                 pitches.add(new Option(pitchText.replace('{y}', String(y)).replace('{full}', String(full)), String(y)));
             pitches.value = String(chosen);
-            // The ideal winding has no pitch to choose: the list leaves the page.
-            if (slotsNow === 0)
+            // The ideal winding has no pitch, nor harmonics, to choose: the lists leave the page.
+            if (slotsNow === 0) {
                 pitches.remove();
-            else if (!pitches.isConnected)
-                slots.after(pitches);
+                harmonics.remove();
+                harmonics.value = '0';
+            } else if (!pitches.isConnected) {
+                slots.after(pitches, harmonics);
+            }
         };
+        // One harmonic of the sum alone, or the whole wave: the first choice, then the odd ones.
+        const harmonics = document.createElement('select');
+        harmonics.id = 'harmonic-alone';
+        harmonics.setAttribute('aria-label', harmonicCaption);
+        harmonicChoices.forEach((text, i) => harmonics.add(new Option(text, String(i === 0 ? 0 : 2 * i - 1))));
+        harmonics.addEventListener('change', () => this.push(events.windingChosen));
         const follow = () => {
             let href = withParameter(withParameter(location.href, slotsParameter, false), pitchParameter, false);
             if (slots.value !== '0') {
@@ -476,12 +486,14 @@ class Page {
         this.viewSwitches[viewIndex].parentElement.classList.add('with-choices');
         this.windingSlots = slots;
         this.coilPitch = pitches;
+        this.harmonicAlone = harmonics;
         this.followAddress();
     }
 
-    // The slots per pole and phase chosen (0 for the ideal winding), or with `pitch` the pitch.
-    windingChosen(pitch) {
-        return Number(pitch ? this.coilPitch.value : this.windingSlots.value);
+    // The slots per pole and phase chosen (0 for the ideal winding), the pitch, or the harmonic
+    // shown alone (0 for the whole wave).
+    windingChosen(which) {
+        return Number([this.windingSlots, this.coilPitch, this.harmonicAlone][which].value);
     }
 
     polePairsChosen() {

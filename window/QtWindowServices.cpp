@@ -208,6 +208,13 @@ void QtWindowServices::createWindow()
     m_window->onWinding([this](WindingLayout winding) {
         ViewSwitches views = m_motion.views();
         views.winding = winding;
+        if (!winding.isSet())
+            views.harmonicAlone = 0;
+        announceViews(m_motion.switchTo(views));
+    });
+    m_window->onHarmonic([this](int harmonic) {
+        ViewSwitches views = m_motion.views();
+        views.harmonicAlone = harmonic;
         announceViews(m_motion.switchTo(views));
     });
     m_motion = ViewsInMotion();

@@ -9,6 +9,7 @@
 #include "AccessibleRoles.h"
 #include "DrawingSurface.h"
 #include "analysis/LocusWords.h"
+#include "analysis/Winding.h"
 #include "base/Contrast.h"
 #include "base/FieldTexts.h"
 #include "base/FormEvents.h"
@@ -351,6 +352,20 @@ QMenu *Vornelik::createWindingMenu()
             connect(item, &QAction::triggered, this, [this, chosen, pitch] {
                 if (m_chooseWinding)
                     m_chooseWinding({chosen.q, pitch});
+            });
+        }
+        // One harmonic of the sum alone, or the whole wave.
+        menu->addSection(translated(harmonicAloneCaption));
+        auto *harmonics = new QActionGroup(menu);
+        for (int nu = 0; nu <= Winding::highestHarmonic; nu += nu == 0 ? 1 : 2) {
+            QAction *item = menu->addAction(QString::fromStdString(Views::harmonicAloneChoice(nu)));
+            item->setCheckable(true);
+            item->setChecked(nu == m_views.harmonicAlone);
+            item->setEnabled(chosen.isSet());
+            harmonics->addAction(item);
+            connect(item, &QAction::triggered, this, [this, nu] {
+                if (m_chooseHarmonic)
+                    m_chooseHarmonic(nu);
             });
         }
         menu->setActiveAction(active);

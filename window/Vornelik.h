@@ -65,6 +65,7 @@ public:
     void onViewKey(std::function<void(VornelikLayout::ViewOf)> toggle) { m_toggleView = std::move(toggle); }
     void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
     void onWinding(std::function<void(WindingLayout)> choose) { m_chooseWinding = std::move(choose); }
+    void onHarmonic(std::function<void(int)> choose) { m_chooseHarmonic = std::move(choose); }
     // The animation is paused, or goes on: the pause's item is ticked, the description says so.
     void showPaused(bool paused);
     // The picture as it shows in a rectangle of the client area, in device pixels: the drawing,
@@ -142,6 +143,7 @@ private:
     std::function<void(VornelikLayout::ViewOf)> m_toggleView;
     std::function<void(int)> m_choosePolePairs;
     std::function<void(WindingLayout)> m_chooseWinding;
+    std::function<void(int)> m_chooseHarmonic;
     QMenu *createWindingMenu();
     std::function<void()> m_savePicture;
     std::function<void()> m_saveAnimation;
