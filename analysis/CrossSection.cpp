@@ -42,25 +42,24 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs, co
     result.polePairs = p;
     result.scale = mmfScale(readings, analyseLocus(readings));
     result.field = largestAmplitude > 0 && wave.height >= faintest;
-    std::optional<std::array<Winding::PhaseWave, 3>> stairs;
-    if (winding.isSet())
-        stairs.emplace(std::array<Winding::PhaseWave, 3>{Winding::PhaseWave(winding, wave.axes[0]),
-                                                         Winding::PhaseWave(winding, wave.axes[1]),
-                                                         Winding::PhaseWave(winding, wave.axes[2])});
+    const std::array<Winding::PhaseWave, 3> *stairs = winding.isSet() ? &Winding::phaseWaves(winding, wave.axes) : nullptr;
     for (int k = 0; k < 3; ++k) {
         const double current = wave.currents[std::size_t(k)];
         const double size = largestAmplitude > 0 && std::abs(current) >= faintest ? std::abs(current) / largestAmplitude
                                                                                    : 0;
         const double axis = wave.axes[std::size_t(k)];
-        for (int m = 0; m < p; ++m) {
-            if (!stairs) {
+        if (!stairs) {
+            for (int m = 0; m < p; ++m) {
                 result.sides.push_back({k, mechanical(axis + 90, m), current > 0, size});
                 result.sides.push_back({k, mechanical(axis - 90, m), current < 0, size});
-                continue;
             }
-            // A full pitch puts both layers' sides in one slot: one side that fills it.
-            const bool doubleLayer = winding.pitch < winding.fullPitch();
-            for (const Winding::CoilSide &side : Winding::coilSides(winding, axis)) {
+            continue;
+        }
+        // A full pitch puts both layers' sides in one slot: one side that fills it.
+        const bool doubleLayer = winding.pitch < winding.fullPitch();
+        const std::vector<Winding::CoilSide> sides = Winding::coilSides(winding, axis);
+        for (int m = 0; m < p; ++m) {
+            for (const Winding::CoilSide &side : sides) {
                 if (!doubleLayer && side.layer == 1)
                     continue;
                 result.sides.push_back({k, mechanical(side.at, m), side.share * current > 0, size,
@@ -69,8 +68,9 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs, co
         }
     }
     if (stairs) {
+        const std::vector<double> centres = Winding::slotCentres(winding, wave.axes[0]);
         for (int m = 0; m < p; ++m) {
-            for (const double centre : Winding::slotCentres(winding, wave.axes[0]))
+            for (const double centre : centres)
                 result.slotPlaces.push_back(mechanical(centre, m));
         }
     }

@@ -228,9 +228,7 @@ std::string describeWinding(const DiagramReadings &readings, const WindingLayout
                             const NumberSeparators &separators)
 {
     const GapWave now = gapWave(readings, frameAngle), before = gapWave(readings, frameAngle - 90);
-    const std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, now.axes[0]),
-                                                   Winding::PhaseWave(winding, now.axes[1]),
-                                                   Winding::PhaseWave(winding, now.axes[2])};
+    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
     const std::string said =
         tr("Namot u utorima: q = {q}, korak svitka {y}/{full}, faktor namota osnovnog harmonika {kw}.",
            {{"q", std::to_string(winding.q)}, {"y", std::to_string(winding.pitch)},

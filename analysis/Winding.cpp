@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Winding {
 
@@ -103,6 +104,20 @@ double PhaseWave::at(double x) const
     const auto after = std::upper_bound(m_steps.begin(), m_steps.end(), x,
                                         [](double place, const auto &step) { return place < step.first; });
     return after == m_steps.begin() ? m_steps.back().second : std::prev(after)->second;
+}
+
+const std::array<PhaseWave, 3> &phaseWaves(const Layout &layout, const std::array<double, 3> &axes)
+{
+    struct Kept
+    {
+        Layout layout;
+        std::array<double, 3> axes;
+        std::array<PhaseWave, 3> waves;
+    };
+    static std::optional<Kept> kept;
+    if (!kept || kept->layout != layout || kept->axes != axes)
+        kept.emplace(Kept{layout, axes, {PhaseWave(layout, axes[0]), PhaseWave(layout, axes[1]), PhaseWave(layout, axes[2])}});
+    return kept->waves;
 }
 
 MovingHarmonic::Sense MovingHarmonic::sense() const

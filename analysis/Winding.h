@@ -69,6 +69,10 @@ private:
     std::array<std::complex<double>, highestHarmonic + 1> m_harmonics{};
 };
 
+// The three phases' waves with these axes: made once, and kept while the winding and the axes
+// stay, as from frame to frame they do. The reference holds until the next call.
+const std::array<PhaseWave, 3> &phaseWaves(const Layout &layout, const std::array<double, 3> &axes);
+
 // One space harmonic of the three phases' sum as it moves: the wave Re(C(θ)·e^{jνx}) with
 // C(θ) = backward·e^{jθ} + forward·e^{−jθ}, θ the electrical angle of the currents. The forward
 // part moves towards increasing x by θ/ν, the backward part the other way; the harmonic turns the

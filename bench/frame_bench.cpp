@@ -5,7 +5,7 @@
 // with its event pump, the frame's drawing and the repaint of what changed; with the views off
 // as specified, then with the components and the wave on, then with every view on. Last, the time
 // a go-to takes, which draws the pass again up to its angle: a slider scrubbing a pass of five
-// periods with every view on.
+// periods with every view on. Between them, every view with a winding of the most slots.
 #include "app/Module1.h"
 #include "window/QtWindowServices.h"
 #include "window/Vornelik.h"
@@ -82,6 +82,13 @@ int main(int argc, char *argv[])
         const double rotor = medianFrame(module);
         std::printf("and the rotor, %d pole pairs: %.1f us over 7200 frames, %+.1f %% on every view\n", polePairs,
                     rotor * 1e6, (rotor / every - 1) * 100);
+    }
+    // A winding in slots, the most of them: its staircases, its slots and its harmonics' strip.
+    {
+        ViewSwitches views{.components = true, .wave = true, .crossSection = true, .polePairs = mostPolePairs};
+        views.winding = {WindingLayout::mostSlots, 10};
+        services.setViews(views);
+        std::printf("with every view on, 4 pole pairs and q = 4: %.1f us over 7200 frames\n", medianFrame(module) * 1e6);
     }
     // Scrubbing: the go-to's wall time, at angles spread over the pass, in an order that jumps
     // forward and back.

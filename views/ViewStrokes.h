@@ -49,14 +49,15 @@ struct MovingStrokes
 };
 
 // What a frame's strokes change is repainted in a few rectangles apart: the components; the
-// still parts; the wave's curves. The curves move over most of their box at every frame, and one
+// still parts; the wave's curves; the harmonics' stems under them. The curves move over most of their box at every frame, and one
 // rectangle round them costs less to repaint than rectangles along them.
 inline constexpr int componentsGroup = 0;
 inline constexpr int stillGroup = 1;
 inline constexpr int waveGroup = 2;
 inline constexpr int crossSectionGroup = 3;
 inline constexpr int torqueGroup = 4;
-inline constexpr int groups = 5;
+inline constexpr int harmonicsGroup = 5; // a winding's harmonics, under the wave's degrees
+inline constexpr int groups = 6;
 
 inline constexpr double degree = std::numbers::pi / 180;
 inline constexpr Colour black = 0;

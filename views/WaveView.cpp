@@ -30,9 +30,7 @@ constexpr Colour fundamentalColour = 0x00909090;
 template <typename At>
 void addStaircases(Strokes &strokes, const GapWave &wave, const WindingLayout &winding, const At &at)
 {
-    std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, wave.axes[0]),
-                                            Winding::PhaseWave(winding, wave.axes[1]),
-                                            Winding::PhaseWave(winding, wave.axes[2])};
+    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, wave.axes);
     const auto staircase = [&](Colour colour, const std::vector<double> &places, const auto &height) {
         const std::size_t firstPoint = strokes.pathPoints.size();
         double level = height(places.empty() ? 0 : (places.back() - 360) / 2 + places.front() / 2);
@@ -73,9 +71,7 @@ void addHarmonicStrip(Strokes &strokes, const DiagramReadings &readings, double 
 {
     constexpr double tallest = 900, mark = 45;
     const GapWave now = gapWave(readings, angle), before = gapWave(readings, angle - 90);
-    const std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, now.axes[0]),
-                                                   Winding::PhaseWave(winding, now.axes[1]),
-                                                   Winding::PhaseWave(winding, now.axes[2])};
+    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
     const double top = box.top + waveCaptionHeight + waveCurvesHeight + waveDegreesHeight + harmonicTitleHeight;
     const double baseline = top + harmonicStemsHeight - 30;
     strokes.still({double(box.left + waveSideMargin), baseline},
@@ -90,17 +86,17 @@ void addHarmonicStrip(Strokes &strokes, const DiagramReadings &readings, double 
             continue;
         const double x = box.left + waveSideMargin + (nu - 0.5) * harmonicStemPitch;
         const double tip = baseline - height;
-        strokes.moving(waveGroup, {x, baseline}, {x, tip}, black);
-        strokes.moving(waveGroup, {x - 40, tip}, {x + 41, tip}, black);
+        strokes.moving(harmonicsGroup, {x, baseline}, {x, tip}, black);
+        strokes.moving(harmonicsGroup, {x - 40, tip}, {x + 41, tip}, black);
         const double y = tip - 70;
         const Winding::MovingHarmonic::Sense sense = harmonic.sense();
         if (sense == Winding::MovingHarmonic::Sense::Backward || sense == Winding::MovingHarmonic::Sense::Pulsating) {
-            strokes.moving(waveGroup, {x - mark, y}, {x, y - mark}, black);
-            strokes.moving(waveGroup, {x - mark, y}, {x, y + mark}, black);
+            strokes.moving(harmonicsGroup, {x - mark, y}, {x, y - mark}, black);
+            strokes.moving(harmonicsGroup, {x - mark, y}, {x, y + mark}, black);
         }
         if (sense == Winding::MovingHarmonic::Sense::Forward || sense == Winding::MovingHarmonic::Sense::Pulsating) {
-            strokes.moving(waveGroup, {x + mark, y}, {x, y - mark}, black);
-            strokes.moving(waveGroup, {x + mark, y}, {x, y + mark}, black);
+            strokes.moving(harmonicsGroup, {x + mark, y}, {x, y - mark}, black);
+            strokes.moving(harmonicsGroup, {x + mark, y}, {x, y + mark}, black);
         }
     }
 }
@@ -112,9 +108,7 @@ void addHarmonicAlone(Strokes &strokes, const DiagramReadings &readings, double 
                       int nu, const At &at)
 {
     const GapWave now = gapWave(readings, angle), before = gapWave(readings, angle - 90);
-    const std::array<Winding::PhaseWave, 3> phases{Winding::PhaseWave(winding, now.axes[0]),
-                                                   Winding::PhaseWave(winding, now.axes[1]),
-                                                   Winding::PhaseWave(winding, now.axes[2])};
+    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
     const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, angle);
     const double largest = std::abs(harmonic.forward) + std::abs(harmonic.backward);
     if (largest < 1e-9)
@@ -125,7 +119,7 @@ void addHarmonicAlone(Strokes &strokes, const DiagramReadings &readings, double 
         const double x = 360.0 * i / points;
         strokes.pathPoint(at(x, (harmonic.now * std::polar(1.0, nu * x * degree)).real() / largest));
     }
-    strokes.movingPath(waveGroup, firstPoint, black);
+    strokes.movingPath(harmonicsGroup, firstPoint, black);
 }
 
 } // namespace

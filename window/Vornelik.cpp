@@ -258,7 +258,7 @@ void Vornelik::createViewLabels()
         auto *widget = new QWidget(m_surface);
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget->hide();
-        m_boxRows.push_back({widget, entry.view, entry.twips, {}});
+        m_boxRows.push_back({widget, entry.view, entry.withWinding, entry.twips, {}});
     }
     for (const ViewLabelSpec &entry : viewLabels()) {
         QWidget *parent = m_surface;
@@ -527,8 +527,9 @@ void Vornelik::showViews(const ViewsInMotion &motion, const Views::ViewBoxes &bo
     showCaptions(m_viewCaptions.update(motion, boxes, ViewCaptions::Clock::now()));
     if (boxes != m_rowsOn)
         placeBoxRows(boxes);
+    // A row with nothing to show is no widget over the drawing, which each frame's repaint weighs.
     for (const BoxRow &row : m_boxRows) {
-        const bool shown = isShown(views, row.view);
+        const bool shown = isShown(views, row.view) && (!row.withWinding || views.winding.isSet());
         if (row.widget->isHidden() == shown)
             row.widget->setVisible(shown);
     }

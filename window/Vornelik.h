@@ -130,6 +130,7 @@ private:
     {
         QWidget *widget;
         VornelikLayout::ViewOf view;
+        bool withWinding; // shown only with a winding in slots
         Rect twips; // round its labels, on the view's box
         std::vector<std::pair<QLabel *, Rect>> labels; // and where each stands on the row, in twips
     };
