@@ -153,13 +153,12 @@ std::string svgPicture(const SvgRequest &request)
                           Projector::shown(Colour(stroke.pixel)));
             }
         };
-        if (request.views.components)
-            strokesOf({.components = true}, {});
-        if (request.views.wave)
-            strokesOf({.wave = true}, request.boxes.wave);
-        if (request.views.crossSection)
-            strokesOf({.crossSection = true, .rotor = request.views.rotor, .polePairs = request.views.polePairs},
-                      request.boxes.crossSection);
+        if (const ViewSwitches over = Views::overDiagram(request.views); over.any())
+            strokesOf(over, {});
+        for (const VornelikLayout::ViewSwitchSpec &row : VornelikLayout::viewSwitches()) {
+            if (Views::hasPanel(row.view) && VornelikLayout::isShown(request.views, row.view))
+                strokesOf(Views::onPanel(row.view, request.views), request.boxes.of(row.view));
+        }
         svg += views.svg(thickness);
     }
 

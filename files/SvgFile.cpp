@@ -96,13 +96,34 @@ std::string familyStack(std::string_view family)
 
 } // namespace
 
+namespace {
+
+// A caption of several lines, a line a tspan, each a line's height under the one before: SVG
+// itself breaks no text.
+std::string lines(std::string_view caption, double x)
+{
+    if (caption.find('\n') == std::string_view::npos)
+        return escaped(caption);
+    std::string spans;
+    for (bool first = true;; first = false) {
+        const std::size_t end = caption.find('\n');
+        spans += "<tspan x=\"" + number(x) + "\"" + (first ? "" : " dy=\"1.2em\"") + ">"
+            + escaped(caption.substr(0, end)) + "</tspan>";
+        if (end == std::string_view::npos)
+            return spans;
+        caption.remove_prefix(end + 1);
+    }
+}
+
+} // namespace
+
 std::string text(std::string_view caption, double x, double y, const TextStyle &style, Anchor anchor, Colour fill)
 {
     const char *anchorName = anchor == Anchor::Middle ? "middle" : anchor == Anchor::End ? "end" : "start";
     return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-family=\"" + escaped(familyStack(style.family))
         + "\" font-size=\"" + number(style.size) + "\"" + (style.bold ? " font-weight=\"bold\"" : "")
         + (style.italic ? " font-style=\"italic\"" : "") + " text-anchor=\"" + anchorName + "\" fill=\""
-        + colour(fill) + "\">" + escaped(caption) + "</text>\n";
+        + colour(fill) + "\">" + lines(caption, x) + "</text>\n";
 }
 
 } // namespace Svg

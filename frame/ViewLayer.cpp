@@ -116,6 +116,14 @@ bool isOverDiagram(VornelikLayout::ViewOf view)
     return !hasPanel(view) && !VornelikLayout::viewSwitch(view).within;
 }
 
+ViewSwitches onPanel(VornelikLayout::ViewOf view, ViewSwitches views)
+{
+    ViewSwitches shown = views;
+    for (const VornelikLayout::ViewSwitchSpec &row : VornelikLayout::viewSwitches())
+        VornelikLayout::switchOf(shown, row.view) = row.view == view || (row.within == view && VornelikLayout::isShown(views, row.view));
+    return shown;
+}
+
 bool showsPanels(ViewSwitches views)
 {
     const auto rows = VornelikLayout::viewSwitches();

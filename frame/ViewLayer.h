@@ -70,6 +70,9 @@ bool hasPanel(VornelikLayout::ViewOf view);
 bool isOverDiagram(VornelikLayout::ViewOf view);
 // Whether `views` show any view on a panel beside the picture.
 bool showsPanels(ViewSwitches views);
+// What the panel of a view draws of `views`: the view, those shown within it, and the settings
+// the views share (the pole pairs, the winding).
+ViewSwitches onPanel(VornelikLayout::ViewOf view, ViewSwitches views);
 // Of the views that `views` show, those drawn over the diagram.
 ViewSwitches overDiagram(ViewSwitches views);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side, double scale = 1);

@@ -58,7 +58,12 @@ class Export(unittest.TestCase):
         self.assertEqual(rgb.getpixel((rgb.width - 1, rgb.height - 1)), (0xFF, 0xE0, 0xC0))
 
     def test_the_picture_in_vectors_lies_on_the_pixels(self):
-        options = ["--rotor", "--val", "--komponente", "--amplituda-2", "6"]
+        for options in (["--rotor", "--val", "--komponente", "--amplituda-2", "6"],
+                        ["--val", "--presjek", "--utori", "2", "--korak", "5", "--amplituda-2", "6"]):
+            with self.subTest(options=options):
+                self.vectors_lie_on_the_pixels(options)
+
+    def vectors_lie_on_the_pixels(self, options):
         self.assertEqual(export(self.path("slika.png"), *options).returncode, 0)
         result = export(self.path("slika.svg"), *options)
         self.assertEqual((result.returncode, result.stderr), (0, ""))
