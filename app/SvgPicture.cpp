@@ -190,12 +190,12 @@ std::string svgPicture(const SvgRequest &request)
     }
     const Rotor::Drive drive = Rotor::drive(diagramReadings(request.texts));
     for (const ViewLabelSpec &entry : viewLabels()) {
-        if (!isShown(request.views, entry.view))
+        if (!Views::showsCaption(entry, request.views))
             continue;
         Rect place = entry.twips;
         Font font = viewLabelFont;
-        if (entry.view != ViewOf::Components) {
-            const Rect box = entry.view == ViewOf::Wave ? request.boxes.wave : request.boxes.crossSection;
+        if (!Views::isOverDiagram(entry.view)) {
+            const Rect box = request.boxes.of(entry.view);
             const auto scaled = [&](int twips) { return int(std::lround(twips * request.boxes.scale)); };
             place = {box.left + scaled(place.left), box.top + scaled(place.top), scaled(place.width),
                      scaled(place.height)};

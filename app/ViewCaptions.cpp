@@ -17,14 +17,14 @@ const std::vector<ViewCaptions::Changes> &ViewCaptions::update(const ViewsInMoti
     const Rotor::State &rotor = motion.rotor().state();
     const Rotor::Drive &drive = motion.rotor().drive();
     const Rotor::Reading rotorShown = Rotor::reading(rotor, drive, views.polePairs);
-    const bool polePairsChanged = m_polePairs != views.polePairs;
+    const bool settingsChanged = m_polePairs != views.polePairs || m_winding != views.winding;
     const bool rotorChanged = views.rotor && rotorShown != m_rotorShown;
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
         const ViewLabelSpec &entry = viewLabels()[i];
         Caption &caption = m_captions[i];
         Changes &changes = m_changes[i];
         changes = {};
-        const bool shown = VornelikLayout::isShown(views, entry.view);
+        const bool shown = Views::showsCaption(entry, views);
         const Rect box = boxes.drawnBox(boxes.of(entry.view));
         const Rect place = Views::isOverDiagram(entry.view)
             ? entry.twips
@@ -35,7 +35,7 @@ const std::vector<ViewCaptions::Changes> &ViewCaptions::update(const ViewsInMoti
             changes.shown = true;
         }
         const bool running = Views::showsTheRotor(entry);
-        if (!polePairsChanged && !(running && rotorChanged && shown))
+        if (!settingsChanged && !(running && rotorChanged && shown))
             continue;
         std::string text = Views::labelText(entry, views, rotor, drive);
         if (text == caption.text)
@@ -50,6 +50,7 @@ const std::vector<ViewCaptions::Changes> &ViewCaptions::update(const ViewsInMoti
         }
     }
     m_polePairs = views.polePairs;
+    m_winding = views.winding;
     if (views.rotor)
         m_rotorShown = rotorShown;
     name(now);

@@ -13,7 +13,7 @@
 
 // The views' captions as a front-end shows them, one for each row of the captions' table: whether
 // it shows, where, and what it says. A text is made again only when what it tells may have changed
-// (the pole pairs it names, the rotor's speed and slip), and a front-end is told of a caption only
+// (the pole pairs it names, the winding's factors, the rotor's speed and slip), and a front-end is told of a caption only
 // when it changed, each change of an element's style or text costing it work.
 class ViewCaptions
 {
@@ -56,7 +56,8 @@ private:
 
     std::vector<Caption> m_captions;
     std::vector<Changes> m_changes;
-    std::optional<int> m_polePairs; // the captions' texts were made for
+    std::optional<int> m_polePairs; // the captions' texts were made for, and the winding
+    WindingLayout m_winding;
     Rotor::Reading m_rotorShown;    // what the rotor's caption last said
     DescriptionPace m_pace;
 };

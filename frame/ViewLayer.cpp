@@ -168,14 +168,15 @@ std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches v
                       const Rotor::Drive &drive)
 {
     const std::string_view caption = label.caption;
-    if (label.withWinding && !views.winding.isSet())
-        return {};
     if (label.harmonic > 0) {
-        // Three decimals, signed, as the language writes numbers.
+        // Three decimals, signed, as the language writes numbers. The ideal winding, whose
+        // captions show only once a winding in slots is set, has the fundamental alone.
         const auto factor = [](double value) {
             return NumberText(std::round(value * 1000) / 1000 + 0.0, Catalogue::numberFormat());
         };
-        const Winding::Factors factors = Winding::factors(views.winding, label.harmonic);
+        const Winding::Factors factors = views.winding.isSet() ? Winding::factors(views.winding, label.harmonic)
+            : label.harmonic == 1                              ? Winding::Factors{1, 1}
+                                                               : Winding::Factors{0, 0};
         return Catalogue::tr(caption, {{"nu", std::to_string(label.harmonic)},
                                        {"kd", factor(factors.distribution)},
                                        {"kp", factor(factors.pitch)},
@@ -200,6 +201,11 @@ std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches v
         return Catalogue::tr(caption, {{"speed", speed(50)}, {"speed60", speed(60)}});
     }
     return Catalogue::tr(caption);
+}
+
+bool showsCaption(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views)
+{
+    return VornelikLayout::isShown(views, label.view) && (!label.withWinding || views.winding.isSet());
 }
 
 std::string polePairsChoice(int polePairs)

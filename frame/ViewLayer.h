@@ -90,10 +90,13 @@ Rect wavePanel(Rect waveBoxTwips, const Twips &twips, int thickness);
 
 // A view's caption as it shows with these views, in the chosen language; empty where it shows
 // nothing: the wave's note of the periods a revolution holds, with one pole pair. The rotor's
-// tells its speed and slip, changing as it runs.
+// tells its speed and slip, changing as it runs; a winding's, its factors.
+//
+// Whether a caption shows: with its view, and a winding's only with a winding in slots.
 std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views, const Rotor::State &rotor = {},
                       const Rotor::Drive &drive = {});
 
+bool showsCaption(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views);
 // Whether a caption tells the rotor's speed and slip, which change as it runs.
 inline bool showsTheRotor(const VornelikLayout::ViewLabelSpec &label)
 {

@@ -84,7 +84,7 @@ constexpr ViewLabelSpec harmonicNumber(const char *name, int harmonic)
             "{nu}", 0, centredAtTop, true, harmonic};
 }
 // A column of the factors' table: the harmonic, then its distribution, pitch and winding factors.
-constexpr int factorsHeaderWidth = 600, factorsColumnWidth = 960;
+constexpr int factorsHeaderWidth = 800, factorsColumnWidth = 920;
 constexpr ViewLabelSpec factorsColumn(const char *name, int column, int harmonic)
 {
     return {name, ViewOf::Wave,

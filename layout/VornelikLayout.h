@@ -237,8 +237,13 @@ inline constexpr const char *coilPitchChoice = "y = {y}/{full}";
 inline constexpr const char *harmonicAloneCaption = "Harmonik";
 inline constexpr const char *everyHarmonicChoice = "cijeli val";
 inline constexpr const char *harmonicAloneChoice = "samo ν = {nu}";
-// The view whose switch the winding is chosen beside.
+// The view whose switch the winding is chosen beside; on the page, its lists stand there while a
+// view that shows the winding is on.
 bool choosesWinding(ViewOf view);
+inline bool windingApplies(ViewSwitches views)
+{
+    return views.wave || views.crossSection;
+}
 
 // Where the drawing begins, left of the current graph's axis and its "I": what lies left of it
 // is the column of fields, which a narrow screen shows below the drawing.

@@ -1237,7 +1237,9 @@ class PageInEnglish(PageTest):
                     picture_right = self.canvas().rect["x"] + 753 * self.zoom()
                     targets = self.driver.find_elements(By.CSS_SELECTOR,
                                                         "#languages a, #views input, #views select, nav a")
-                    self.assertEqual(len(targets), 4 + 4 + 1 + 8)  # the other languages, the views, p, the cases
+                    # The other languages, the views, p, the winding's slots beside the wave while it
+                    # is on, the cases.
+                    self.assertEqual(len(targets), 4 + 4 + 1 + ("val" in query) + 8)
                     for target in targets:
                         rect = target.rect
                         self.assertLessEqual(rect["x"] + rect["width"], viewport[0] + 1, target.text)
@@ -1715,10 +1717,9 @@ class PageOnPhonesAndTablets(PageTest):
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
         # The menu, the other languages, the projector, the views, the cases with their rotor's
-        # links, the pole pairs, the pause and the step, the rotor's pushes, saving the picture (as PNG
-        # and as SVG) and
-        # the animation.
-        self.assertEqual(len(heights), 3 + 4 + 1 + 4 + 8 + 1 + 2 + 2 + 3)
+        # links, the pole pairs and the winding's slots, the pause and the step, the rotor's pushes,
+        # saving the picture (as PNG and as SVG) and the animation.
+        self.assertEqual(len(heights), 3 + 4 + 1 + 4 + 8 + 2 + 2 + 2 + 3)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

@@ -22,6 +22,7 @@ private slots:
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void croatianIsTheDefault();
+    void aWindingsCaptionsFitTheirBoxes();
 };
 
 namespace {
@@ -109,6 +110,41 @@ void EnglishWindowTest::croatianIsTheDefault()
     for (const VornelikLayout::LabelSpec &entry : VornelikLayout::labels()) {
         auto *label = window.surface()->findChild<QLabel *>(QString::fromLatin1(entry.name));
         QCOMPARE(label->text(), QString::fromUtf8(entry.caption));
+    }
+}
+
+// The harmonics' strip with every winding's factors, the longest numbers among them, in every
+// language.
+void EnglishWindowTest::aWindingsCaptionsFitTheirBoxes()
+{
+    for (std::string_view code : Catalogue::languages()) {
+        struct Chosen
+        {
+            explicit Chosen(std::string_view code) { Catalogue::choose(std::string(code)); }
+            ~Chosen() { Catalogue::choose("hr"); }
+        } chosen(code);
+        NoHandlers handlers;
+        Vornelik window(handlers);
+        for (int q = WindingLayout::fewestSlots; q <= WindingLayout::mostSlots; ++q) {
+            for (int pitch = 1; pitch <= 3 * q; ++pitch) {
+                ViewSwitches views{.wave = true};
+                views.winding = {q, pitch};
+                window.showViews(views, {}, 0);
+                for (const VornelikLayout::ViewLabelSpec &entry : VornelikLayout::viewLabels()) {
+                    if (!entry.withWinding)
+                        continue;
+                    auto *label = window.surface()->findChild<QLabel *>(QString::fromLatin1(entry.name));
+                    QVERIFY(label && !label->text().isEmpty());
+                    // Row by row, as the table's columns are written.
+                    for (const QString &row : label->text().split(u'\n')) {
+                        const QFontMetrics metrics(label->font());
+                        QVERIFY2(metrics.horizontalAdvance(row) <= label->width(),
+                                 qPrintable(QStringLiteral("%1, q = %2, y = %3: \"%4\"").arg(entry.name).arg(q).arg(pitch).arg(row)));
+                    }
+                    QVERIFY(QFontMetrics(label->font()).lineSpacing() * label->text().count(u'\n') < label->height());
+                }
+            }
+        }
     }
 }
 

@@ -112,6 +112,10 @@ EM_JS(void, vornelik_add_winding, (int viewIndex, const char *slotsCaption, cons
                            UTF8ToString(harmonicCaption), UTF8ToString(harmonicChoices).split('\n'));
 });
 
+EM_JS(void, vornelik_show_winding_choices, (int shown), {
+    Module.page.showWindingChoices(!!shown);
+});
+
 EM_JS(int, vornelik_winding_chosen, (int which), {
     return Module.page.windingChosen(which);
 });
@@ -424,6 +428,8 @@ void addRotorPush(int viewIndex, int index, const char *caption, const char *spo
 }
 
 void showRotorPushes(bool shown) { vornelik_show_rotor_pushes(shown ? 1 : 0); }
+
+void showWindingChoices(bool shown) { vornelik_show_winding_choices(shown ? 1 : 0); }
 
 void addProjectorSwitch(const char *caption, const char *parameter, bool on)
 {

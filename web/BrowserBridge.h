@@ -74,6 +74,7 @@ struct WindingChoices
 };
 void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen);
 WindingLayout chosenWinding();
+void showWindingChoices(bool shown);
 int chosenHarmonic();
 void setViewLabelText(const char *name, const std::string &text);
 void addAnimationCommand(int index, const char *caption, bool showsPause);

@@ -141,6 +141,7 @@ void WebWindowServices::buildPage()
             for (int nu = 0; nu <= Winding::highestHarmonic; nu += nu == 0 ? 1 : 2)
                 choices.harmonicChoices.push_back(Views::harmonicAloneChoice(nu));
             Browser::addWinding(int(i), choices, m_motion.views().winding);
+            Browser::showWindingChoices(windingApplies(m_motion.views()));
         }
         const std::span<const RotorPushSpec> pushes = pushesOf(view);
         for (std::size_t k = 0; k < pushes.size(); ++k)
@@ -570,6 +571,7 @@ void WebWindowServices::toggleView(int index)
     for (std::size_t i = 0; i < viewSwitches().size(); ++i)
         Browser::setViewSwitchOn(int(i), isShown(m_motion.views(), viewSwitches()[i].view));
     Browser::showRotorPushes(pushesApply(m_motion.views()));
+    Browser::showWindingChoices(windingApplies(m_motion.views()));
     viewsChanged();
     Announce(changed);
 }

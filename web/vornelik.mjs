@@ -450,6 +450,8 @@ class Page {
             for (let y = 1; y <= full; ++y)
                 pitches.add(new Option(pitchText.replace('{y}', String(y)).replace('{full}', String(full)), String(y)));
             pitches.value = String(chosen);
+            if (!slots.isConnected)
+                return;
             // The ideal winding has no pitch, nor harmonics, to choose: the lists leave the page.
             if (slotsNow === 0) {
                 pitches.remove();
@@ -465,6 +467,7 @@ class Page {
         harmonics.setAttribute('aria-label', harmonicCaption);
         harmonicChoices.forEach((text, i) => harmonics.add(new Option(text, String(i === 0 ? 0 : 2 * i - 1))));
         harmonics.addEventListener('change', () => this.push(events.windingChosen));
+        fill(q, pitch);
         const follow = () => {
             let href = withParameter(withParameter(location.href, slotsParameter, false), pitchParameter, false);
             if (slots.value !== '0') {
@@ -481,8 +484,18 @@ class Page {
             follow();
         });
         pitches.addEventListener('change', follow);
-        this.viewSwitches[viewIndex].parentElement.append(slots);
-        fill(q, pitch);
+        this.showWinding = (shown) => {
+            if (!shown) {
+                slots.remove();
+                pitches.remove();
+                harmonics.remove();
+                return;
+            }
+            if (slots.isConnected)
+                return;
+            this.viewSwitches[viewIndex].parentElement.append(slots);
+            fill(Number(slots.value), Number(pitches.value || 0));
+        };
         this.viewSwitches[viewIndex].parentElement.classList.add('with-choices');
         this.windingSlots = slots;
         this.coilPitch = pitches;
@@ -849,6 +862,12 @@ class Page {
         button.addEventListener('click', () => this.push(events.rotorPushBase + index));
         this.viewSwitches[viewIndex].parentElement.append(button);
         this.rotorPushes.push(button);
+    }
+
+    // The winding's lists stand beside the wave's switch while a view that shows it is on.
+    showWindingChoices(shown) {
+        if (this.showWinding)
+            this.showWinding(shown);
     }
 
     showRotorPushes(shown) {
