@@ -19,21 +19,17 @@ std::string describeLocus(const Locus &locus, const NumberSeparators &separators
 // What the diagram area tells while a field holds a value the check would refuse.
 std::string describeFieldOutOfRange(const std::string &caption);
 
-// What the diagram area tells of the fields' texts, read by `separators`: the first field the
-// check would refuse, named by its caption, or else the locus the diagram draws, and a sentence
-// for each view shown, its numbers written as the chosen language writes them;
-// the cross-section's tells where the stator's pole stands at the frame of `frameAngle`, and the
-// rotor's how `rotor` runs. A paused animation says so first.
-std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions, const NumberSeparators &separators,
-                            ViewSwitches views = {}, double frameAngle = 0, bool paused = false,
-                            const Rotor::State &rotor = {});
-
-// Whether what the diagram area tells changes from frame to frame with these views: the
-// cross-section's sentence tells where the poles stand now, a winding's how its harmonics move.
-inline bool describesTheFrame(ViewSwitches views)
-{
-    return views.crossSection || (views.wave && views.winding.isSet());
-}
+// How the words write what they tell, for each view's sentence.
+namespace Words {
+// A number with at most two decimals; in the language's format.
+double shown(double value);
+std::string number(double value, const NumberSeparators &separators);
+// An axis, folded into [0°, 180°) as it is shown, and the crest opposite it.
+std::string angle(double degrees, const NumberSeparators &separators);
+std::string crestOpposite(double degrees, const NumberSeparators &separators);
+// The shape the numbers say, as they are said.
+LocusShape shapeAsShown(double major, double minor);
+} // namespace Words
 
 // A winding's factors for the terminal, after the locus's lines and as they are written: its q and
 // pitch, then for the harmonics 1, 5, 7, 11 and 13 the distribution, pitch and winding factors,

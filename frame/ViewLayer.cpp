@@ -27,9 +27,7 @@ namespace Views {
 
 namespace {
 
-// The wave view's box at zoom 1, and the gap between a view and the picture.
-constexpr int waveWidth = 360 * gapDegreeTwips + 2 * waveSideMargin;
-constexpr int waveHeight = waveCaptionHeight + waveCurvesHeight + waveDegreesHeight;
+// The gap between a view and the picture.
 constexpr int gapToPicture = 240;
 
 } // namespace
@@ -40,8 +38,8 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side, double scale)
     boxes.scale = scale;
     const auto scaled = [scale](int twips) { return int(std::lround(twips * scale)); };
     const Size crossSection{scaled(crossSectionSize(views).width), scaled(crossSectionSize(views).height)};
-    const int width = scaled(waveWidth), gap = scaled(gapToPicture);
-    const int height = scaled(waveHeight + (views.winding.isSet() ? harmonicStripHeight : 0));
+    const int width = scaled(waveSize(views).width), height = scaled(waveSize(views).height);
+    const int gap = scaled(gapToPicture);
     if (side == Side::Right) {
         const int left = picture.width + gapToPicture;
         if (views.wave)
@@ -156,12 +154,6 @@ Size withViews(Size picture, ViewSwitches views, Side side)
     if (all.isEmpty())
         return picture;
     return {std::max(picture.width, all.right()), std::max(picture.height, all.bottom())};
-}
-
-Size crossSectionSize(ViewSwitches views)
-{
-    const int rotor = views.rotor ? rotorCaptionHeight + torqueTitleHeight + torqueCurvesHeight + torqueSpeedsHeight : 0;
-    return {crossSectionSide, crossSectionSide + crossSectionCaptionHeight + rotor};
 }
 
 std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views, const Rotor::State &rotor,

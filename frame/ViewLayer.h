@@ -11,7 +11,9 @@
 #include "base/Twips.h"
 #include "base/ViewSwitches.h"
 #include "layout/VornelikLayout.h"
+#include "views/CrossSectionView.h"
 #include "views/ViewStrokes.h"
+#include "views/WaveView.h"
 
 #include <cstdint>
 #include <optional>
@@ -79,9 +81,6 @@ ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side, double sca
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);
 // The picture with the views beside it on the given side.
 Size withViews(Size pictureTwips, ViewSwitches views, Side side);
-// The cross-section's box at zoom 1, caption included, and with the rotor, its caption and the
-// torque-speed panel below.
-Size crossSectionSize(ViewSwitches views = {});
 
 // The wave box in device pixels, its corner on the grid of cells of the given thickness: the
 // rectangle of a panel of its own that the wave is drawn on, opaque, as it stands beside the

@@ -4,6 +4,7 @@
 #include "RecordingWindow.h"
 #include "analysis/LocusAnalysis.h"
 #include "analysis/LocusWords.h"
+#include "views/Description.h"
 #include "app/FieldCheck.h"
 #include "app/Module1.h"
 #include "numbers/NumberRules.h"

@@ -4,12 +4,17 @@
 #include "ComponentsView.h"
 
 #include "analysis/FieldViews.h"
+#include "analysis/LocusWords.h"
 #include "base/ViewSwitches.h"
 #include "layout/FrameGeometry.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
+
+using Catalogue::tr;
+using namespace Words;
 
 namespace Views {
 
@@ -43,6 +48,23 @@ void addComponents(Strokes &strokes, const DiagramReadings &readings, const Locu
     strokes.moving(componentsGroup, centre, vectors.directTip, directColour);
     if (vectors.inverseShown)
         strokes.moving(componentsGroup, vectors.directTip, tip, inverseColour);
+}
+
+std::string describeComponents(const Locus &locus)
+{
+    const bool counterClockwise = locus.rotation == Rotation::CounterClockwise;
+    switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
+    case LocusShape::None:
+        return tr("Direktna i inverzna komponenta jednake su nuli.");
+    case LocusShape::Circle:
+        return tr("Inverzna komponenta jednaka je nuli: rezultanta je sama direktna komponenta.");
+    case LocusShape::Line:
+        return tr("Direktna i inverzna komponenta vrte se u suprotnim smjerovima i zbrajaju u pulsirajuću rezultantu.");
+    case LocusShape::Ellipse:
+        break;
+    }
+    return tr(counterClockwise ? "Direktna komponenta vrti se suprotno od kazaljke na satu, a inverzna u suprotnom smjeru."
+                               : "Direktna komponenta vrti se u smjeru kazaljke na satu, a inverzna u suprotnom smjeru.");
 }
 
 } // namespace Views

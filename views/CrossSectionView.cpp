@@ -5,8 +5,11 @@
 
 #include "analysis/CrossSection.h"
 #include "analysis/FieldViews.h"
+#include "analysis/LocusWords.h"
 #include "base/ViewSwitches.h"
 #include "layout/VornelikLayout.h"
+#include "numbers/NumberRules.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -15,12 +18,21 @@
 #include <numbers>
 #include <vector>
 
+using Catalogue::tr;
+using namespace Words;
+
 namespace Views {
 
 // A point at a mechanical angle, counter-clockwise from up, at a radius from a centre; y down.
 PointF atAngle(PointF centre, double degrees, double radius)
 {
     return {centre.x - radius * std::sin(degrees * degree), centre.y - radius * std::cos(degrees * degree)};
+}
+
+Size crossSectionSize(ViewSwitches views)
+{
+    const int rotor = views.rotor ? rotorCaptionHeight + torqueTitleHeight + torqueCurvesHeight + torqueSpeedsHeight : 0;
+    return {crossSectionSide, crossSectionSide + crossSectionCaptionHeight + rotor};
 }
 
 namespace {
@@ -141,6 +153,35 @@ void addCrossSection(Strokes &strokes, const DiagramReadings &readings, double a
                    atAngle(centre, machine.fieldAxis + 180, rotor), black);
     for (const CrossSection::StatorPole &pole : machine.poles)
         letter(strokes, atAngle(centre, pole.angle, letterAt), pole.north);
+}
+
+// Where the stator's north pole stands at this frame (the first, with more pole pairs, the rest
+// evenly round the bore), and how fast the field turns; a pulsating field does not turn, and
+// only the machine's synchronous speed is said.
+std::string describeCrossSection(const DiagramReadings &readings, const Locus &locus, double frameAngle,
+                                 int polePairs, const NumberSeparators &separators)
+{
+    const CrossSection::Machine machine = CrossSection::machine(readings, frameAngle, polePairs);
+    const std::string count = std::to_string(machine.polePairs);
+    const auto north = std::find_if(machine.poles.begin(), machine.poles.end(),
+                                     [](const CrossSection::StatorPole &pole) { return pole.north; });
+    if (north == machine.poles.end())
+        return Catalogue::trCounted("Presjek stroja s {count} parom polova: u ovom trenutku u zračnom rasporu nema "
+                                    "polja.",
+                                    count);
+    // A whole degree, 0 to 359: a screen reader need not say more, nor "360".
+    const int degrees = int(std::lround(north->angle)) % 360;
+    const double speed = CrossSection::synchronousSpeed(50, machine.polePairs);
+    const bool pulsating = shapeAsShown(shown(locus.major), shown(locus.minor)) == LocusShape::Line;
+    return Catalogue::trCounted(pulsating ? "Presjek stroja s {count} parom polova: sjeverni pol statora sada stoji pod "
+                                            "kutom {angle} prema osi faze A; polje pulsira i ne okreće se, a sinkrona "
+                                            "brzina stroja je {speed} min⁻¹ pri 50 Hz."
+                                          : "Presjek stroja s {count} parom polova: sjeverni pol statora sada stoji pod "
+                                            "kutom {angle} prema osi faze A, a polje se okreće sinkronom brzinom "
+                                            "{speed} min⁻¹ pri 50 Hz.",
+                                count,
+                                {{"angle", NumberText(degrees, separators) + "°"},
+                                 {"speed", NumberText(speed, separators)}});
 }
 
 } // namespace Views

@@ -6,11 +6,15 @@
 #include "CrossSectionView.h"
 #include "analysis/FieldViews.h"
 #include "base/ViewSwitches.h"
+#include "numbers/NumberRules.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+using Catalogue::tr;
 
 namespace Views {
 
@@ -72,6 +76,24 @@ void addTorqueCurves(Strokes &strokes, const Rotor::Drive &drive, const Rotor::T
     }
     const double speed = std::clamp(rotor.speed, -1.0, 1.0);
     strokes.disc(at(speed, Rotor::torque(drive, speed)), 60, rotorColour, true, torqueGroup);
+}
+
+// How the rotor runs at this frame: at rest, or its speed and slip and whether it is changing.
+std::string describeRotor(const DiagramReadings &readings, const Rotor::State &rotor, int polePairs,
+                          const NumberSeparators &separators)
+{
+    const Rotor::Drive drive = Rotor::drive(readings);
+    const Rotor::Running running = Rotor::running(rotor, drive, polePairs);
+    if (running == Rotor::Running::AtRest)
+        return tr("Rotor miruje.");
+    const Rotor::Reading shown = Rotor::reading(rotor, drive, polePairs);
+    const std::string speed = NumberText(shown.revolutions, separators);
+    const std::string slip = NumberText(shown.slipPercent, separators);
+    if (running == Rotor::Running::RunningUp)
+        return tr("Rotor se zalijeće: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
+    if (running == Rotor::Running::SlowingDown)
+        return tr("Rotor usporava: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
+    return tr("Rotor se vrti: n = {n} min⁻¹ pri 50 Hz, klizanje {slip} %.", {{"n", speed}, {"slip", slip}});
 }
 
 } // namespace Views

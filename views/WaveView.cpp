@@ -4,8 +4,11 @@
 #include "WaveView.h"
 
 #include "analysis/FieldViews.h"
+#include "analysis/LocusWords.h"
 #include "analysis/Winding.h"
 #include "base/ViewSwitches.h"
+#include "numbers/NumberRules.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +16,16 @@
 #include <complex>
 #include <vector>
 
+using Catalogue::tr;
+using namespace Words;
+
 namespace Views {
+
+Size waveSize(ViewSwitches views)
+{
+    const int height = waveCaptionHeight + waveCurvesHeight + waveDegreesHeight;
+    return {360 * gapDegreeTwips + 2 * waveSideMargin, height + (views.winding.isSet() ? harmonicStripHeight : 0)};
+}
 
 namespace {
 
@@ -188,6 +200,84 @@ void addWave(Strokes &strokes, const DiagramReadings &readings, const Locus &loc
     }
     // The crest, where the resultant vector points.
     strokes.moving(waveGroup, at(wave.crest, 0), at(wave.crest, wave.height), black);
+}
+
+std::string describeWave(const Locus &locus, const NumberSeparators &separators)
+{
+    const bool counterClockwise = locus.rotation == Rotation::CounterClockwise;
+    std::string wave;
+    switch (shapeAsShown(shown(locus.major), shown(locus.minor))) {
+    case LocusShape::None:
+        wave = tr("Val protjecanja u zračnom rasporu jednak je nuli.");
+        break;
+    case LocusShape::Circle:
+        wave = tr(counterClockwise ? "Val protjecanja u zračnom rasporu putuje suprotno od kazaljke na satu stalne "
+                                     "visine {height}, tjemenom uvijek u smjeru rezultante."
+                                   : "Val protjecanja u zračnom rasporu putuje u smjeru kazaljke na satu stalne visine "
+                                     "{height}, tjemenom uvijek u smjeru rezultante.",
+                  {{"height", number(locus.major, separators)}});
+        break;
+    case LocusShape::Line:
+        // Its height alternates between two crests, on its axis and opposite it.
+        wave = tr("Val protjecanja u zračnom rasporu stoji: tjemena su mu pod kutovima {angle} i {opposite} prema osi "
+                  "faze A, a visina pulsira do {height}.",
+                  {{"angle", angle(locus.majorAxis, separators)},
+                   {"opposite", crestOpposite(locus.majorAxis, separators)},
+                   {"height", number(locus.major, separators)}});
+        break;
+    case LocusShape::Ellipse:
+        wave = tr(counterClockwise ? "Val protjecanja u zračnom rasporu putuje suprotno od kazaljke na satu i pulsira: "
+                                     "visina mu se mijenja od {minor} do {major}, najveća pod kutom {angle} prema osi "
+                                     "faze A."
+                                   : "Val protjecanja u zračnom rasporu putuje u smjeru kazaljke na satu i pulsira: "
+                                     "visina mu se mijenja od {minor} do {major}, najveća pod kutom {angle} prema osi "
+                                     "faze A.",
+                  {{"minor", number(locus.minor, separators)},
+                   {"major", number(locus.major, separators)},
+                   {"angle", angle(locus.majorAxis, separators)}});
+        break;
+    }
+    return wave;
+}
+
+// The winding in slots: its q, its pitch and its fundamental's factor, and of the sum's space
+// harmonics above the fundamental the largest at this frame, its share and how it moves.
+std::string describeWinding(const DiagramReadings &readings, const WindingLayout &winding, double frameAngle,
+                            const NumberSeparators &separators)
+{
+    const GapWave now = gapWave(readings, frameAngle), before = gapWave(readings, frameAngle - 90);
+    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
+    const std::string said =
+        tr("Namot u utorima: q = {q}, korak svitka {y}/{full}, faktor namota osnovnog harmonika {kw}.",
+           {{"q", std::to_string(winding.q)}, {"y", std::to_string(winding.pitch)},
+            {"full", std::to_string(winding.fullPitch())},
+            {"kw", NumberText(std::round(Winding::factors(winding, 1).winding() * 1000) / 1000, separators)}});
+    const double fundamental = std::abs(Winding::movingHarmonic(phases, 1, now.currents, before.currents, frameAngle).now);
+    int largest = 0;
+    Winding::MovingHarmonic strongest;
+    for (int nu = 2; nu <= Winding::highestHarmonic; ++nu) {
+        const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, frameAngle);
+        if (largest == 0 || std::abs(harmonic.now) > std::abs(strongest.now)) {
+            largest = nu;
+            strongest = harmonic;
+        }
+    }
+    // Below a thousandth of the fundamental, a harmonic is nothing to tell.
+    if (fundamental < 1e-9 || std::abs(strongest.now) < 1e-3 * fundamental)
+        return said;
+    const std::initializer_list<Catalogue::Argument> arguments{
+        {"nu", std::to_string(largest)},
+        {"share", NumberText(std::round(std::abs(strongest.now) / fundamental * 1000) / 10, separators)}};
+    switch (strongest.sense()) {
+    case Winding::MovingHarmonic::Sense::Forward:
+        return said + " " + tr("Najjači viši harmonik, {nu}., iznosi {share} % osnovnog i okreće se naprijed "
+                               "brzinom 1/{nu}.", arguments);
+    case Winding::MovingHarmonic::Sense::Backward:
+        return said + " " + tr("Najjači viši harmonik, {nu}., iznosi {share} % osnovnog i okreće se unatrag "
+                               "brzinom 1/{nu}.", arguments);
+    default:
+        return said + " " + tr("Najjači viši harmonik, {nu}., iznosi {share} % osnovnog i pulsira.", arguments);
+    }
 }
 
 } // namespace Views

@@ -15,6 +15,7 @@
 #include "app/SvgPicture.h"
 #include "app/Module1.h"
 #include "analysis/LocusWords.h"
+#include "views/Description.h"
 #include "analysis/Winding.h"
 #include "base/FieldRanges.h"
 #include "base/FormEvents.h"

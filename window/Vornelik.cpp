@@ -9,6 +9,7 @@
 #include "AccessibleRoles.h"
 #include "DrawingSurface.h"
 #include "analysis/LocusWords.h"
+#include "views/Description.h"
 #include "analysis/Winding.h"
 #include "base/Contrast.h"
 #include "base/FieldTexts.h"
