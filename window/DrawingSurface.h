@@ -58,6 +58,7 @@ public:
     // A view's panel, opaque, and where it stands in device pixels; null while the view is off.
     QImage panel(VornelikLayout::ViewOf view) const { return panelImage(*m_panels.of(view)); }
     QRect panelRect(VornelikLayout::ViewOf view) const { return toQRect(m_panels.of(view)->rect()); }
+    // The same for the two views with panels, as tests ask for them.
     QImage wavePanel() const { return panel(VornelikLayout::ViewOf::Wave); }
     QRect wavePanelRect() const { return panelRect(VornelikLayout::ViewOf::Wave); }
     QImage crossSectionPanel() const { return panel(VornelikLayout::ViewOf::CrossSection); }
