@@ -16,6 +16,10 @@ Panels::Panels(Layer::PixelOf pixelOf)
         VornelikLayout::switchOf(alone, row.view) = true;
         m_panels.push_back({row.view, Panel(pixelOf, alone)});
     }
+    for (Placed &placed : m_panels) {
+        m_all.push_back(&placed.panel);
+        m_allConst.push_back(&placed.panel);
+    }
 }
 
 std::vector<Rect> Panels::drawFrame(const Twips &twips, int thickness, std::uint32_t background,
@@ -53,22 +57,6 @@ void Panels::forget()
 {
     for (auto &placed : m_panels)
         placed.panel.forget();
-}
-
-std::vector<Panel *> Panels::all()
-{
-    std::vector<Panel *> panels;
-    for (auto &placed : m_panels)
-        panels.push_back(&placed.panel);
-    return panels;
-}
-
-std::vector<const Panel *> Panels::all() const
-{
-    std::vector<const Panel *> panels;
-    for (const auto &placed : m_panels)
-        panels.push_back(&placed.panel);
-    return panels;
 }
 
 const Panel *Panels::of(ViewOf view) const

@@ -16,6 +16,8 @@ class Panels
 {
 public:
     explicit Panels(Layer::PixelOf pixelOf);
+    Panels(const Panels &) = delete;
+    Panels &operator=(const Panels &) = delete;
 
     // One frame of every panel that `views` show, in its box of `boxes`, drawn as at full size in a
     // box `boxes.scale` times as large; each panel whose view is off, taken away. The rotor, where
@@ -29,8 +31,8 @@ public:
     void forget();
 
     // Each panel, shown or not.
-    std::vector<Panel *> all();
-    std::vector<const Panel *> all() const;
+    const std::vector<Panel *> &all() { return m_all; }
+    const std::vector<const Panel *> &all() const { return m_allConst; }
     // The panel a view is drawn on; none for a view over the diagram.
     const Panel *of(VornelikLayout::ViewOf view) const;
 
@@ -41,6 +43,9 @@ private:
         Panel panel;
     };
     std::vector<Placed> m_panels;
+    // The same, as the front-ends go over them at every frame: made once.
+    std::vector<Panel *> m_all;
+    std::vector<const Panel *> m_allConst;
 };
 
 } // namespace Views
