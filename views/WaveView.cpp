@@ -75,6 +75,19 @@ void addStaircases(Strokes &strokes, const GapWave &wave, const WindingLayout &w
     });
 }
 
+// The sum's space harmonics at the frame of `angle`, 1 to 25, as they move; the currents a quarter
+// period before tell each its forward and backward parts.
+using SumHarmonics = std::array<Winding::MovingHarmonic, Winding::highestHarmonic + 1>;
+SumHarmonics sumHarmonics(const DiagramReadings &readings, const WindingLayout &winding, double angle)
+{
+    const GapWave now = gapWave(readings, angle), before = gapWave(readings, angle - 90);
+    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
+    SumHarmonics harmonics{};
+    for (int nu = 1; nu <= Winding::highestHarmonic; ++nu)
+        harmonics[std::size_t(nu)] = Winding::movingHarmonic(phases, nu, now.currents, before.currents, angle);
+    return harmonics;
+}
+
 // The strip of the sum's space harmonics: a stem for each as high as its share of the
 // fundamental, the tallest the fundamental's own, and over it the sense it turns in, an arrowhead
 // backward or forward, or both where it pulsates.
@@ -82,17 +95,16 @@ void addHarmonicStrip(Strokes &strokes, const DiagramReadings &readings, double 
                       const WindingLayout &winding)
 {
     constexpr double tallest = 900, mark = 45;
-    const GapWave now = gapWave(readings, angle), before = gapWave(readings, angle - 90);
-    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
+    const SumHarmonics harmonics = sumHarmonics(readings, winding, angle);
     const double top = box.top + waveCaptionHeight + waveCurvesHeight + waveDegreesHeight + harmonicTitleHeight;
     const double baseline = top + harmonicStemsHeight - 30;
     strokes.still({double(box.left + waveSideMargin), baseline},
                   {double(box.left + waveSideMargin + 360 * gapDegreeTwips), baseline}, black);
-    const double fundamental = std::abs(Winding::movingHarmonic(phases, 1, now.currents, before.currents, angle).now);
+    const double fundamental = std::abs(harmonics[1].now);
     if (fundamental < 1e-9)
         return;
     for (int nu = 1; nu <= Winding::highestHarmonic; ++nu) {
-        const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, angle);
+        const Winding::MovingHarmonic &harmonic = harmonics[std::size_t(nu)];
         const double height = tallest * std::min(1.0, std::abs(harmonic.now) / fundamental);
         if (height < 1)
             continue;
@@ -119,9 +131,7 @@ template <typename At>
 void addHarmonicAlone(Strokes &strokes, const DiagramReadings &readings, double angle, const WindingLayout &winding,
                       int nu, const At &at)
 {
-    const GapWave now = gapWave(readings, angle), before = gapWave(readings, angle - 90);
-    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
-    const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, angle);
+    const Winding::MovingHarmonic harmonic = sumHarmonics(readings, winding, angle)[std::size_t(nu)];
     const double largest = std::abs(harmonic.forward) + std::abs(harmonic.backward);
     if (largest < 1e-9)
         return;
@@ -245,18 +255,17 @@ std::string describeWave(const Locus &locus, const NumberSeparators &separators)
 std::string describeWinding(const DiagramReadings &readings, const WindingLayout &winding, double frameAngle,
                             const NumberSeparators &separators)
 {
-    const GapWave now = gapWave(readings, frameAngle), before = gapWave(readings, frameAngle - 90);
-    const std::array<Winding::PhaseWave, 3> &phases = Winding::phaseWaves(winding, now.axes);
+    const SumHarmonics harmonics = sumHarmonics(readings, winding, frameAngle);
     const std::string said =
         tr("Namot u utorima: q = {q}, korak svitka {y}/{full}, faktor namota osnovnog harmonika {kw}.",
            {{"q", std::to_string(winding.q)}, {"y", std::to_string(winding.pitch)},
             {"full", std::to_string(winding.fullPitch())},
             {"kw", NumberText(std::round(Winding::factors(winding, 1).winding() * 1000) / 1000, separators)}});
-    const double fundamental = std::abs(Winding::movingHarmonic(phases, 1, now.currents, before.currents, frameAngle).now);
+    const double fundamental = std::abs(harmonics[1].now);
     int largest = 0;
     Winding::MovingHarmonic strongest;
     for (int nu = 2; nu <= Winding::highestHarmonic; ++nu) {
-        const Winding::MovingHarmonic harmonic = Winding::movingHarmonic(phases, nu, now.currents, before.currents, frameAngle);
+        const Winding::MovingHarmonic &harmonic = harmonics[std::size_t(nu)];
         if (largest == 0 || std::abs(harmonic.now) > std::abs(strongest.now)) {
             largest = nu;
             strongest = harmonic;
