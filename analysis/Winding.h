@@ -16,10 +16,8 @@
 // Angles in electrical degrees; over one pole pair, as the gap wave is drawn.
 namespace Winding {
 
-// The space harmonics the views show, 1 to this.
-inline constexpr int highestHarmonic = 25;
-
 using Layout = WindingLayout;
+inline constexpr int highestHarmonic = Layout::highestHarmonic;
 
 // The textbook's factors of harmonic ν: the distribution factor
 // k_d = sin(ν·q·α/2) / (q·sin(ν·α/2)), the pitch factor k_p = sin(ν·(y/3q)·90°), and their

@@ -13,6 +13,8 @@ struct WindingLayout
 
     static constexpr int fewestSlots = 1;
     static constexpr int mostSlots = 4;
+    // The space harmonics the views show, 1 to this.
+    static constexpr int highestHarmonic = 25;
 
     bool isSet() const { return q > 0; }
     int fullPitch() const { return 3 * q; }

@@ -119,6 +119,7 @@ struct ParserOptions
         parser.addOption(polePairs);
         parser.addOption(windingSlots);
         parser.addOption(pitch);
+        parser.addOption(harmonicAlone);
         parser.addOption(projector);
         parser.addOption(zoom);
         parser.addOption(analyse);
@@ -136,6 +137,7 @@ struct ParserOptions
     QCommandLineOption polePairs{qt(Options::polePairs), qt(Options::polePairsMeaning), QStringLiteral("P")};
     QCommandLineOption windingSlots{qt(Options::windingSlots), qt(Options::windingSlotsMeaning), QStringLiteral("Q")};
     QCommandLineOption pitch{qt(Options::pitch), qt(Options::pitchMeaning), QStringLiteral("Y")};
+    QCommandLineOption harmonicAlone{qt(Options::harmonicAlone), qt(Options::harmonicAloneMeaning), QStringLiteral("N")};
     QCommandLineOption projector{qt(Options::projector), qt(Options::projectorMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
@@ -171,6 +173,8 @@ CommandLine parserFailure(const QCommandLineParser &parser)
         return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::windingSlots), qt(Options::slotsAccepted())));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::pitch))))
         return failure(QStringLiteral("--%1: missing value (accepted: 1 to 3Q)").arg(qt(Options::pitch)));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::harmonicAlone))))
+        return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::harmonicAlone), qt(Options::harmonicAccepted())));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::polePairs))))
         return failure(QStringLiteral("--%1: missing value (%2)")
                            .arg(qt(Options::polePairs), qt(Options::polePairsAccepted())));
@@ -294,6 +298,15 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (const Options::Reading reading = Options::pitchWithinWinding(result.opening.views); !reading.ok())
         return failure(QStringLiteral("--%1 %2: %3")
                            .arg(qt(Options::pitch), QString::number(result.opening.views.winding.pitch),
+                                qt(reading.error)));
+    for (const QString &text : parser.values(options.harmonicAlone)) {
+        const Options::Reading reading = Options::readHarmonic(text.toStdString(), result.opening.views);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::harmonicAlone), shown(text), qt(reading.error)));
+    }
+    if (const Options::Reading reading = Options::harmonicWithinWinding(result.opening.views); !reading.ok())
+        return failure(QStringLiteral("--%1 %2: %3")
+                           .arg(qt(Options::harmonicAlone), QString::number(result.opening.views.harmonicAlone),
                                 qt(reading.error)));
     // Two things to do at once, or one file named twice: which was meant cannot be known.
     const QStringList exportPaths = parser.values(options.exportFile);

@@ -217,6 +217,29 @@ Reading pitchWithinWinding(ViewSwitches &views)
     return {};
 }
 
+std::string harmonicAccepted()
+{
+    return "accepted: odd, 1 to " + std::to_string(WindingLayout::highestHarmonic);
+}
+
+Reading readHarmonic(std::string_view value, ViewSwitches &views)
+{
+    int harmonic = 0;
+    if (Reading reading = readWhole(value, 1, WindingLayout::highestHarmonic, harmonicAccepted(), harmonic); !reading.ok())
+        return reading;
+    if (harmonic % 2 == 0)
+        return {"not odd (" + harmonicAccepted() + ")", Refused::NotOdd};
+    views.harmonicAlone = harmonic;
+    return {};
+}
+
+Reading harmonicWithinWinding(const ViewSwitches &views)
+{
+    if (!views.winding.isSet() && views.harmonicAlone != 0)
+        return {"only with " + std::string(windingSlots), Refused::Nothing};
+    return {};
+}
+
 std::string languageAccepted()
 {
     std::string accepted = "accepted: ";
@@ -290,6 +313,7 @@ struct Accepts
     std::string from, to;
     bool fit = false;
     bool languages = false;
+    bool odd = false; // the odd numbers of the range alone
 };
 
 std::string languageList()
@@ -309,14 +333,23 @@ std::string spokenRefusal(const std::string &given, Refused refused, bool missin
     if (accepts.languages)
         return missing ? tr("{given}: nedostaje vrijednost (dopušteno: {list})", {{"given", given}, {"list", languageList()}})
                        : tr("{given}: nepoznat jezik (dopušteno: {list})", {{"given", given}, {"list", languageList()}});
+    if (missing && accepts.odd)
+        return tr("{given}: nedostaje vrijednost (dopušteno: neparni od {from} do {to})", range);
     if (missing)
         return accepts.fit ? tr("{given}: nedostaje vrijednost (dopušteno: {from} do {to} ili fit)", range)
                            : tr("{given}: nedostaje vrijednost (dopušteno: {from} do {to})", range);
     if (refused == Refused::NotAWholeNumber)
-        return tr("{given}: nije cijeli broj (dopušteno: {from} do {to})", range);
+        return accepts.odd ? tr("{given}: nije cijeli broj (dopušteno: neparni od {from} do {to})", range)
+                           : tr("{given}: nije cijeli broj (dopušteno: {from} do {to})", range);
+    if (refused == Refused::NotOdd)
+        return tr("{given}: nije neparan (dopušteno: neparni od {from} do {to})", range);
+    if (refused == Refused::NotANumber && accepts.odd)
+        return tr("{given}: nije broj (dopušteno: neparni od {from} do {to})", range);
     if (refused == Refused::NotANumber)
         return accepts.fit ? tr("{given}: nije broj (dopušteno: {from} do {to} ili fit)", range)
                            : tr("{given}: nije broj (dopušteno: {from} do {to})", range);
+    if (accepts.odd)
+        return tr("{given}: izvan raspona (dopušteno: neparni od {from} do {to})", range);
     return accepts.fit ? tr("{given}: izvan raspona (dopušteno: {from} do {to} ili fit)", range)
                        : tr("{given}: izvan raspona (dopušteno: {from} do {to})", range);
 }
@@ -367,6 +400,10 @@ Said readParameter(const std::string &rawName, const std::optional<std::string> 
     if (rawName == pitch) {
         const Accepts accepts{"1", pitchAccepted(opening.views).substr(std::string_view("accepted: 1 to ").size())};
         return refused(missing ? Reading{} : readPitch(*value, opening.views), pitchAccepted(opening.views), accepts);
+    }
+    if (rawName == harmonicAlone) {
+        const Accepts accepts{"1", std::to_string(WindingLayout::highestHarmonic), false, false, true};
+        return refused(missing ? Reading{} : readHarmonic(*value, opening.views), harmonicAccepted(), accepts);
     }
     if (rawName == queryLanguage) {
         const Accepts accepts{{}, {}, false, true};
@@ -441,6 +478,11 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
         const Accepts accepts{"1", std::to_string(result.opening.views.winding.fullPitch())};
         return {start, given + ": " + reading.error, spokenRefusal(given, reading.refused, false, accepts)};
     }
+    if (const Reading reading = harmonicWithinWinding(result.opening.views); !reading.ok()) {
+        const std::string given = std::string(harmonicAlone) + "=" + std::to_string(result.opening.views.harmonicAlone);
+        return {start, given + ": " + reading.error,
+                Catalogue::tr("{given}: samo uz {option}", {{"given", given}, {"option", std::string(windingSlots)}})};
+    }
     // A later "duljina" may have shortened the pass.
     if (const Reading reading = angleWithinPass(result.opening, separators); !reading.ok()) {
         const std::string given = std::string(angle) + "=" + shortestDecimal(*result.opening.angle);
@@ -479,6 +521,8 @@ std::vector<Setting> settingsOf(const FieldTexts &texts, const NumberSeparators 
     if (views.winding.isSet()) {
         settings.push_back({std::string(windingSlots), std::to_string(views.winding.q)});
         settings.push_back({std::string(pitch), std::to_string(views.winding.pitch)});
+        if (views.harmonicAlone > 0)
+            settings.push_back({std::string(harmonicAlone), std::to_string(views.harmonicAlone)});
     }
     settings.push_back({std::string(zoom), positionalDecimal(zoomFactor)});
     if (!language.empty())

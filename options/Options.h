@@ -41,6 +41,7 @@ inline constexpr std::string_view projector = "projektor";
 inline constexpr std::string_view angle = "kut";
 inline constexpr std::string_view windingSlots = "utori";
 inline constexpr std::string_view pitch = "korak";
+inline constexpr std::string_view harmonicAlone = "harmonik";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -70,6 +71,9 @@ inline constexpr std::string_view windingSlotsMeaning =
 inline constexpr std::string_view pitchMeaning =
     "With --utori: the coils' span in slots, 1 to 3Q, full pitch (3Q) unless given; a shorter pitch makes a "
     "double-layer winding.";
+inline constexpr std::string_view harmonicAloneMeaning =
+    "With --utori: the wave shows one space harmonic of the winding's MMF alone, of odd order N, 1 to 25, on a "
+    "scale of its own, as it moves. The drawing's context menu changes it in the window.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
     "speed. The drawing's context menu changes it in the window.";
@@ -96,7 +100,7 @@ std::string rangeText(Field field);
 std::optional<double> plainNumber(std::string_view text);
 
 // Why a value is refused, as the error line says it.
-enum class Refused { Nothing, NotANumber, OutOfRange, NotAWholeNumber, UnknownLanguage };
+enum class Refused { Nothing, NotANumber, OutOfRange, NotAWholeNumber, NotOdd, UnknownLanguage };
 
 // The outcome of reading one option's value: what it sets, or why it is refused ("not a
 // number (accepted: 0 to 5)").
@@ -130,6 +134,11 @@ Reading readPitch(std::string_view value, ViewSwitches &views);
 Reading pitchWithinWinding(ViewSwitches &views);
 std::string slotsAccepted();
 std::string pitchAccepted(const ViewSwitches &views);
+// A space harmonic the wave shows alone, of odd order (a winding's even harmonics are none), which
+// `harmonicWithinWinding` checks again once every option is read: "only with utori".
+Reading readHarmonic(std::string_view value, ViewSwitches &views);
+Reading harmonicWithinWinding(const ViewSwitches &views);
+std::string harmonicAccepted();
 // A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en, de, es, fr)".
 Reading readLanguage(std::string_view value, OpeningState &opening);
 std::string languageAccepted();

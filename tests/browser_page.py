@@ -1152,11 +1152,18 @@ class PageInEnglish(PageTest):
         harmonic.select_by_value("5")
         self.assertTrue(wait_for(lambda: self.status() == "samo ν = 5"), self.status())
         self.assertTrue(wait_for(lambda: self.pixels().tobytes() != whole))
+        # The address keeps it, and opens with it.
+        self.assertTrue(wait_for(lambda: "harmonik=5" in self.driver.current_url), self.driver.current_url)
+        self.open("?" + self.driver.current_url.split("?", 1)[1])
+        self.assertTrue(wait_for(lambda: self.driver.find_elements(By.ID, "harmonic-alone")))
+        self.assertEqual(Select(self.driver.find_element(By.ID, "harmonic-alone")).first_selected_option.text,
+                         "samo ν = 5")
         # The ideal winding: no pitch to choose, nothing of it in the address.
         slots().select_by_value("0")
         self.assertTrue(wait_for(lambda: not pitches() and not self.driver.find_elements(By.ID, "harmonic-alone")))
         self.assertNotIn("utori", self.driver.current_url)
         self.assertNotIn("korak", self.driver.current_url)
+        self.assertNotIn("harmonik", self.driver.current_url)
         self.assertTrue(wait_for(lambda: self.status() == "sinusni namot; cijeli val"), self.status())
         self.assertEqual(self.severe_log(), [])
 

@@ -22,6 +22,8 @@ private slots:
     void angles();
     void winding_data();
     void winding();
+    void harmonicAlone_data();
+    void harmonicAlone();
     void reads_data();
     void reads();
     void views_data();
@@ -114,6 +116,36 @@ void AddressQueryTest::winding_data()
         << "korak=9&utori=2" << "korak=9: izvan raspona (dopušteno: 1 do 6)" << 0 << 0;
     QTest::newRow("no winding") << "korak=5" << "korak=5: samo uz utori" << 0 << 0;
     QTest::newRow("too many slots") << "utori=6" << "utori=6: izvan raspona (dopušteno: 1 do 4)" << 0 << 0;
+}
+
+void AddressQueryTest::harmonicAlone_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("spoken"); // the error line in Croatian, or empty
+    QTest::addColumn<int>("harmonic");
+    QTest::newRow("the fifth") << "val&utori=2&korak=5&harmonik=5" << "" << 5;
+    QTest::newRow("before the winding") << "harmonik=7&utori=2" << "" << 7;
+    QTest::newRow("even") << "utori=2&harmonik=6" << "harmonik=6: nije neparan (dopušteno: neparni od 1 do 25)" << 0;
+    QTest::newRow("beyond the strip")
+        << "utori=2&harmonik=29" << "harmonik=29: izvan raspona (dopušteno: neparni od 1 do 25)" << 0;
+    QTest::newRow("a word") << "utori=2&harmonik=peti" << "harmonik=peti: nije broj (dopušteno: neparni od 1 do 25)" << 0;
+    QTest::newRow("no value") << "utori=2&harmonik" << "harmonik: nedostaje vrijednost (dopušteno: neparni od 1 do 25)"
+                              << 0;
+    QTest::newRow("no winding") << "val&harmonik=5" << "harmonik=5: samo uz utori" << 0;
+}
+
+// The page's own address, and so the animation it saves in a page of its own, keeps the harmonic.
+void AddressQueryTest::harmonicAlone()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, spoken);
+    QFETCH(int, harmonic);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.spokenError), spoken);
+    QCOMPARE(reading.error.empty(), spoken.isEmpty());
+    QCOMPARE(reading.opening.views.harmonicAlone, harmonic);
+    const std::string again = Options::queryFor(openingTexts(reading.opening), croatian, reading.opening.views, 1, "", false);
+    QCOMPARE(Options::readQuery(again, croatian).opening.views.harmonicAlone, harmonic);
 }
 
 void AddressQueryTest::winding()

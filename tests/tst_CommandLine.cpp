@@ -29,6 +29,8 @@ private slots:
     void angles();
     void winding_data();
     void winding();
+    void harmonicAlone_data();
+    void harmonicAlone();
     void zoomAndStart_data();
     void zoomAndStart();
     void argumentsAsTyped_data();
@@ -323,6 +325,47 @@ void CommandLineTest::winding()
                                                  "distribution-factor-11: -0.966\npitch-factor-11: 0.966\n"
                                                  "winding-factor-11: -0.933\ndistribution-factor-13: -0.966\n"
                                                  "pitch-factor-13: -0.966\nwinding-factor-13: 0.933\n")));
+}
+
+// One space harmonic shown alone: odd, within the views' harmonics, and only with a winding; the
+// window's own options keep it, for an export of what it shows.
+void CommandLineTest::harmonicAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line, or empty
+    QTest::addColumn<int>("harmonic");
+    QTest::newRow("none") << QStringList{"--utori", "2"} << "" << 0;
+    QTest::newRow("the fifth") << QStringList{"--utori", "2", "--korak", "5", "--harmonik", "5"} << "" << 5;
+    QTest::newRow("given before the winding") << QStringList{"--harmonik", "25", "--utori", "1"} << "" << 25;
+    QTest::newRow("the fundamental") << QStringList{"--utori", "3", "--harmonik", "1"} << "" << 1;
+    QTest::newRow("even") << QStringList{"--utori", "2", "--harmonik", "4"}
+                          << "vornelik: --harmonik 4: not odd (accepted: odd, 1 to 25)" << 0;
+    QTest::newRow("beyond the strip") << QStringList{"--utori", "2", "--harmonik", "27"}
+                                      << "vornelik: --harmonik 27: out of range (accepted: odd, 1 to 25)" << 0;
+    QTest::newRow("a fraction") << QStringList{"--utori", "2", "--harmonik", "5.5"}
+                                << "vornelik: --harmonik 5.5: not a whole number (accepted: odd, 1 to 25)" << 0;
+    QTest::newRow("without a winding") << QStringList{"--val", "--harmonik", "5"}
+                                       << "vornelik: --harmonik 5: only with utori" << 0;
+    QTest::newRow("missing") << QStringList{"--utori", "2", "--harmonik"}
+                             << "vornelik: --harmonik: missing value (accepted: odd, 1 to 25)" << 0;
+}
+
+void CommandLineTest::harmonicAlone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(int, harmonic);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(firstLine(commandLine.text), error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(commandLine.opening.views.harmonicAlone, harmonic);
+    QStringList again;
+    for (const std::string &option : Options::optionsFor(fieldStartTexts(), NumberSeparators{}, commandLine.opening.views,
+                                                         1, {}, false))
+        again << QString::fromStdString(option);
+    QCOMPARE(read(again).opening.views.harmonicAlone, harmonic);
+    QCOMPARE(again.contains(QStringLiteral("--harmonik")), harmonic > 0);
 }
 
 void CommandLineTest::zoomAndStart_data()

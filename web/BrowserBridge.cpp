@@ -105,11 +105,12 @@ EM_JS(void, vornelik_add_pole_pairs, (int viewIndex, const char *caption, const 
 EM_JS(void, vornelik_add_winding, (int viewIndex, const char *slotsCaption, const char *slotsParameter,
                                    const char *slotChoices, const char *pitchCaption, const char *pitchParameter,
                                    const char *pitchText, int q, int pitch, const char *harmonicCaption,
-                                   const char *harmonicChoices), {
+                                   const char *harmonicParameter, const char *harmonicChoices, int harmonic), {
     Module.page.addWinding(viewIndex, UTF8ToString(slotsCaption), UTF8ToString(slotsParameter),
                            UTF8ToString(slotChoices).split('\n'), UTF8ToString(pitchCaption),
                            UTF8ToString(pitchParameter), UTF8ToString(pitchText), q, pitch,
-                           UTF8ToString(harmonicCaption), UTF8ToString(harmonicChoices).split('\n'));
+                           UTF8ToString(harmonicCaption), UTF8ToString(harmonicParameter),
+                           UTF8ToString(harmonicChoices).split('\n'), harmonic);
 });
 
 EM_JS(void, vornelik_show_winding_choices, (int shown), {
@@ -383,7 +384,7 @@ void addPolePairs(int viewIndex, const char *caption, const char *parameter, con
 
 int chosenPolePairs() { return vornelik_pole_pairs_chosen(); }
 
-void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen)
+void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen, int harmonic)
 {
     const auto lines = [](const std::vector<std::string> &choices) {
         std::string joined;
@@ -394,7 +395,8 @@ void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chos
     vornelik_add_winding(viewIndex, choices.slotsCaption.c_str(), choices.slotsParameter.c_str(),
                          lines(choices.slotChoices).c_str(), choices.pitchCaption.c_str(),
                          choices.pitchParameter.c_str(), choices.pitchText.c_str(), chosen.q, chosen.pitch,
-                         choices.harmonicCaption.c_str(), lines(choices.harmonicChoices).c_str());
+                         choices.harmonicCaption.c_str(), choices.harmonicParameter.c_str(),
+                         lines(choices.harmonicChoices).c_str(), harmonic);
 }
 
 WindingLayout chosenWinding()

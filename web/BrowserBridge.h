@@ -69,10 +69,10 @@ struct WindingChoices
     std::vector<std::string> slotChoices;
     std::string pitchCaption, pitchParameter, pitchText;
     // And the harmonic shown alone: the whole wave first, then the odd harmonics.
-    std::string harmonicCaption;
+    std::string harmonicCaption, harmonicParameter;
     std::vector<std::string> harmonicChoices;
 };
-void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen);
+void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen, int harmonic);
 WindingLayout chosenWinding();
 void showWindingChoices(bool shown);
 int chosenHarmonic();

@@ -139,9 +139,10 @@ void WebWindowServices::buildPage()
             for (int q = 0; q <= WindingLayout::mostSlots; ++q)
                 choices.slotChoices.push_back(Views::windingSlotsChoice(q));
             choices.harmonicCaption = Catalogue::tr(harmonicAloneCaption);
+            choices.harmonicParameter = std::string(Options::harmonicAlone);
             for (int nu = 0; nu <= Winding::highestHarmonic; nu += nu == 0 ? 1 : 2)
                 choices.harmonicChoices.push_back(Views::harmonicAloneChoice(nu));
-            Browser::addWinding(int(i), choices, m_motion.views().winding);
+            Browser::addWinding(int(i), choices, m_motion.views().winding, m_motion.views().harmonicAlone);
             Browser::showWindingChoices(windingApplies(m_motion.views()));
         }
         const std::span<const RotorPushSpec> pushes = pushesOf(view);

@@ -357,6 +357,8 @@ class Page {
             kept.push(`${this.windingSlots.dataset.parameter}=${this.windingSlots.value}`);
             if (this.coilPitch.selectedIndex !== this.coilPitch.options.length - 1)
                 kept.push(`${this.coilPitch.dataset.parameter}=${this.coilPitch.value}`);
+            if (this.harmonicAlone.value !== '0')
+                kept.push(`${this.harmonicAlone.dataset.parameter}=${this.harmonicAlone.value}`);
         }
         for (const { link, query } of this.caseLinks) {
             const own = query.split('&').map((part) => part.split('=')[0]);
@@ -433,7 +435,7 @@ class Page {
     // choice the ideal winding, and for those slots its coils' pitch, each choice written by
     // `pitchText` ("y = {y}/{full}"); the address follows both.
     addWinding(viewIndex, slotsCaption, slotsParameter, slotChoices, pitchCaption, pitchParameter, pitchText, q, pitch,
-               harmonicCaption, harmonicChoices) {
+               harmonicCaption, harmonicParameter, harmonicChoices, harmonic) {
         const slots = document.createElement('select');
         slots.id = 'winding-slots';
         slots.setAttribute('aria-label', slotsCaption);
@@ -465,15 +467,19 @@ class Page {
         const harmonics = document.createElement('select');
         harmonics.id = 'harmonic-alone';
         harmonics.setAttribute('aria-label', harmonicCaption);
+        harmonics.dataset.parameter = harmonicParameter;
         harmonicChoices.forEach((text, i) => harmonics.add(new Option(text, String(i === 0 ? 0 : 2 * i - 1))));
-        harmonics.addEventListener('change', () => this.push(events.windingChosen));
+        harmonics.value = String(harmonic);
         fill(q, pitch);
         const follow = () => {
             let href = withParameter(withParameter(location.href, slotsParameter, false), pitchParameter, false);
+            href = withParameter(href, harmonicParameter, false);
             if (slots.value !== '0') {
                 href = withValue(href, slotsParameter, slots.value);
                 if (pitches.selectedIndex !== pitches.options.length - 1)
                     href = withValue(href, pitchParameter, pitches.value);
+                if (harmonics.value !== '0')
+                    href = withValue(href, harmonicParameter, harmonics.value);
             }
             history.replaceState(null, '', href);
             this.followAddress();
@@ -484,6 +490,7 @@ class Page {
             follow();
         });
         pitches.addEventListener('change', follow);
+        harmonics.addEventListener('change', follow);
         this.showWinding = (shown) => {
             if (!shown) {
                 slots.remove();
