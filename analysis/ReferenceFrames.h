@@ -4,8 +4,10 @@
 #pragma once
 
 #include "LocusAnalysis.h"
+#include "base/ViewSwitches.h"
 
 #include <complex>
+#include <vector>
 
 // The frames a drive's controller sees the field in, on the diagram's own MMF scale (units of
 // amplitude, as the resultant is drawn): α-β fixed to the stator, α along phase 1's axis and β 90°
@@ -18,7 +20,7 @@ namespace ReferenceFrames {
 
 // How the d-q frame turns: with the field's synchronous speed either way, with the rotor, or not at
 // all, where d-q is α-β (Clarke alone).
-enum class Speed { Forward, Backward, Rotor, Zero };
+using Speed = FrameSpeed;
 inline constexpr Speed speeds[] = {Speed::Forward, Speed::Backward, Speed::Rotor, Speed::Zero};
 
 // The frame's angle θ at the frame of electrical angle `angle` of the pass, from 0 on the α axis at
@@ -59,5 +61,19 @@ struct ZeroSequence
     bool addsToTheResultant = false;
 };
 ZeroSequence zeroSequenceOver(const DiagramReadings &readings);
+
+// The pass as it has been drawn, frame by frame: the resultant in α-β, i₀, and the electrical
+// degrees the rotor had turned since the first of them (0 without the rotor). d-q is worked out
+// from them in the frame chosen now, so that a frame turned at another speed shows the pass so
+// far in it at once.
+struct TracePoint
+{
+    double angle = 0;
+    std::complex<double> alphaBeta;
+    double zeroSequence = 0;
+    double rotorTurned = 0;
+    std::complex<double> dq(Speed speed) const { return parkOf(alphaBeta, frameAngle(speed, angle, rotorTurned)); }
+};
+using Trace = std::vector<TracePoint>;
 
 } // namespace ReferenceFrames

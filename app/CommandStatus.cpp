@@ -40,6 +40,8 @@ std::string views(ViewSwitches before, ViewSwitches after)
     }
     if (after.harmonicAlone != before.harmonicAlone)
         add(Views::harmonicAloneChoice(after.harmonicAlone));
+    if (after.frameSpeed != before.frameSpeed)
+        add(Views::frameSpeedChoice(after.frameSpeed));
     return said;
 }
 

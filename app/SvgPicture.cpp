@@ -147,7 +147,7 @@ std::string svgPicture(const SvgRequest &request)
             const Twips twips = request.boxes.drawnTwips(Twips(96));
             for (const Views::Layer::Stroke &stroke : layer.strokes(twips, shown, request.boxes.drawnBox(box),
                                                                      request.texts, window.angle, window.tip,
-                                                                     request.rotor)) {
+                                                                     request.rotor, &request.trace)) {
                 views.add(stroke.from.x - origin.x / twipsPerUnit, stroke.from.y - origin.y / twipsPerUnit,
                           stroke.to.x - origin.x / twipsPerUnit, stroke.to.y - origin.y / twipsPerUnit,
                           Projector::shown(Colour(stroke.pixel)));

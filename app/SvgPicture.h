@@ -25,5 +25,6 @@ struct SvgRequest
     Views::ViewBoxes boxes;
     Rotor::State rotor;
     Rect pictureTwips;
+    ReferenceFrames::Trace trace = {}; // the pass so far, as the reference frames draw it
 };
 std::string svgPicture(const SvgRequest &request);

@@ -11,6 +11,9 @@ std::string ViewsInMotion::switchTo(ViewSwitches views)
     const ViewSwitches before = m_views;
     if (views.rotor && !before.rotor)
         m_rotor.restart();
+    // The frame turns with the rotor only while there is one.
+    if (!VornelikLayout::offersFrameSpeed(views, views.frameSpeed))
+        views.frameSpeed = FrameSpeed::Forward;
     m_views = views;
     return CommandStatus::views(before, views);
 }
@@ -30,15 +33,18 @@ std::string ViewsInMotion::toggle(VornelikLayout::ViewOf view)
 void ViewsInMotion::replayed(const FieldTexts &texts, int frames)
 {
     m_rotor.restart();
-    if (!m_views.rotor)
-        return;
-    for (int frame = 0; frame < frames; ++frame)
-        m_rotor.advance(texts, m_views.polePairs);
+    m_trace.clear();
+    for (int frame = 0; frame < frames; ++frame) {
+        traced(texts, frame);
+        if (m_views.rotor)
+            m_rotor.advance(texts, m_views.polePairs);
+    }
 }
 
 void ViewsInMotion::frameDrawn(const FieldTexts &texts, double angle, PointF tip)
 {
     m_frame = Views::FrameRecord{texts, angle, tip};
+    traced(texts, angle);
     if (m_views.rotor)
         m_rotor.advance(texts, m_views.polePairs);
 }
@@ -49,8 +55,27 @@ void ViewsInMotion::frameDrawn(double angle, PointF tip)
         return;
     m_frame->angle = angle;
     m_frame->tip = tip;
+    traced(m_frame->texts, angle);
     if (m_views.rotor)
         m_rotor.advance(m_frame->texts, m_views.polePairs);
+}
+
+void ViewsInMotion::traced(const FieldTexts &texts, double angle)
+{
+    // A pass begins again, or is drawn again from its start; a frame drawn again takes its own place.
+    if (!m_trace.empty() && angle == m_trace.back().angle)
+        m_trace.pop_back();
+    if (m_trace.empty() || angle < m_trace.back().angle) {
+        m_trace.clear();
+        m_rotorAtTraceStart = m_rotor.state().angle;
+    }
+    if (!m_tracedReadings || texts != m_tracedTexts) {
+        m_tracedTexts = texts;
+        m_tracedReadings = diagramReadings(texts);
+    }
+    const double turned = m_views.rotor ? m_views.polePairs * (m_rotor.state().angle - m_rotorAtTraceStart) : 0;
+    m_trace.push_back({angle, ReferenceFrames::alphaBeta(*m_tracedReadings, angle),
+                       ReferenceFrames::zeroSequence(*m_tracedReadings, angle), turned});
 }
 
 std::string ViewsInMotion::push(double speed)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "analysis/ReferenceFrames.h"
 #include "analysis/Rotor.h"
 #include "base/FieldTexts.h"
 #include "base/Geometry.h"
@@ -35,7 +36,11 @@ public:
     // shown, has run them from rest.
     void replayed(const FieldTexts &texts, int frames);
     // The picture was cleared: no frame stands drawn.
-    void cleared() { m_frame.reset(); }
+    void cleared()
+    {
+        m_frame.reset();
+        m_trace.clear();
+    }
     // A frame drawn at `angle` from `texts`, its resultant's tip at `tip` (twips): the rotor, when
     // shown, runs a step.
     void frameDrawn(const FieldTexts &texts, double angle, PointF tip);
@@ -57,9 +62,18 @@ public:
     const Rotor::Motion &rotor() const { return m_rotor; }
     // The rotor's state where the views show it, else none.
     const Rotor::State *shownRotor() const { return m_views.rotor ? &m_rotor.state() : nullptr; }
+    // The pass so far as the reference frames draw it: a point a frame from its first.
+    const ReferenceFrames::Trace &frameTrace() const { return m_trace; }
 
 private:
+    // Each frame of the pass, as it is drawn or replayed, before the rotor's step.
+    void traced(const FieldTexts &texts, double angle);
+
     ViewSwitches m_views;
     std::optional<Views::FrameRecord> m_frame;
     Rotor::Motion m_rotor;
+    ReferenceFrames::Trace m_trace;
+    double m_rotorAtTraceStart = 0; // mechanical degrees
+    FieldTexts m_tracedTexts;
+    std::optional<DiagramReadings> m_tracedReadings;
 };

@@ -10,6 +10,10 @@
 inline constexpr int fewestPolePairs = 1;
 inline constexpr int mostPolePairs = 4;
 
+// How the reference frames view's d-q frame turns: with the field's synchronous speed forward or
+// backward, with the rotor while it runs, or not at all (α-β alone).
+enum class FrameSpeed { Forward, Backward, Rotor, Zero };
+
 // The views that show why the field turns, each drawn over the specified drawing when on.
 struct ViewSwitches
 {
@@ -20,8 +24,10 @@ struct ViewSwitches
     int polePairs = 1;         // of the machine the cross-section shows
     WindingLayout winding = {}; // of its stator, which the wave and the cross-section show
     int harmonicAlone = 0;      // with a winding in slots, a space harmonic the wave shows alone; 0 for all
+    bool frames = false;        // the resultant in the α-β and d-q frames, in the diagram and beside the picture
+    FrameSpeed frameSpeed = FrameSpeed::Forward;
 
-    bool any() const { return components || wave || crossSection || rotor; }
+    bool any() const { return components || wave || crossSection || rotor || frames; }
     friend constexpr bool operator==(ViewSwitches, ViewSwitches) = default;
 };
 
@@ -71,5 +77,19 @@ inline constexpr int torqueSideMargin = 300;
 inline constexpr int torqueCurvesWidth = 2800;
 // The rotor's cage and mark.
 inline constexpr Colour rotorColour = 0x00606000; // dark teal: 5.9:1 on the background
+
+// The reference frames' panel at zoom 1, in twips, from the top: F_α and F_β, F_d and F_q, each on
+// the diagram's MMF scale with its caption's strip above it; then i₀ on the current graph's
+// scale, 100 twips an ampere, room for ±10. Its curves span the pass as the current graph does,
+// as wide as the wave's axis.
+inline constexpr int framesCaptionHeight = 300;
+inline constexpr int framesMmfHeight = 1200;
+inline constexpr int framesZeroHeight = 2000;
+inline constexpr int framesHeight = 3 * framesCaptionHeight + 2 * framesMmfHeight + framesZeroHeight + 60;
+// The axes α and β in the diagram, d and q turning with the frame, and their curves: α's and d's
+// colour for the first of each pair, β's and q's for the second; 4.5:1 or better on the background.
+inline constexpr Colour alphaBetaAxisColour = 0x00707070;
+inline constexpr Colour firstAxisColour = 0x00006060;  // d, F_α, F_d: dark olive
+inline constexpr Colour secondAxisColour = 0x00703070; // q, F_β, F_q: plum
 
 } // namespace Views

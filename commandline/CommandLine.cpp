@@ -120,6 +120,7 @@ struct ParserOptions
         parser.addOption(windingSlots);
         parser.addOption(pitch);
         parser.addOption(harmonicAlone);
+        parser.addOption(frameSpeed);
         parser.addOption(projector);
         parser.addOption(zoom);
         parser.addOption(analyse);
@@ -138,6 +139,8 @@ struct ParserOptions
     QCommandLineOption windingSlots{qt(Options::windingSlots), qt(Options::windingSlotsMeaning), QStringLiteral("Q")};
     QCommandLineOption pitch{qt(Options::pitch), qt(Options::pitchMeaning), QStringLiteral("Y")};
     QCommandLineOption harmonicAlone{qt(Options::harmonicAlone), qt(Options::harmonicAloneMeaning), QStringLiteral("N")};
+    QCommandLineOption frameSpeed{qt(Options::frameSpeed), qt(Options::frameSpeedMeaning),
+                                  QStringLiteral("naprijed|natrag|rotor|miruje")};
     QCommandLineOption projector{qt(Options::projector), qt(Options::projectorMeaning)};
     QCommandLineOption zoom{qt(Options::zoom), qt(Options::zoomMeaning), QStringLiteral("Z|fit")};
     QCommandLineOption analyse{qt(Options::analyse), qt(Options::analyseMeaning)};
@@ -175,6 +178,8 @@ CommandLine parserFailure(const QCommandLineParser &parser)
         return failure(QStringLiteral("--%1: missing value (accepted: 1 to 3Q)").arg(qt(Options::pitch)));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::harmonicAlone))))
         return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::harmonicAlone), qt(Options::harmonicAccepted())));
+    if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::frameSpeed))))
+        return failure(QStringLiteral("--%1: missing value (%2)").arg(qt(Options::frameSpeed), qt(Options::frameSpeedAccepted())));
     if (error.contains(QStringLiteral("'--%1'").arg(qt(Options::polePairs))))
         return failure(QStringLiteral("--%1: missing value (%2)")
                            .arg(qt(Options::polePairs), qt(Options::polePairsAccepted())));
@@ -307,6 +312,15 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
     if (const Options::Reading reading = Options::harmonicWithinWinding(result.opening.views); !reading.ok())
         return failure(QStringLiteral("--%1 %2: %3")
                            .arg(qt(Options::harmonicAlone), QString::number(result.opening.views.harmonicAlone),
+                                qt(reading.error)));
+    for (const QString &text : parser.values(options.frameSpeed)) {
+        const Options::Reading reading = Options::readFrameSpeed(text.toStdString(), result.opening.views);
+        if (!reading.ok())
+            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::frameSpeed), shown(text), qt(reading.error)));
+    }
+    if (const Options::Reading reading = Options::frameSpeedWithinViews(result.opening.views); !reading.ok())
+        return failure(QStringLiteral("--%1 %2: %3")
+                           .arg(qt(Options::frameSpeed), qt(VornelikLayout::frameSpeed(FrameSpeed::Rotor).value),
                                 qt(reading.error)));
     // Two things to do at once, or one file named twice: which was meant cannot be known.
     const QStringList exportPaths = parser.values(options.exportFile);

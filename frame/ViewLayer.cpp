@@ -13,6 +13,7 @@
 #include "text/Catalogue.h"
 #include "views/ComponentsView.h"
 #include "views/CrossSectionView.h"
+#include "views/FramesView.h"
 #include "views/RotorView.h"
 #include "views/WaveView.h"
 
@@ -38,14 +39,23 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side, double scale)
     boxes.scale = scale;
     const auto scaled = [scale](int twips) { return int(std::lround(twips * scale)); };
     const Size crossSection{scaled(crossSectionSize(views).width), scaled(crossSectionSize(views).height)};
+    const Size frames{scaled(framesSize(views).width), scaled(framesSize(views).height)};
     const int width = scaled(waveSize(views).width), height = scaled(waveSize(views).height);
     const int gap = scaled(gapToPicture);
+    // The reference frames' panel after the others: under them right of the picture, or one above
+    // the other on a narrow screen; beside them below it.
+    const auto placeFrames = [&](int left, int top) {
+        if (views.frames)
+            boxes.frames = {left, top, frames.width, frames.height};
+    };
+    const auto under = [&](const Rect &box, int top) { return box.isEmpty() ? top : box.bottom() + gap; };
     if (side == Side::Right) {
         const int left = picture.width + gapToPicture;
         if (views.wave)
             boxes.wave = {left, 0, width, height};
         if (views.crossSection)
             boxes.crossSection = {left, views.wave ? height + gap : 0, crossSection.width, crossSection.height};
+        placeFrames(left, under(boxes.crossSection, under(boxes.wave, 0)));
         return boxes;
     }
     const int top = picture.height + gapToPicture;
@@ -56,6 +66,12 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Side side, double scale)
         boxes.crossSection = {views.wave ? left + width + gap : left, top, crossSection.width, crossSection.height};
     else if (views.crossSection)
         boxes.crossSection = {left, views.wave ? top + height + gap : top, crossSection.width, crossSection.height};
+    if (side == Side::Below) {
+        const Rect before = boxes.wave.united(boxes.crossSection);
+        placeFrames(before.isEmpty() ? left : before.right() + gap, top);
+    } else {
+        placeFrames(left, under(boxes.crossSection, under(boxes.wave, top)));
+    }
     return boxes;
 }
 
@@ -81,7 +97,7 @@ ViewBoxes viewBoxes(Size picture, ViewSwitches views, Size client)
                           smallestViewScale);
     const Rect all = boxes.united();
     const int dx = std::max(0, client.width - all.width) - all.left, dy = -all.top;
-    for (Rect *box : {&boxes.wave, &boxes.crossSection}) {
+    for (Rect *box : {&boxes.wave, &boxes.crossSection, &boxes.frames}) {
         if (!box->isEmpty())
             *box = {box->left + dx, box->top + dy, box->width, box->height};
     }
@@ -96,6 +112,8 @@ Rect ViewBoxes::of(VornelikLayout::ViewOf view) const
         return wave;
     case ViewOf::CrossSection:
         return crossSection;
+    case ViewOf::Frames:
+        return frames;
     case ViewOf::Components:
         return {};
     case ViewOf::Rotor:
@@ -106,12 +124,18 @@ Rect ViewBoxes::of(VornelikLayout::ViewOf view) const
 
 bool hasPanel(VornelikLayout::ViewOf view)
 {
-    return view == VornelikLayout::ViewOf::Wave || view == VornelikLayout::ViewOf::CrossSection;
+    using VornelikLayout::ViewOf;
+    return view == ViewOf::Wave || view == ViewOf::CrossSection || view == ViewOf::Frames;
 }
 
 bool isOverDiagram(VornelikLayout::ViewOf view)
 {
     return !hasPanel(view) && !VornelikLayout::viewSwitch(view).within;
+}
+
+bool drawsInDiagram(VornelikLayout::ViewOf view)
+{
+    return isOverDiagram(view) || view == VornelikLayout::ViewOf::Frames;
 }
 
 ViewSwitches onPanel(VornelikLayout::ViewOf view, ViewSwitches views)
@@ -134,9 +158,10 @@ ViewSwitches overDiagram(ViewSwitches views)
 {
     ViewSwitches over;
     for (const VornelikLayout::ViewSwitchSpec &row : VornelikLayout::viewSwitches()) {
-        if (isOverDiagram(row.view) && VornelikLayout::isShown(views, row.view))
+        if (drawsInDiagram(row.view) && VornelikLayout::isShown(views, row.view))
             VornelikLayout::switchOf(over, row.view) = true;
     }
+    over.frameSpeed = views.frameSpeed;
     return over;
 }
 
@@ -224,6 +249,12 @@ std::string harmonicAloneChoice(int harmonic)
     return Catalogue::tr(VornelikLayout::harmonicAloneChoice, {{"nu", std::to_string(harmonic)}});
 }
 
+std::string frameSpeedChoice(FrameSpeed speed)
+{
+    return Catalogue::tr("{frame}: {speed}", {{"frame", Catalogue::tr(VornelikLayout::frameSpeedCaption)},
+                                              {"speed", Catalogue::tr(VornelikLayout::frameSpeed(speed).caption)}});
+}
+
 Rect waveBox(Size picture, Side side, double scale)
 {
     return viewBoxes(picture, {.wave = true}, side, scale).wave;
@@ -293,6 +324,8 @@ bool Layer::read(const FieldTexts &texts)
         m_locus = analyseLocus(m_readings);
         m_drive = Rotor::drive(m_readings);
         m_torqueCurves = Rotor::torqueCurves(m_drive, torqueSamples);
+        const std::optional<double> periods = StrictNumber(texts[std::size_t(Field::Duljina)]);
+        m_passFrames = periods && std::isfinite(*periods) ? int(std::lround(std::clamp(*periods, 0.0, 5.0) * 360)) : 0;
         m_largestTorque = 0;
         for (const std::vector<double> *curve :
              {&m_torqueCurves.counterClockwise, &m_torqueCurves.clockwise, &m_torqueCurves.sum}) {
@@ -305,8 +338,17 @@ bool Layer::read(const FieldTexts &texts)
 }
 
 void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, double angle, PointF resultantTip,
-                    const Rotor::State &rotor)
+                    const Rotor::State &rotor, const ReferenceFrames::Trace *trace)
 {
+    // The reference frames draw their axes in the diagram, with no box, and their curves on their panel.
+    if (views.frames && waveBoxTwips.isEmpty()) {
+        const double turned = trace && !trace->empty() ? trace->back().rotorTurned : 0;
+        addFrameAxes(strokes, m_readings, m_locus, ReferenceFrames::frameAngle(views.frameSpeed, angle, turned),
+                     resultantTip);
+    }
+    if (views.frames && !waveBoxTwips.isEmpty())
+        addFrameCurves(strokes, m_readings, m_locus, trace ? *trace : ReferenceFrames::Trace{}, views.frameSpeed,
+                       m_passFrames, waveBoxTwips);
     if (views.components)
         addComponents(strokes, m_readings, m_locus, angle, resultantTip);
     if (views.wave)
@@ -321,7 +363,7 @@ void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, dou
 
 std::vector<Stroke> Layer::strokes(const Twips &twips, ViewSwitches views, Rect waveBoxTwips,
                                           const FieldTexts &texts, double angle, PointF resultantTip,
-                                          const Rotor::State &rotor)
+                                          const Rotor::State &rotor, const ReferenceFrames::Trace *trace)
 {
     read(texts);
     std::vector<Stroke> stills;
@@ -329,7 +371,7 @@ std::vector<Stroke> Layer::strokes(const Twips &twips, ViewSwitches views, Rect 
     std::vector<Path> paths;
     std::vector<PointF> points;
     Strokes strokes(twips, 1, {}, m_pixelOf, true, stills, movings, paths, points);
-    collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor);
+    collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor, trace);
     for (const Path &path : paths) {
         for (std::size_t i = 1; i < path.count; ++i)
             stills.push_back({path.group, points[path.first + i - 1], points[path.first + i], path.pixel});
@@ -348,7 +390,7 @@ std::vector<Stroke> Layer::strokes(const Twips &twips, ViewSwitches views, Rect 
 // ones are drawn again only when they changed; this frame's moving strokes go over them.
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                    Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
-                                   Point origin, const Rotor::State &rotor)
+                                   Point origin, const Rotor::State &rotor, const ReferenceFrames::Trace *trace)
 {
     std::vector<Rect> changed(groups);
     m_stillsChanged.resize(groups);
@@ -362,7 +404,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     m_stillsMadeFrom = madeFrom;
     Strokes strokes(twips, thickness, origin, m_pixelOf, stillsMayChange, m_spareStills, m_movings, m_paths,
                     m_pathPoints);
-    collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor);
+    collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor, trace);
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
         m_stillsUndo.restore(layer);
@@ -397,9 +439,9 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
 
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                    const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
-                                   std::uint32_t background)
+                                   std::uint32_t background, const ReferenceFrames::Trace *trace)
 {
-    std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip);
+    std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip, {}, {}, trace);
     if (drawing.width != layer.width || drawing.height != layer.height || drawing.stride != layer.stride)
         return changed;
     // The still strokes as made, then the moving ones over them, cleared where the drawing is.
@@ -452,7 +494,8 @@ void Layer::forget()
 
 std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
                                    const FieldTexts &texts, double angle, PointF resultantTip, int polePairs,
-                                   const Rotor::State *rotor, WindingLayout winding, int harmonicAlone)
+                                   const Rotor::State *rotor, WindingLayout winding, int harmonicAlone,
+                                   const ReferenceFrames::Trace *trace, FrameSpeed frameSpeed)
 {
     std::vector<Rect> changed;
     const Rect place = wavePanel(boxTwips, twips, thickness);
@@ -468,9 +511,10 @@ std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint3
     shown.polePairs = polePairs;
     shown.winding = winding;
     shown.harmonicAlone = harmonicAlone;
+    shown.frameSpeed = frameSpeed;
     shown.rotor = rotor != nullptr;
     for (const Rect &rect : m_strokes.drawFrame(pixels(), twips, thickness, shown, boxTwips, texts, angle, resultantTip,
-                                                origin, rotor ? *rotor : Rotor::State{}))
+                                                origin, rotor ? *rotor : Rotor::State{}, trace))
         changed.push_back({rect.left + origin.x, rect.top + origin.y, rect.width, rect.height});
     return changed;
 }

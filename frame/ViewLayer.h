@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/LocusAnalysis.h"
+#include "analysis/ReferenceFrames.h"
 #include "analysis/Rotor.h"
 #include "base/Colour.h"
 #include "base/FieldTexts.h"
@@ -54,10 +55,11 @@ struct ViewBoxes
 {
     Rect wave;
     Rect crossSection;
+    Rect frames;
     // The views' size against their own: a view draws in its box as it would in one `scale`
     // times as large, with twips `scale` times as large.
     double scale = 1;
-    Rect united() const { return wave.united(crossSection); }
+    Rect united() const { return wave.united(crossSection).united(frames); }
     // The box a view is drawn in, or for one shown within another, that one's; none for a view
     // over the diagram.
     Rect of(VornelikLayout::ViewOf view) const;
@@ -70,12 +72,14 @@ struct ViewBoxes
 bool hasPanel(VornelikLayout::ViewOf view);
 // Whether a view is drawn over the diagram, neither on a panel nor within another view.
 bool isOverDiagram(VornelikLayout::ViewOf view);
+// Whether a view draws in the diagram, over it alone or beside its panel (the reference frames' axes).
+bool drawsInDiagram(VornelikLayout::ViewOf view);
 // Whether `views` show any view on a panel beside the picture.
 bool showsPanels(ViewSwitches views);
 // What the panel of a view draws of `views`: the view, those shown within it, and the settings
 // the views share (the pole pairs, the winding).
 ViewSwitches onPanel(VornelikLayout::ViewOf view, ViewSwitches views);
-// Of the views that `views` show, those drawn over the diagram.
+// Of the views that `views` show, those drawn in the diagram, with the settings they share.
 ViewSwitches overDiagram(ViewSwitches views);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side, double scale = 1);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);
@@ -110,6 +114,8 @@ std::string windingSlotsChoice(int q);
 std::string coilPitchChoice(int pitch, int fullPitch);
 // The harmonic shown alone, "only ν = 5", or the whole wave for 0.
 std::string harmonicAloneChoice(int harmonic);
+// The reference frames' speed, "d-q frame: synchronous forward".
+std::string frameSpeedChoice(FrameSpeed speed);
 
 class Layer
 {
@@ -123,16 +129,18 @@ public:
     // at `origin` (device pixels). The wave, or the cross-section, stands in `waveBoxTwips`; the
     // rotor, where the views show it, as `rotor` has run. Returns the rectangles of the buffer
     // that changed.
+    // The reference frames' curves, and their axes' angle, from the pass as `trace` holds it.
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                 Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
-                                Point origin = {}, const Rotor::State &rotor = {});
+                                Point origin = {}, const Rotor::State &rotor = {},
+                                const ReferenceFrames::Trace *trace = nullptr);
     // The same over the drawing it stands on, a buffer of the layer's size: wherever the drawing
     // has drawn (its pixel is not `background`), the layer stays transparent, so that the drawing
     // shows; wherever it has not, the view's pixel is there. Made again at every frame, so a
     // still stroke shows again where the drawing has been erased.
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                 const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
-                                std::uint32_t background);
+                                std::uint32_t background, const ReferenceFrames::Trace *trace = nullptr);
     // Takes the views off the layer.
     std::vector<Rect> erase(PixelBuffer layer);
     // A rectangle round every pixel the views have on the layer now: elsewhere it is transparent.
@@ -146,12 +154,13 @@ public:
     // them, in device pixels at this scale, their pixel as the layer's PixelOf gives it: for a
     // picture in vectors.
     std::vector<Stroke> strokes(const Twips &twips, ViewSwitches views, Rect waveBoxTwips, const FieldTexts &texts,
-                                double angle, PointF resultantTip, const Rotor::State &rotor = {});
+                                double angle, PointF resultantTip, const Rotor::State &rotor = {},
+                                const ReferenceFrames::Trace *trace = nullptr);
 
 private:
     bool read(const FieldTexts &texts);
     void collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, double angle, PointF resultantTip,
-                 const Rotor::State &rotor);
+                 const Rotor::State &rotor, const ReferenceFrames::Trace *trace);
 
     PixelOf m_pixelOf;
     int m_thickness = 1;
@@ -185,6 +194,7 @@ private:
     Rotor::Drive m_drive;
     Rotor::TorqueCurves m_torqueCurves; // and the largest torque on them, which fills the panel
     double m_largestTorque = 0;
+    int m_passFrames = 0;
 };
 
 // A view on an opaque panel of its own, where `wavePanel` puts its box on the client area; made
@@ -201,7 +211,8 @@ public:
     std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,
                                 const FieldTexts &texts, double angle, PointF resultantTip, int polePairs = 1,
                                 const Rotor::State *rotor = nullptr, WindingLayout winding = {},
-                                int harmonicAlone = 0);
+                                int harmonicAlone = 0, const ReferenceFrames::Trace *trace = nullptr,
+                                FrameSpeed frameSpeed = FrameSpeed::Forward);
     // Takes the panel away. Returns what it covered, which shows the drawing again.
     Rect drop();
     // The picture was cleared or rescaled as a whole: no panel is left to take away.

@@ -24,7 +24,7 @@ Panels::Panels(Layer::PixelOf pixelOf)
 
 std::vector<Rect> Panels::drawFrame(const Twips &twips, int thickness, std::uint32_t background,
                                     const ViewBoxes &boxes, ViewSwitches views, const FrameRecord &frame,
-                                    const Rotor::State *rotor)
+                                    const Rotor::State *rotor, const ReferenceFrames::Trace *trace)
 {
     std::vector<Rect> changed;
     for (auto &[view, panel] : m_panels) {
@@ -37,7 +37,7 @@ std::vector<Rect> Panels::drawFrame(const Twips &twips, int thickness, std::uint
         const Rotor::State *within = VornelikLayout::viewSwitch(ViewOf::Rotor).within == view ? rotor : nullptr;
         for (const Rect &rect : panel.drawFrame(boxes.drawnTwips(twips), thickness, background, boxes.drawnBox(box),
                                                 frame.texts, frame.angle, frame.tip, views.polePairs, within,
-                                                views.winding, views.harmonicAlone))
+                                                views.winding, views.harmonicAlone, trace, views.frameSpeed))
             changed.push_back(rect);
     }
     return changed;

@@ -24,7 +24,8 @@ public:
     // it is given, turns in the bore of the view it is shown within. Returns the rectangles of the
     // client area that changed.
     std::vector<Rect> drawFrame(const Twips &twips, int thickness, std::uint32_t background, const ViewBoxes &boxes,
-                                ViewSwitches views, const FrameRecord &frame, const Rotor::State *rotor);
+                                ViewSwitches views, const FrameRecord &frame, const Rotor::State *rotor,
+                                const ReferenceFrames::Trace *trace = nullptr);
     // Takes every panel away. Returns what they covered, which shows the drawing again.
     std::vector<Rect> drop();
     // The picture was cleared or rescaled as a whole: no panel is left to take away.

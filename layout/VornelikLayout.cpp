@@ -93,6 +93,16 @@ constexpr ViewLabelSpec factorsColumn(const char *name, int column, int harmonic
             "{nu}\n{kd}\n{kp}\n{kw}", 0, Alignment::TopLeft, true, harmonic};
 }
 
+// A caption of the reference frames' panel, in the strip over its curves of that row, at a left
+// and width from the curves' left edge.
+constexpr ViewLabelSpec framesCaption(const char *name, int row, int left, int width, const char *caption,
+                                      Colour colour)
+{
+    const int top = row * (Views::framesCaptionHeight + Views::framesMmfHeight);
+    return {name, ViewOf::Frames, at(Views::waveSideMargin + left, top, width, Views::framesCaptionHeight), caption,
+            colour, Alignment::TopLeft};
+}
+
 const ViewLabelSpec viewLabelTable[] = {
     {"Legenda(0)", ViewOf::Components, at(9480, 7260, 1812, 252), "direktna komponenta", Views::directColour,
      Alignment::TopLeft},
@@ -147,6 +157,13 @@ const ViewLabelSpec viewLabelTable[] = {
     {"Legenda_momenta(1)", ViewOf::Rotor, torqueLegend(1), "inverzna komponenta", Views::inverseColour,
      Alignment::TopLeft},
     {"Legenda_momenta(2)", ViewOf::Rotor, torqueLegend(2), "zbroj", 0, Alignment::TopLeft},
+    framesCaption("Okvir_alfa_beta", 0, 0, 2700, "α-β: stator", 0),
+    framesCaption("F_alfa", 0, 2800, 1200, "F_α", Views::firstAxisColour),
+    framesCaption("F_beta", 0, 4100, 1200, "F_β", Views::secondAxisColour),
+    framesCaption("Okvir_d_q", 1, 0, 2700, "d-q: okvir koji se vrti", 0),
+    framesCaption("F_d", 1, 2800, 1200, "F_d", Views::firstAxisColour),
+    framesCaption("F_q", 1, 4100, 1200, "F_q", Views::secondAxisColour),
+    framesCaption("Nulta_komponenta", 2, 0, 5400, "i₀ = (i₁ + i₂ + i₃)/3, u mjerilu grafa struja", 0),
 };
 
 const LabelSpec labelTable[] = {
@@ -232,6 +249,18 @@ const ViewSwitchSpec viewSwitchTable[] = {
      "under it: the torque of each rotating component and their sum, with the rotor's speed; F5 turns it on and "
      "off in the window, F9 and F10 push it.",
      ViewOf::CrossSection},
+    {ViewOf::Frames, "Referentni okviri", 12, "okviri",
+     "Show the resultant in the frames a drive's controller uses: in the diagram the stator's alpha and beta "
+     "axes and the d and q axes turning with the frame, with the resultant's projections on them; beside the "
+     "picture F_alpha and F_beta, F_d and F_q and the zero sequence i0 as the pass runs; F12 turns it on and off "
+     "in the window, --okvir chooses the frame's speed."},
+};
+
+const FrameSpeedSpec frameSpeedTable[] = {
+    {FrameSpeed::Forward, "sinkrono naprijed", "naprijed"},
+    {FrameSpeed::Backward, "sinkrono natrag", "natrag"},
+    {FrameSpeed::Rotor, "s rotorom", "rotor"},
+    {FrameSpeed::Zero, "miruje (α-β)", "miruje"},
 };
 
 const AnimationCommandSpec animationCommandTable[] = {
@@ -250,6 +279,18 @@ const RotorPushSpec rotorPushTable[] = {
 std::span<const RotorPushSpec> rotorPushes() { return rotorPushTable; }
 std::span<const AnimationCommandSpec> animationCommands() { return animationCommandTable; }
 std::span<const ViewSwitchSpec> viewSwitches() { return viewSwitchTable; }
+std::span<const FrameSpeedSpec> frameSpeeds() { return frameSpeedTable; }
+
+const FrameSpeedSpec &frameSpeed(FrameSpeed speed)
+{
+    return *std::find_if(std::begin(frameSpeedTable), std::end(frameSpeedTable),
+                         [speed](const FrameSpeedSpec &row) { return row.speed == speed; });
+}
+
+bool choosesFrameSpeed(ViewOf view)
+{
+    return view == ViewOf::Frames;
+}
 
 bool choosesWinding(ViewOf view)
 {

@@ -99,7 +99,7 @@ struct MenuItemSpec
 // holds, and its axis's degrees below the curves; the cross-section's synchronous speed under
 // it. The places of the last two are taken from their box's top left corner. A caption may hold
 // placeholders, which the views fill in.
-enum class ViewOf { Components, Wave, CrossSection, Rotor };
+enum class ViewOf { Components, Wave, CrossSection, Rotor, Frames };
 
 inline bool &switchOf(ViewSwitches &views, ViewOf view)
 {
@@ -110,6 +110,8 @@ inline bool &switchOf(ViewSwitches &views, ViewOf view)
         return views.wave;
     case ViewOf::CrossSection:
         return views.crossSection;
+    case ViewOf::Frames:
+        return views.frames;
     case ViewOf::Rotor:
         break;
     }
@@ -237,6 +239,24 @@ inline constexpr const char *coilPitchChoice = "y = {y}/{full}";
 inline constexpr const char *harmonicAloneCaption = "Harmonik";
 inline constexpr const char *everyHarmonicChoice = "cijeli val";
 inline constexpr const char *harmonicAloneChoice = "samo ν = {nu}";
+// The reference frames' speed is chosen beside their switch: a submenu of the drawing's context
+// menu, a list beside the page's checkbox; the rotor's only while it runs.
+inline constexpr const char *frameSpeedCaption = "Brzina okvira d-q";
+struct FrameSpeedSpec
+{
+    FrameSpeed speed;
+    const char *caption;
+    std::string_view value; // of the option and the address parameter
+};
+std::span<const FrameSpeedSpec> frameSpeeds();
+const FrameSpeedSpec &frameSpeed(FrameSpeed speed);
+bool choosesFrameSpeed(ViewOf view);
+// Whether a speed can be chosen with these views: the rotor's only while the rotor runs.
+inline bool offersFrameSpeed(ViewSwitches views, FrameSpeed speed)
+{
+    return speed != FrameSpeed::Rotor || views.rotor;
+}
+
 // The view whose switch the winding is chosen beside; on the page, its lists stand there while a
 // view that shows the winding is on.
 bool choosesWinding(ViewOf view);

@@ -240,6 +240,33 @@ Reading harmonicWithinWinding(const ViewSwitches &views)
     return {};
 }
 
+std::string frameSpeedAccepted()
+{
+    std::string accepted = "accepted: ";
+    for (const VornelikLayout::FrameSpeedSpec &row : VornelikLayout::frameSpeeds())
+        accepted += std::string(accepted.ends_with(": ") ? "" : ", ") + std::string(row.value);
+    return accepted;
+}
+
+Reading readFrameSpeed(std::string_view value, ViewSwitches &views)
+{
+    for (const VornelikLayout::FrameSpeedSpec &row : VornelikLayout::frameSpeeds()) {
+        if (row.value == value) {
+            views.frameSpeed = row.speed;
+            return {};
+        }
+    }
+    return {"unknown frame (" + frameSpeedAccepted() + ")", Refused::UnknownFrame};
+}
+
+Reading frameSpeedWithinViews(const ViewSwitches &views)
+{
+    if (!VornelikLayout::offersFrameSpeed(views, views.frameSpeed))
+        return {"only with " + std::string(VornelikLayout::viewSwitch(VornelikLayout::ViewOf::Rotor).option),
+                Refused::Nothing};
+    return {};
+}
+
 std::string languageAccepted()
 {
     std::string accepted = "accepted: ";
@@ -314,7 +341,13 @@ struct Accepts
     bool fit = false;
     bool languages = false;
     bool odd = false; // the odd numbers of the range alone
+    bool frames = false; // the reference frames' speeds
 };
+
+std::string frameSpeedList()
+{
+    return frameSpeedAccepted().substr(std::string_view("accepted: ").size());
+}
 
 std::string languageList()
 {
@@ -330,6 +363,9 @@ std::string spokenRefusal(const std::string &given, Refused refused, bool missin
 {
     using Catalogue::tr;
     const std::initializer_list<Catalogue::Argument> range{{"given", given}, {"from", accepts.from}, {"to", accepts.to}};
+    if (accepts.frames)
+        return missing ? tr("{given}: nedostaje vrijednost (dopušteno: {list})", {{"given", given}, {"list", frameSpeedList()}})
+                       : tr("{given}: nepoznat okvir (dopušteno: {list})", {{"given", given}, {"list", frameSpeedList()}});
     if (accepts.languages)
         return missing ? tr("{given}: nedostaje vrijednost (dopušteno: {list})", {{"given", given}, {"list", languageList()}})
                        : tr("{given}: nepoznat jezik (dopušteno: {list})", {{"given", given}, {"list", languageList()}});
@@ -404,6 +440,11 @@ Said readParameter(const std::string &rawName, const std::optional<std::string> 
     if (rawName == harmonicAlone) {
         const Accepts accepts{"1", std::to_string(WindingLayout::highestHarmonic), false, false, true};
         return refused(missing ? Reading{} : readHarmonic(*value, opening.views), harmonicAccepted(), accepts);
+    }
+    if (rawName == frameSpeed) {
+        Accepts accepts;
+        accepts.frames = true;
+        return refused(missing ? Reading{} : readFrameSpeed(*value, opening.views), frameSpeedAccepted(), accepts);
     }
     if (rawName == queryLanguage) {
         const Accepts accepts{{}, {}, false, true};
@@ -483,6 +524,12 @@ QueryReading readQuery(std::string_view query, const NumberSeparators &separator
         return {start, given + ": " + reading.error,
                 Catalogue::tr("{given}: samo uz {option}", {{"given", given}, {"option", std::string(windingSlots)}})};
     }
+    if (const Reading reading = frameSpeedWithinViews(result.opening.views); !reading.ok()) {
+        const std::string given = std::string(frameSpeed) + "=" + std::string(VornelikLayout::frameSpeed(FrameSpeed::Rotor).value);
+        const std::string rotor(VornelikLayout::viewSwitch(VornelikLayout::ViewOf::Rotor).option);
+        return {start, given + ": " + reading.error,
+                Catalogue::tr("{given}: samo uz {option}", {{"given", given}, {"option", rotor}})};
+    }
     // A later "duljina" may have shortened the pass.
     if (const Reading reading = angleWithinPass(result.opening, separators); !reading.ok()) {
         const std::string given = std::string(angle) + "=" + shortestDecimal(*result.opening.angle);
@@ -524,6 +571,8 @@ std::vector<Setting> settingsOf(const FieldTexts &texts, const NumberSeparators 
         if (views.harmonicAlone > 0)
             settings.push_back({std::string(harmonicAlone), std::to_string(views.harmonicAlone)});
     }
+    if (views.frames && views.frameSpeed != FrameSpeed::Forward)
+        settings.push_back({std::string(frameSpeed), std::string(VornelikLayout::frameSpeed(views.frameSpeed).value)});
     settings.push_back({std::string(zoom), positionalDecimal(zoomFactor)});
     if (!language.empty())
         settings.push_back({std::string(languageName), std::string(language)});

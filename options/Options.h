@@ -42,6 +42,7 @@ inline constexpr std::string_view angle = "kut";
 inline constexpr std::string_view windingSlots = "utori";
 inline constexpr std::string_view pitch = "korak";
 inline constexpr std::string_view harmonicAlone = "harmonik";
+inline constexpr std::string_view frameSpeed = "okvir";
 
 inline constexpr std::string_view startMeaning = "Start the animation at once, as the Start button does.";
 inline constexpr std::string_view zoomMeaning =
@@ -74,6 +75,10 @@ inline constexpr std::string_view pitchMeaning =
 inline constexpr std::string_view harmonicAloneMeaning =
     "With --utori: the wave shows one space harmonic of the winding's MMF alone, of odd order N, 1 to 25, on a "
     "scale of its own, as it moves. The drawing's context menu changes it in the window.";
+inline constexpr std::string_view frameSpeedMeaning =
+    "With --okviri: how the d-q frame turns: naprijed, with the field's synchronous speed (the default); "
+    "natrag, against it; rotor, with the rotor (with --rotor); miruje, not at all, d-q then alpha-beta. The "
+    "drawing's context menu changes it in the window.";
 inline constexpr std::string_view polePairsMeaning =
     "The pole pairs of the machine the cross-section shows, 1 to 4; its field turns at 1/P of the electrical "
     "speed. The drawing's context menu changes it in the window.";
@@ -100,7 +105,7 @@ std::string rangeText(Field field);
 std::optional<double> plainNumber(std::string_view text);
 
 // Why a value is refused, as the error line says it.
-enum class Refused { Nothing, NotANumber, OutOfRange, NotAWholeNumber, NotOdd, UnknownLanguage };
+enum class Refused { Nothing, NotANumber, OutOfRange, NotAWholeNumber, NotOdd, UnknownLanguage, UnknownFrame };
 
 // The outcome of reading one option's value: what it sets, or why it is refused ("not a
 // number (accepted: 0 to 5)").
@@ -139,6 +144,11 @@ std::string pitchAccepted(const ViewSwitches &views);
 Reading readHarmonic(std::string_view value, ViewSwitches &views);
 Reading harmonicWithinWinding(const ViewSwitches &views);
 std::string harmonicAccepted();
+// The reference frames' speed by its name, which `frameSpeedWithinViews` checks again once every
+// option is read: the rotor's "only with rotor".
+Reading readFrameSpeed(std::string_view value, ViewSwitches &views);
+Reading frameSpeedWithinViews(const ViewSwitches &views);
+std::string frameSpeedAccepted();
 // A language the program has a catalogue of, by its code: "unknown language (accepted: hr, en, de, es, fr)".
 Reading readLanguage(std::string_view value, OpeningState &opening);
 std::string languageAccepted();

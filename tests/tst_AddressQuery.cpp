@@ -24,6 +24,8 @@ private slots:
     void winding();
     void harmonicAlone_data();
     void harmonicAlone();
+    void frameSpeed_data();
+    void frameSpeed();
     void reads_data();
     void reads();
     void views_data();
@@ -54,6 +56,7 @@ private slots:
 };
 
 Q_DECLARE_METATYPE(ViewSwitches)
+Q_DECLARE_METATYPE(FrameSpeed)
 
 namespace {
 
@@ -146,6 +149,35 @@ void AddressQueryTest::harmonicAlone()
     QCOMPARE(reading.opening.views.harmonicAlone, harmonic);
     const std::string again = Options::queryFor(openingTexts(reading.opening), croatian, reading.opening.views, 1, "", false);
     QCOMPARE(Options::readQuery(again, croatian).opening.views.harmonicAlone, harmonic);
+}
+
+void AddressQueryTest::frameSpeed_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("spoken"); // the error line in Croatian, or empty
+    QTest::addColumn<FrameSpeed>("speed");
+    QTest::newRow("backward") << "okviri&okvir=natrag" << "" << FrameSpeed::Backward;
+    QTest::newRow("with the rotor, given first") << "okvir=rotor&okviri&rotor" << "" << FrameSpeed::Rotor;
+    QTest::newRow("the rotor's without it") << "okviri&okvir=rotor" << "okvir=rotor: samo uz rotor" << FrameSpeed::Forward;
+    QTest::newRow("unknown") << "okviri&okvir=dq"
+                             << "okvir=dq: nepoznat okvir (dopušteno: naprijed, natrag, rotor, miruje)" << FrameSpeed::Forward;
+    QTest::newRow("no value") << "okviri&okvir"
+                              << "okvir: nedostaje vrijednost (dopušteno: naprijed, natrag, rotor, miruje)"
+                              << FrameSpeed::Forward;
+}
+
+void AddressQueryTest::frameSpeed()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, spoken);
+    QFETCH(FrameSpeed, speed);
+    const Options::QueryReading reading = Options::readQuery(query.toStdString(), croatian);
+    QCOMPARE(QString::fromStdString(reading.spokenError), spoken);
+    QCOMPARE(reading.error.empty(), spoken.isEmpty());
+    QCOMPARE(reading.opening.views.frameSpeed, speed);
+    QCOMPARE(reading.opening.views.frames, spoken.isEmpty());
+    const std::string again = Options::queryFor(openingTexts(reading.opening), croatian, reading.opening.views, 1, "", false);
+    QCOMPARE(Options::readQuery(again, croatian).opening.views.frameSpeed, speed);
 }
 
 void AddressQueryTest::winding()

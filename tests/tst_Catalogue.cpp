@@ -130,6 +130,10 @@ void CatalogueTest::everyTextShownIsAMessage()
     shown.push_back(harmonicAloneCaption);
     shown.push_back(everyHarmonicChoice);
     shown.push_back(harmonicAloneChoice);
+    shown.push_back(frameSpeedCaption);
+    for (const FrameSpeedSpec &entry : frameSpeeds())
+        shown.push_back(entry.caption);
+    shown.push_back("{frame}: {speed}");
     shown.push_back("{given}: samo uz {option}");
     shown.push_back("Korak natrag: {angle}°");
     shown.push_back("Kut: {angle}°");

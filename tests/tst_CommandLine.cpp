@@ -31,6 +31,8 @@ private slots:
     void winding();
     void harmonicAlone_data();
     void harmonicAlone();
+    void frameSpeed_data();
+    void frameSpeed();
     void zoomAndStart_data();
     void zoomAndStart();
     void argumentsAsTyped_data();
@@ -59,6 +61,7 @@ private slots:
 };
 
 Q_DECLARE_METATYPE(ViewSwitches)
+Q_DECLARE_METATYPE(FrameSpeed)
 
 namespace {
 
@@ -366,6 +369,46 @@ void CommandLineTest::harmonicAlone()
         again << QString::fromStdString(option);
     QCOMPARE(read(again).opening.views.harmonicAlone, harmonic);
     QCOMPARE(again.contains(QStringLiteral("--harmonik")), harmonic > 0);
+}
+
+// How the reference frames' d-q frame turns: by its name, the rotor's only with the rotor; the
+// window's own options keep any but the default.
+void CommandLineTest::frameSpeed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line, or empty
+    QTest::addColumn<FrameSpeed>("speed");
+    QTest::newRow("the default") << QStringList{"--okviri"} << "" << FrameSpeed::Forward;
+    QTest::newRow("backward") << QStringList{"--okviri", "--okvir", "natrag"} << "" << FrameSpeed::Backward;
+    QTest::newRow("standing") << QStringList{"--okvir", "miruje", "--okviri"} << "" << FrameSpeed::Zero;
+    QTest::newRow("with the rotor") << QStringList{"--okviri", "--rotor", "--okvir", "rotor"} << "" << FrameSpeed::Rotor;
+    QTest::newRow("the rotor's without it") << QStringList{"--okviri", "--okvir", "rotor"}
+                                            << "vornelik: --okvir rotor: only with rotor" << FrameSpeed::Forward;
+    QTest::newRow("an unknown frame") << QStringList{"--okviri", "--okvir", "park"}
+                                      << "vornelik: --okvir park: unknown frame (accepted: naprijed, natrag, rotor, miruje)"
+                                      << FrameSpeed::Forward;
+    QTest::newRow("missing") << QStringList{"--okviri", "--okvir"}
+                             << "vornelik: --okvir: missing value (accepted: naprijed, natrag, rotor, miruje)"
+                             << FrameSpeed::Forward;
+}
+
+void CommandLineTest::frameSpeed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(FrameSpeed, speed);
+    const CommandLine commandLine = read(arguments);
+    QCOMPARE(firstLine(commandLine.text), error);
+    if (!error.isEmpty())
+        return;
+    QVERIFY(commandLine.opening.views.frames);
+    QCOMPARE(commandLine.opening.views.frameSpeed, speed);
+    QStringList again;
+    for (const std::string &option : Options::optionsFor(fieldStartTexts(), NumberSeparators{}, commandLine.opening.views,
+                                                         1, {}, false))
+        again << QString::fromStdString(option);
+    QCOMPARE(read(again).opening.views.frameSpeed, speed);
+    QCOMPARE(again.contains(QStringLiteral("--okvir")), speed != FrameSpeed::Forward);
 }
 
 void CommandLineTest::zoomAndStart_data()

@@ -4,6 +4,7 @@
 #include "analysis/FieldViews.h"
 #include "layout/FrameGeometry.h"
 #include "frame/ViewLayer.h"
+#include "views/FramesView.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(DiagramReadings)
+Q_DECLARE_METATYPE(ViewSwitches)
 
 // The two views against the diagram: the components add up to the resultant the frame draws,
 // turning as the analysis says, and meet its tip on the screen; the wave's crest stands where
@@ -41,6 +43,10 @@ private slots:
     void coincidentAxesAreAllMarked_data();
     void coincidentAxesAreAllMarked();
     void wavePanelRepaintsWhereItStoodAndStands();
+    void theReferenceFramesStandApartFromTheOtherViews_data();
+    void theReferenceFramesStandApartFromTheOtherViews();
+    void theReferenceFramesLeaveWhatTheyAloneWouldDraw_data();
+    void theReferenceFramesLeaveWhatTheyAloneWouldDraw();
 
 private:
     void sets();
@@ -544,3 +550,98 @@ void FieldViewsTest::wavePanelRepaintsWhereItStoodAndStands()
 
 QTEST_GUILESS_MAIN(FieldViewsTest)
 #include "tst_FieldViews.moc"
+
+void FieldViewsTest::theReferenceFramesStandApartFromTheOtherViews_data()
+{
+    QTest::addColumn<ViewSwitches>("views");
+    QTest::newRow("alone") << ViewSwitches{.frames = true};
+    QTest::newRow("with the wave") << ViewSwitches{.wave = true, .frames = true};
+    QTest::newRow("with every view") << ViewSwitches{true, true, true, true, 1, {}, 0, true};
+}
+
+// Their panel comes after the others on every side, apart from each and from the picture, as
+// large as its view draws it.
+void FieldViewsTest::theReferenceFramesStandApartFromTheOtherViews()
+{
+    QFETCH(ViewSwitches, views);
+    const Size picture{11295, 8415};
+    for (const Views::Side side : {Views::Side::Right, Views::Side::Below, Views::Side::BelowStacked}) {
+        const Views::ViewBoxes boxes = Views::viewBoxes(picture, views, side);
+        QCOMPARE(boxes.frames.width, Views::framesSize(views).width);
+        QCOMPARE(boxes.frames.height, Views::framesSize(views).height);
+        QVERIFY(boxes.frames.intersected({0, 0, picture.width, picture.height}).isEmpty());
+        QVERIFY(boxes.frames.intersected(boxes.wave).isEmpty());
+        QVERIFY(boxes.frames.intersected(boxes.crossSection).isEmpty());
+        QCOMPARE(boxes.of(VornelikLayout::ViewOf::Frames), boxes.frames);
+    }
+    // Drawn in the diagram as well as on their panel.
+    QVERIFY(Views::overDiagram(views).frames);
+    QVERIFY(Views::onPanel(VornelikLayout::ViewOf::Frames, views).frames);
+}
+
+void FieldViewsTest::theReferenceFramesLeaveWhatTheyAloneWouldDraw_data()
+{
+    QTest::addColumn<bool>("onThePanel");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("the axes in the diagram") << false << 1.0;
+    QTest::newRow("the curves on their panel, zoom 2") << true << 2.0;
+}
+
+// Frame after frame, the frame turned the other way on the way: the layer holds what the last frame
+// drawn on an empty one would, and the curves run from the pass's first frame to this one.
+void FieldViewsTest::theReferenceFramesLeaveWhatTheyAloneWouldDraw()
+{
+    QFETCH(bool, onThePanel);
+    QFETCH(double, zoom);
+    const int thickness = std::max(1, int(std::lround(zoom)));
+    const Twips twips(96, 1.0, zoom);
+    const int width = int(std::ceil(19000 * 96 / 1440.0 * zoom)), height = int(std::ceil(16000 * 96 / 1440.0 * zoom));
+    const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
+    std::vector<std::uint32_t> kept(std::size_t(width) * std::size_t(height), 0), fresh(kept.size(), 0);
+    Views::Layer incremental(pixelOf);
+    FieldTexts texts = fieldStartTexts();
+    texts[std::size_t(Field::Amplituda_1)] = "6";
+    const DiagramReadings readings = diagramReadings(texts);
+    ViewSwitches views{.frames = true};
+    const Rect box = onThePanel ? Views::viewBoxes(Size{11295, 8415}, views, Views::Side::Right).frames : Rect{};
+    ReferenceFrames::Trace trace;
+    const double xs = FrameGeometry::diagramX, ys = FrameGeometry::diagramY;
+    for (int angle = 0; angle < 200; ++angle) {
+        if (angle == 120)
+            views.frameSpeed = FrameSpeed::Backward;
+        trace.push_back({double(angle), ReferenceFrames::alphaBeta(readings, angle),
+                         ReferenceFrames::zeroSequence(readings, angle), 0});
+        const Vector r = resultant(readings, angle);
+        const PointF tip{float(xs + FrameGeometry::diagramScale * r.x), float(ys - FrameGeometry::diagramScale * r.y)};
+        incremental.drawFrame({kept.data(), width, height, width}, twips, thickness, views, box, texts, angle, tip, {},
+                              {}, &trace);
+        if (angle % 40 != 39)
+            continue;
+        std::fill(fresh.begin(), fresh.end(), 0);
+        Views::Layer(pixelOf).drawFrame({fresh.data(), width, height, width}, twips, thickness, views, box, texts,
+                                        angle, tip, {}, {}, &trace);
+        QVERIFY2(kept == fresh, qPrintable(QStringLiteral("frame %1").arg(angle)));
+        QVERIFY(std::count(fresh.begin(), fresh.end(), 0u) < std::ptrdiff_t(fresh.size()) - 500);
+    }
+    // The curves reach as far along their axis as the pass has come: a fifth of its 720 frames
+    // beyond, nothing of them.
+    if (!onThePanel)
+        return;
+    const PointF end = twips.toDevice(box.left + Views::waveSideMargin + 360.0 * Views::gapDegreeTwips * 200 / 720, 0);
+    const PointF last = twips.toDevice(box.left + Views::waveSideMargin + 360.0 * Views::gapDegreeTwips, 0);
+    const PointF top = twips.toDevice(0, box.top + Views::framesCaptionHeight + 30);
+    const PointF bottom = twips.toDevice(0, box.bottom() - 100);
+    int beyond = 0, within = 0;
+    for (int y = int(top.y); y < int(bottom.y); ++y) {
+        for (int x = int(end.x) + 2 * thickness; x < int(last.x) - 2 * thickness; ++x) {
+            const std::uint32_t pixel = kept[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+            beyond += pixel != 0 && pixel != pixelOf(0);
+        }
+        for (int x = int(twips.toDevice(box.left + Views::waveSideMargin, 0).x) + 2 * thickness; x < int(end.x) - 2 * thickness; ++x) {
+            const std::uint32_t pixel = kept[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+            within += pixel != 0 && pixel != pixelOf(0);
+        }
+    }
+    QCOMPARE(beyond, 0);
+    QVERIFY(within > 500);
+}

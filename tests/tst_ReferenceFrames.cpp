@@ -4,6 +4,8 @@
 #include "analysis/FieldViews.h"
 #include "analysis/ReferenceFrames.h"
 #include "analysis/Rotor.h"
+#include "app/ViewsInMotion.h"
+#include "views/FramesView.h"
 
 #include <QTest>
 
@@ -29,6 +31,10 @@ private slots:
     void theRotorsFrameTurnsAtTheSlip();
     void theZeroSequenceAddsToTheResultantOnlyWithOtherAxes_data();
     void theZeroSequenceAddsToTheResultantOnlyWithOtherAxes();
+    void theSentenceSaysWhatTheFrameShows_data();
+    void theSentenceSaysWhatTheFrameShows();
+    void theTraceIsThePassAsItRan_data();
+    void theTraceIsThePassAsItRan();
 };
 
 namespace {
@@ -209,6 +215,96 @@ void ReferenceFramesTest::theZeroSequenceAddsToTheResultantOnlyWithOtherAxes()
     for (int angle = 0; angle < 360; ++angle)
         largest = std::max(largest, std::abs(ReferenceFrames::zeroSequenceShare(readings, angle)));
     QCOMPARE(largest > 1e-9, adds);
+}
+
+void ReferenceFramesTest::theSentenceSaysWhatTheFrameShows_data()
+{
+    QTest::addColumn<DiagramReadings>("readings");
+    QTest::addColumn<Speed>("speed");
+    QTest::addColumn<bool>("rotorRuns");
+    QTest::addColumn<QString>("sentence");
+    const QString none = QStringLiteral(" Nulta komponenta i₀ jednaka je nuli.");
+    QTest::newRow("balanced, forward: two constants")
+        << balanced << Speed::Forward << false << "U okviru d-q protjecanje je stalno: F_d = 0, F_q = -15." + none;
+    QTest::newRow("reversed, forward: a ripple at twice the frequency")
+        << reversed << Speed::Forward << false
+        << "U okviru d-q protjecanje titra dvostrukom frekvencijom oko srednje vrijednosti 0 za 15." + none;
+    QTest::newRow("reversed, backward: constant")
+        << reversed << Speed::Backward << false << "U okviru d-q protjecanje je stalno: F_d = 0, F_q = 15." + none;
+    QTest::newRow("a single phase: half and half, and i0")
+        << singlePhase << Speed::Forward << false
+        << "U okviru d-q protjecanje titra dvostrukom frekvencijom oko srednje vrijednosti 5 za 5. Nulta komponenta i₀ "
+           "doseže 3,33, ali u simetričnom namotu ne stvara protjecanje.";
+    QTest::newRow("a single phase on other axes: i0 adds to the resultant")
+        << DiagramReadings{{10, 0, 0}, 120, 240, 90, 180} << Speed::Zero << false
+        << "Okvir d-q miruje: d i q jednaki su α i β i mijenjaju se frekvencijom struja. Nulta komponenta i₀ doseže "
+           "3,33 i s ovim osima namota pridonosi rezultanti.";
+    QTest::newRow("with the rotor") << balanced << Speed::Rotor << true
+                                    << "Okvir d-q vrti se s rotorom: d i q sporo se mijenjaju frekvencijom klizanja." + none;
+    QTest::newRow("no currents") << DiagramReadings{{0, 0, 0}, 120, 240, 120, 240} << Speed::Forward << false
+                                 << "U okvirima α-β i d-q nema protjecanja." + none;
+}
+
+void ReferenceFramesTest::theSentenceSaysWhatTheFrameShows()
+{
+    QFETCH(DiagramReadings, readings);
+    QFETCH(Speed, speed);
+    QFETCH(bool, rotorRuns);
+    QFETCH(QString, sentence);
+    const NumberSeparators croatian{",", ".", "\u2212"};
+    QCOMPARE(QString::fromStdString(Views::describeFrames(readings, speed, rotorRuns, croatian)), sentence);
+}
+
+void ReferenceFramesTest::theTraceIsThePassAsItRan_data()
+{
+    QTest::addColumn<bool>("rotor");
+    QTest::addColumn<int>("polePairs");
+    QTest::newRow("without the rotor") << false << 1;
+    QTest::newRow("with the rotor, four poles") << true << 2;
+}
+
+// A point a frame from the pass's first, begun again with the next pass; a pass drawn again from
+// its start up to a frame holds what the pass that ran to it held, the rotor's turning too.
+void ReferenceFramesTest::theTraceIsThePassAsItRan()
+{
+    QFETCH(bool, rotor);
+    QFETCH(int, polePairs);
+    ViewSwitches views{.crossSection = rotor, .rotor = rotor, .polePairs = polePairs, .frames = true};
+    FieldTexts texts = fieldStartTexts();
+    texts[std::size_t(Field::Amplituda_1)] = "6";
+    const DiagramReadings readings = diagramReadings(texts);
+    ViewsInMotion ran(views);
+    for (int angle = 0; angle < 299; ++angle)
+        ran.frameDrawn(texts, angle, {});
+    const double rotorBefore = ran.rotor().state().angle; // mechanical degrees, from rest at 0
+    ran.frameDrawn(texts, 299, {});
+    const ReferenceFrames::Trace &trace = ran.frameTrace();
+    QCOMPARE(int(trace.size()), 300);
+    for (const ReferenceFrames::TracePoint &point : trace) {
+        QVERIFY(std::abs(point.alphaBeta - ReferenceFrames::alphaBeta(readings, point.angle)) < 1e-12);
+        QCOMPARE(point.zeroSequence, ReferenceFrames::zeroSequence(readings, point.angle));
+    }
+    // In electrical degrees: p times the rotor's mechanical turning, before this frame's step.
+    QCOMPARE(trace.back().rotorTurned > 0, rotor);
+    QCOMPARE(trace.back().rotorTurned, rotor ? polePairs * rotorBefore : 0.0);
+
+    ViewsInMotion replayed(views);
+    for (int angle = 0; angle < 120; ++angle)
+        replayed.frameDrawn(texts, angle, {});
+    replayed.replayed(texts, 299);
+    replayed.frameDrawn(texts, 299, {});
+    QCOMPARE(int(replayed.frameTrace().size()), 300);
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        QCOMPARE(replayed.frameTrace()[i].angle, trace[i].angle);
+        QCOMPARE(replayed.frameTrace()[i].rotorTurned, trace[i].rotorTurned);
+    }
+
+    // The next pass begins it again, and a frame drawn again takes its own place.
+    ran.frameDrawn(texts, 0, {});
+    ran.frameDrawn(texts, 1, {});
+    ran.frameDrawn(texts, 1, {});
+    QCOMPARE(int(ran.frameTrace().size()), 2);
+    QCOMPARE(ran.frameTrace().front().rotorTurned, 0.0);
 }
 
 QTEST_GUILESS_MAIN(ReferenceFramesTest)

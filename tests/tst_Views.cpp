@@ -459,10 +459,13 @@ void ViewsTest::theDrawingsContextMenuHoldsTheViewsWithTheirKeys()
     DrawingSurface *surface = opened.services.window()->surface();
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction *> items = surface->actions();
-    // The views with the pole pairs and the winding after the cross-section, the rotor's pushes, a
-    // separator, the pause, the step, the step back, the angle to go to, the picture, the
-    // animation and the projector.
-    QCOMPARE(items.size(), 16);
+    // The views with the pole pairs and the winding after the cross-section and the frame's speed
+    // after the reference frames, the rotor's pushes, a separator, the pause, the step, the step
+    // back, the angle to go to, the picture, the animation and the projector.
+    QCOMPARE(items.size(), 18);
+    QCOMPARE(items[6]->text(), QStringLiteral("Referentni okviri"));
+    QCOMPARE(items[6]->shortcut(), QKeySequence(Qt::Key_F12));
+    QVERIFY(items[7]->menu());
     QCOMPARE(items[2]->text(), QStringLiteral("Presjek stroja"));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QVERIFY(items[3]->menu());

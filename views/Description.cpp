@@ -9,6 +9,7 @@
 #include "text/Catalogue.h"
 #include "views/ComponentsView.h"
 #include "views/CrossSectionView.h"
+#include "views/FramesView.h"
 #include "views/RotorView.h"
 #include "views/WaveView.h"
 
@@ -38,6 +39,8 @@ std::string describeDiagram(const FieldTexts &texts, const FieldTexts &captions,
         description += " " + describeRotor(readings, rotor, views.polePairs, spoken);
     if (views.winding.isSet() && (views.wave || views.crossSection))
         description += " " + describeWinding(readings, views.winding, frameAngle, spoken);
+    if (views.frames)
+        description += " " + describeFrames(readings, views.frameSpeed, views.rotor, spoken);
     return description;
 }
 

@@ -57,7 +57,8 @@ inline constexpr int waveGroup = 2;
 inline constexpr int crossSectionGroup = 3;
 inline constexpr int torqueGroup = 4;
 inline constexpr int harmonicsGroup = 5; // a winding's harmonics, under the wave's degrees
-inline constexpr int groups = 6;
+inline constexpr int framesGroup = 6;     // the reference frames' axes, and their curves on their panel
+inline constexpr int groups = 7;
 
 inline constexpr double degree = std::numbers::pi / 180;
 inline constexpr Colour black = 0;

@@ -121,6 +121,21 @@ EM_JS(int, vornelik_winding_chosen, (int which), {
     return Module.page.windingChosen(which);
 });
 
+EM_JS(void, vornelik_add_frame_speeds, (int viewIndex, const char *caption, const char *parameter,
+                                        const char *choices, const char *values, int chosen, int rotorChoice), {
+    Module.page.addFrameSpeeds(viewIndex, UTF8ToString(caption), UTF8ToString(parameter),
+                               UTF8ToString(choices).split('\n'), UTF8ToString(values).split('\n'), chosen,
+                               rotorChoice);
+});
+
+EM_JS(void, vornelik_show_frame_speeds, (int shown, int rotorOffered, int chosen), {
+    Module.page.showFrameSpeeds(!!shown, !!rotorOffered, chosen);
+});
+
+EM_JS(int, vornelik_frame_speed_chosen, (), {
+    return Module.page.frameSpeedChosen();
+});
+
 EM_JS(int, vornelik_pole_pairs_chosen, (), {
     return Module.page.polePairsChosen();
 });
@@ -383,6 +398,25 @@ void addPolePairs(int viewIndex, const char *caption, const char *parameter, con
 }
 
 int chosenPolePairs() { return vornelik_pole_pairs_chosen(); }
+
+void addFrameSpeeds(int viewIndex, const char *caption, const char *parameter, const std::vector<std::string> &choices,
+                    const std::vector<std::string> &values, int chosen, int rotorChoice)
+{
+    const auto lines = [](const std::vector<std::string> &items) {
+        std::string joined;
+        for (const std::string &item : items)
+            joined += (joined.empty() ? "" : "\n") + item;
+        return joined;
+    };
+    vornelik_add_frame_speeds(viewIndex, caption, parameter, lines(choices).c_str(), lines(values).c_str(), chosen, rotorChoice);
+}
+
+void showFrameSpeeds(bool shown, bool rotorOffered, int chosen)
+{
+    vornelik_show_frame_speeds(shown ? 1 : 0, rotorOffered ? 1 : 0, chosen);
+}
+
+int chosenFrameSpeed() { return vornelik_frame_speed_chosen(); }
 
 void addWinding(int viewIndex, const WindingChoices &choices, WindingLayout chosen, int harmonic)
 {

@@ -60,6 +60,12 @@ bool viewSwitchOn(int index);
 void addPolePairs(int viewIndex, const char *caption, const char *parameter, const std::vector<std::string> &choices,
                   int fewest, int chosen);
 int chosenPolePairs();
+// The reference frames' speeds, a list in the item of its view's switch while the view is on, each
+// choice with its name in the address; the rotor's offered only while the rotor runs.
+void addFrameSpeeds(int viewIndex, const char *caption, const char *parameter, const std::vector<std::string> &choices,
+                    const std::vector<std::string> &values, int chosen, int rotorChoice);
+void showFrameSpeeds(bool shown, bool rotorOffered, int chosen);
+int chosenFrameSpeed();
 // The stator's winding, two lists in the item of the view's switch: the slots per pole and phase,
 // the first choice the ideal winding, and the coils' pitch, each choice written by `pitchText`
 // with {y} and {full} in it.
@@ -170,7 +176,8 @@ enum Event : int {
     saveVectors = 306,
     saveAnimation = 305,
     angleChosen = 307,
-    windingChosen = 308
+    windingChosen = 308,
+    frameSpeedChosen = 309
 };
 int nextEvent();
 

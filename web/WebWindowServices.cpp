@@ -145,6 +145,16 @@ void WebWindowServices::buildPage()
             Browser::addWinding(int(i), choices, m_motion.views().winding, m_motion.views().harmonicAlone);
             Browser::showWindingChoices(windingApplies(m_motion.views()));
         }
+        if (choosesFrameSpeed(view)) {
+            std::vector<std::string> captions, values;
+            for (const FrameSpeedSpec &row : frameSpeeds()) {
+                captions.push_back(Catalogue::tr(row.caption));
+                values.emplace_back(row.value);
+            }
+            Browser::addFrameSpeeds(int(i), Catalogue::tr(frameSpeedCaption).c_str(), std::string(Options::frameSpeed).c_str(),
+                                    captions, values, int(m_motion.views().frameSpeed), int(FrameSpeed::Rotor));
+            showFrameSpeeds();
+        }
         const std::span<const RotorPushSpec> pushes = pushesOf(view);
         for (std::size_t k = 0; k < pushes.size(); ++k)
             Browser::addRotorPush(int(i), int(k), Catalogue::tr(pushes[k].caption).c_str(),
@@ -401,6 +411,8 @@ std::int16_t WebWindowServices::DoEvents()
             fitToViewport();
         } else if (event == Browser::polePairsChosen) {
             choosePolePairs();
+        } else if (event == Browser::frameSpeedChosen) {
+            chooseFrameSpeed();
         } else if (event == Browser::projectorSwitched) {
             switchProjector();
         } else if (event == Browser::savePicture) {
@@ -535,12 +547,13 @@ void WebWindowServices::drawViews()
     const auto &frame = m_motion.frame();
     for (const Rect &rect : frame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness,
                                                             Views::overDiagram(m_motion.views()), texts, frame->angle,
-                                                            frame->tip, m_drawing.buffer(), background)
+                                                            frame->tip, m_drawing.buffer(), background,
+                                                            &m_motion.frameTrace())
                                   : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
     m_viewsOnLayer = frame && m_motion.views().any();
     for (const Rect &rect : frame ? m_panels.drawFrame(m_twips, m_thickness, background, boxes, m_motion.views(),
-                                                       *frame, m_motion.shownRotor())
+                                                       *frame, m_motion.shownRotor(), &m_motion.frameTrace())
                                   : m_panels.drop())
         draw(rect.intersected(m_drawing.whole()));
     // The cross-section's sentence tells where the poles stand now: told again, while it is on,
@@ -574,6 +587,27 @@ void WebWindowServices::toggleView(int index)
         Browser::setViewSwitchOn(int(i), isShown(m_motion.views(), viewSwitches()[i].view));
     Browser::showRotorPushes(pushesApply(m_motion.views()));
     Browser::showWindingChoices(windingApplies(m_motion.views()));
+    showFrameSpeeds();
+    viewsChanged();
+    Announce(changed);
+}
+
+void WebWindowServices::showFrameSpeeds()
+{
+    const ViewSwitches &views = m_motion.views();
+    Browser::showFrameSpeeds(views.frames, offersFrameSpeed(views, FrameSpeed::Rotor), int(views.frameSpeed));
+}
+
+void WebWindowServices::chooseFrameSpeed()
+{
+    ViewSwitches views = m_motion.views();
+    const int chosen = Browser::chosenFrameSpeed();
+    for (const FrameSpeedSpec &row : frameSpeeds()) {
+        if (int(row.speed) == chosen)
+            views.frameSpeed = row.speed;
+    }
+    const std::string changed = m_motion.switchTo(views);
+    showFrameSpeeds();
     viewsChanged();
     Announce(changed);
 }
@@ -692,7 +726,8 @@ void WebWindowServices::saveVectors()
     const Size picture = pictureTwips(texts);
     const Views::ViewBoxes boxes = placedBoxes(picture);
     const int frames = m_motion.framesShown();
-    const SvgRequest request{texts, frames, m_motion.views(), boxes, m_motion.rotor().state(), pictureRect(picture, boxes)};
+    const SvgRequest request{texts, frames, m_motion.views(), boxes, m_motion.rotor().state(), pictureRect(picture, boxes),
+                             m_motion.frameTrace()};
     Browser::download(Options::savedName(texts, NumberSeparators::ofUser()) + ".svg", svgPicture(request),
                       "image/svg+xml");
 }

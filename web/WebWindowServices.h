@@ -83,6 +83,9 @@ private:
     void drawViews();
     void toggleView(int index);
     void choosePolePairs();
+    void chooseFrameSpeed();
+    // The list of the frames' speeds, while their view is on.
+    void showFrameSpeeds();
     void chooseWinding();
     void switchProjector();
     Rect pictureDevice() const;

@@ -22,7 +22,7 @@ const alignments = ['centred', 'top-left', 'top-centred', 'right-centred'];
 const events = {
     buttonBase: 100, menuItemBase: 200, fieldEdited: 300, viewportChanged: 301, polePairsChosen: 302, viewSwitchBase: 400,
     animationCommandBase: 500, rotorPushBase: 600, projectorSwitched: 303, savePicture: 304, saveAnimation: 305,
-    saveVectors: 306, angleChosen: 307, windingChosen: 308,
+    saveVectors: 306, angleChosen: 307, windingChosen: 308, frameSpeedChosen: 309,
 };
 
 // Rectangles [left, top, width, height]: the smallest holding both (either may be null or a
@@ -360,6 +360,8 @@ class Page {
             if (this.harmonicAlone.value !== '0')
                 kept.push(`${this.harmonicAlone.dataset.parameter}=${this.harmonicAlone.value}`);
         }
+        if (this.frameSpeeds && this.frameSpeeds.isConnected && this.frameSpeeds.selectedIndex > 0)
+            kept.push(`${this.frameSpeeds.dataset.parameter}=${this.frameSpeeds.selectedOptions[0].dataset.value}`);
         for (const { link, query } of this.caseLinks) {
             const own = query.split('&').map((part) => part.split('=')[0]);
             link.href = `?${[query, ...kept.filter((part) => !own.includes(part.split('=')[0]))].join('&')}`;
@@ -429,6 +431,51 @@ class Page {
         this.viewSwitches[viewIndex].parentElement.classList.add('with-choices');
         this.polePairs = list;
         this.followAddress();
+    }
+
+    // How the reference frames' d-q frame turns, in a list beside their switch while it is on; the
+    // address names any but the first.
+    addFrameSpeeds(viewIndex, caption, parameter, choices, values, chosen, rotorChoice) {
+        const list = document.createElement('select');
+        list.id = 'frame-speed';
+        list.setAttribute('aria-label', caption);
+        list.dataset.parameter = parameter;
+        choices.forEach((text, i) => {
+            const option = new Option(text, String(i));
+            option.dataset.value = values[i];
+            list.add(option);
+        });
+        list.value = String(chosen);
+        list.addEventListener('change', () => {
+            const href = list.selectedIndex === 0 ? withParameter(location.href, parameter, false)
+                : withValue(location.href, parameter, list.selectedOptions[0].dataset.value);
+            history.replaceState(null, '', href);
+            this.followAddress();
+            this.push(events.frameSpeedChosen);
+        });
+        this.showFrameSpeeds = (shown, rotorOffered, chosenNow) => {
+            list.options[rotorChoice].disabled = !rotorOffered;
+            list.value = String(chosenNow);
+            if (!shown) {
+                list.remove();
+            } else if (!list.isConnected) {
+                this.viewSwitches[viewIndex].parentElement.append(list);
+            }
+            // The address follows a choice the views made, as the rotor's leaving does.
+            const named = new URL(location.href).searchParams.get(parameter);
+            const now = list.selectedIndex === 0 || !shown ? null : list.selectedOptions[0].dataset.value;
+            if (named !== now) {
+                history.replaceState(null, '', now === null ? withParameter(location.href, parameter, false)
+                    : withValue(location.href, parameter, now));
+                this.followAddress();
+            }
+        };
+        this.viewSwitches[viewIndex].parentElement.classList.add('with-choices');
+        this.frameSpeeds = list;
+    }
+
+    frameSpeedChosen() {
+        return Number(this.frameSpeeds.value);
     }
 
     // The stator's winding beside the wave's switch: its slots per pole and phase, the first

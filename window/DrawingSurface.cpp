@@ -124,7 +124,8 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 }
 
 void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture,
-                               const Views::FrameRecord &frame, const Rotor::State *rotor)
+                               const Views::FrameRecord &frame, const Rotor::State *rotor,
+                               const ReferenceFrames::Trace *trace)
 {
     if (overPicture != m_panelsOverPicture) {
         m_panelsOverPicture = overPicture;
@@ -142,9 +143,9 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
             m_viewStrokes.forget();
         }
         markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, overDiagram, frame.texts,
-                                            frame.angle, frame.tip, pixelsOf(m_image), m_background.rgb()));
+                                            frame.angle, frame.tip, pixelsOf(m_image), m_background.rgb(), trace));
     }
-    markChanged(m_panels.drawFrame(scale, m_thickness, m_background.rgb(), boxes, views, frame, rotor));
+    markChanged(m_panels.drawFrame(scale, m_thickness, m_background.rgb(), boxes, views, frame, rotor, trace));
 }
 
 void DrawingSurface::eraseViews()

@@ -46,9 +46,10 @@ public:
     // The views of the frame at `angle` over the drawing, in a layer of their own: they replace
     // the views of the last frame drawn, and leave the drawing itself untouched. The boxes of the
     // wave and the cross-section may stand over the picture, where the client area has no room
-    // beside it. The rotor, where it is given, turns in the cross-section.
+    // beside it. The rotor, where it is given, turns in the cross-section; the reference frames
+    // draw the pass so far as `trace` holds it.
     void drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture, const Views::FrameRecord &frame,
-                   const Rotor::State *rotor = nullptr);
+                   const Rotor::State *rotor = nullptr, const ReferenceFrames::Trace *trace = nullptr);
     void eraseViews();
 
     // The drawing alone, in device pixels.

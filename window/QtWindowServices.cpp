@@ -212,6 +212,11 @@ void QtWindowServices::createWindow()
             views.harmonicAlone = 0;
         announceViews(m_motion.switchTo(views));
     });
+    m_window->onFrameSpeed([this](FrameSpeed speed) {
+        ViewSwitches views = m_motion.views();
+        views.frameSpeed = speed;
+        announceViews(m_motion.switchTo(views));
+    });
     m_window->onHarmonic([this](int harmonic) {
         ViewSwitches views = m_motion.views();
         views.harmonicAlone = harmonic;
@@ -290,7 +295,8 @@ void QtWindowServices::drawViews()
     const ViewSwitches &views = m_motion.views();
     m_window->showViews(m_motion, boxes);
     if (const auto &frame = m_motion.frame())
-        m_window->surface()->drawViews(views, boxes, m_placedViews->overPicture, *frame, m_motion.shownRotor());
+        m_window->surface()->drawViews(views, boxes, m_placedViews->overPicture, *frame, m_motion.shownRotor(),
+                                       &m_motion.frameTrace());
     else
         m_window->surface()->eraseViews();
     m_viewsOnLayer = m_motion.frame() && views.any();
@@ -325,7 +331,7 @@ QString QtWindowServices::writeSvg(const QString &path, int frames)
 {
     const FieldTexts texts = m_motion.texts(m_window->fieldTexts());
     const SvgRequest request{texts, frames, m_motion.views(), viewBoxes(texts), m_motion.rotor().state(),
-                             pictureTwips()};
+                             pictureTwips(), m_motion.frameTrace()};
     return writeWhole(path, svgPicture(request));
 }
 

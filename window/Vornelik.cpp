@@ -318,7 +318,34 @@ void Vornelik::createViewLabels()
             m_surface->addAction(polePairs->menuAction());
             m_surface->addAction(createWindingMenu()->menuAction());
         }
+        if (choosesFrameSpeed(entry.view))
+            m_surface->addAction(createFrameSpeedMenu()->menuAction());
     }
+}
+
+// How the reference frames' d-q frame turns, made again each time it opens, the rotor's speed
+// offered only while the rotor runs; opened at the choice made now.
+QMenu *Vornelik::createFrameSpeedMenu()
+{
+    auto *menu = new QMenu(translated(frameSpeedCaption), m_surface);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        auto *speeds = new QActionGroup(menu);
+        for (const FrameSpeedSpec &row : frameSpeeds()) {
+            QAction *item = menu->addAction(translated(row.caption));
+            item->setCheckable(true);
+            item->setChecked(row.speed == m_views.frameSpeed);
+            item->setEnabled(offersFrameSpeed(m_views, row.speed));
+            speeds->addAction(item);
+            connect(item, &QAction::triggered, this, [this, speed = row.speed] {
+                if (m_chooseFrameSpeed)
+                    m_chooseFrameSpeed(speed);
+            });
+            if (row.speed == m_views.frameSpeed)
+                menu->setActiveAction(item);
+        }
+    });
+    return menu;
 }
 
 // The stator's winding: the ideal one or q slots per pole and phase, then the coils' pitch for

@@ -66,6 +66,7 @@ public:
     void onPolePairs(std::function<void(int)> choose) { m_choosePolePairs = std::move(choose); }
     void onWinding(std::function<void(WindingLayout)> choose) { m_chooseWinding = std::move(choose); }
     void onHarmonic(std::function<void(int)> choose) { m_chooseHarmonic = std::move(choose); }
+    void onFrameSpeed(std::function<void(FrameSpeed)> choose) { m_chooseFrameSpeed = std::move(choose); }
     // The animation is paused, or goes on: the pause's item is ticked, the description says so.
     void showPaused(bool paused);
     // The picture as it shows in a rectangle of the client area, in device pixels: the drawing,
@@ -145,7 +146,9 @@ private:
     std::function<void(int)> m_choosePolePairs;
     std::function<void(WindingLayout)> m_chooseWinding;
     std::function<void(int)> m_chooseHarmonic;
+    std::function<void(FrameSpeed)> m_chooseFrameSpeed;
     QMenu *createWindingMenu();
+    QMenu *createFrameSpeedMenu();
     std::function<void()> m_savePicture;
     std::function<void()> m_saveAnimation;
     std::function<void()> m_toggleProjector;

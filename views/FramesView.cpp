@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 The Vornelik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FramesView.h"
+
+#include "analysis/FieldViews.h"
+#include "analysis/LocusWords.h"
+#include "layout/FrameGeometry.h"
+#include "numbers/NumberRules.h"
+#include "text/Catalogue.h"
+#include "views/WaveView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+using Catalogue::tr;
+using namespace Words;
+
+namespace Views {
+
+namespace {
+
+// A share of the frame's scale below which a ripple is none: what the description rounds away.
+constexpr double steady = 0.005;
+// Twips from the diagram's centre that the axes reach beyond the largest resultant.
+constexpr double axisReach = 1.15;
+constexpr double markHalf = 70;
+constexpr double letterSize = 60; // half a letter's height
+
+// Which way an axis at `degrees` from α points on the screen, y down: α up, growing counter-clockwise.
+PointF direction(double degrees)
+{
+    return {-std::sin(degrees * degree), -std::cos(degrees * degree)};
+}
+
+PointF plus(PointF a, PointF b, double times = 1)
+{
+    return {a.x + b.x * times, a.y + b.y * times};
+}
+
+// The axes' names as strokes, upright, centred on a point: α, β, d and q, small letters drawn as a
+// bowl and a stem, for they turn with the frame where a caption would have to follow them.
+enum class Letter { Alpha, Beta, D, Q };
+void letter(Strokes &strokes, PointF at, Letter which, Colour colour)
+{
+    const double h = letterSize, w = 0.7 * letterSize;
+    const auto p = [&](double x, double y) { return PointF{at.x + x * w, at.y + y * h}; };
+    const auto line = [&](PointF from, PointF to) { strokes.moving(framesGroup, from, to, colour); };
+    // A bowl round (0, ½), from its right side round to it again.
+    const auto bowl = [&](double right) {
+        constexpr int sides = 8;
+        for (int i = 0; i < sides; ++i) {
+            const double a = 2 * std::numbers::pi * i / sides, b = 2 * std::numbers::pi * (i + 1) / sides;
+            line(p(right * std::cos(a), 0.5 - 0.5 * std::sin(a)), p(right * std::cos(b), 0.5 - 0.5 * std::sin(b)));
+        }
+    };
+    switch (which) {
+    case Letter::Alpha:
+        bowl(0.8);
+        line(p(0.8, 0.5), p(1.2, 0));
+        line(p(0.8, 0.5), p(1.2, 1));
+        return;
+    case Letter::Beta:
+        line(p(-0.7, 1.6), p(-0.7, -0.6));
+        line(p(-0.7, -0.6), p(-0.2, -1));
+        line(p(-0.2, -1), p(0.5, -0.7));
+        line(p(0.5, -0.7), p(0.4, -0.1));
+        line(p(0.4, -0.1), p(-0.7, 0));
+        line(p(-0.7, 0), p(0.7, 0.3));
+        line(p(0.7, 0.3), p(0.6, 0.9));
+        line(p(0.6, 0.9), p(-0.7, 1));
+        return;
+    case Letter::D:
+        bowl(0.8);
+        line(p(0.8, -1), p(0.8, 1));
+        return;
+    case Letter::Q:
+        bowl(0.8);
+        line(p(0.8, 0), p(0.8, 2));
+        return;
+    }
+}
+
+double passShare(double angle, int passFrames)
+{
+    return std::clamp(angle / std::max(1, passFrames), 0.0, 1.0);
+}
+
+} // namespace
+
+Size framesSize(ViewSwitches)
+{
+    return {2 * waveSideMargin + 360 * gapDegreeTwips, framesHeight};
+}
+
+void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double frameAngle,
+                  PointF tip)
+{
+    const PointF centre{double(FrameGeometry::diagramX), double(FrameGeometry::diagramY)};
+    const double reach = axisReach * mmfScale(readings, locus) * FrameGeometry::diagramScale;
+    if (reach <= 0)
+        return;
+    // α and β, still: through the centre, each named at its positive end.
+    for (const double at : {0.0, 90.0}) {
+        const PointF along = direction(at);
+        strokes.still(plus(centre, along, -reach), plus(centre, along, reach), alphaBetaAxisColour);
+    }
+    letter(strokes, plus(plus(centre, direction(0), reach + 2 * letterSize), {letterSize, 0}), Letter::Alpha,
+           alphaBetaAxisColour);
+    letter(strokes, plus(centre, direction(90), reach + 2.5 * letterSize), Letter::Beta, alphaBetaAxisColour);
+    // d and q, turning with the frame, each with the resultant's projection on it.
+    const PointF resultant{(tip.x - centre.x) / FrameGeometry::diagramScale, (tip.y - centre.y) / FrameGeometry::diagramScale};
+    const struct
+    {
+        double at;
+        Colour colour;
+        Letter name;
+    } axes[] = {{frameAngle, firstAxisColour, Letter::D}, {frameAngle + 90, secondAxisColour, Letter::Q}};
+    for (const auto &axis : axes) {
+        const PointF along = direction(axis.at), across{-along.y, along.x};
+        strokes.moving(framesGroup, plus(centre, along, -reach), plus(centre, along, reach), axis.colour);
+        letter(strokes, plus(centre, along, reach + 2.5 * letterSize), axis.name, axis.colour);
+        const double projection = (resultant.x * along.x + resultant.y * along.y) * FrameGeometry::diagramScale;
+        const PointF foot = plus(centre, along, projection);
+        strokes.moving(framesGroup, plus(foot, across, -markHalf), plus(foot, across, markHalf), axis.colour);
+    }
+}
+
+void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Locus &locus,
+                    const ReferenceFrames::Trace &trace, FrameSpeed speed, int passFrames, Rect box)
+{
+    const double left = box.left + waveSideMargin, width = 360.0 * gapDegreeTwips;
+    const double alphaBetaZero = box.top + framesCaptionHeight + framesMmfHeight / 2.0;
+    const double dqZero = alphaBetaZero + framesMmfHeight + framesCaptionHeight;
+    const double zeroSequenceZero = dqZero + framesMmfHeight / 2.0 + framesCaptionHeight + framesZeroHeight / 2.0;
+    for (const double zero : {alphaBetaZero, dqZero, zeroSequenceZero})
+        strokes.still({left, zero}, {left + width, zero}, black);
+    const double mmf = mmfScale(readings, locus);
+    // The largest resultant the fields can give reaches most of a half's height, as the wave's does.
+    const double perMmf = mmf > 0 ? 0.8 * framesMmfHeight / 2.0 / mmf : 0;
+    // The current graph's scale: up for a positive current.
+    constexpr double perAmpere = framesZeroHeight / 20.0;
+    if (trace.empty())
+        return;
+    // A point a frame, but no more than a point a pixel of a long pass's axis: the chords between.
+    const std::size_t stride = std::max<std::size_t>(1, std::size_t(passFrames / 360));
+    struct Curve
+    {
+        double zero, scale, half; // its zero line, twips a unit, and how far it may reach either side
+        Colour colour;
+        double (*value)(const ReferenceFrames::TracePoint &, FrameSpeed);
+    };
+    const Curve curves[] = {
+        {alphaBetaZero, perMmf, framesMmfHeight / 2.0, firstAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed) { return p.alphaBeta.real(); }},
+        {alphaBetaZero, perMmf, framesMmfHeight / 2.0, secondAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed) { return p.alphaBeta.imag(); }},
+        {dqZero, perMmf, framesMmfHeight / 2.0, firstAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed s) { return p.dq(s).real(); }},
+        {dqZero, perMmf, framesMmfHeight / 2.0, secondAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed s) { return p.dq(s).imag(); }},
+        {zeroSequenceZero, perAmpere, framesZeroHeight / 2.0, black, [](const ReferenceFrames::TracePoint &p, FrameSpeed) { return p.zeroSequence; }},
+    };
+    for (const Curve &curve : curves) {
+        const std::size_t first = strokes.pathPoints.size();
+        const auto add = [&](const ReferenceFrames::TracePoint &point) {
+            const double value = std::clamp(curve.value(point, speed) * curve.scale, -curve.half, curve.half);
+            strokes.pathPoint({left + width * passShare(point.angle, passFrames), curve.zero - value});
+        };
+        for (std::size_t i = 0; i + 1 < trace.size(); i += stride)
+            add(trace[i]);
+        add(trace.back());
+        strokes.movingPath(framesGroup, first, curve.colour);
+    }
+}
+
+std::string describeFrames(const DiagramReadings &readings, FrameSpeed speed, bool rotorRuns,
+                           const NumberSeparators &separators)
+{
+    const ReferenceFrames::Sequences sequences = ReferenceFrames::sequences(readings);
+    const double scale = std::abs(sequences.forward) + std::abs(sequences.backward);
+    std::string sentence;
+    if (scale <= 0) {
+        sentence = tr("U okvirima α-β i d-q nema protjecanja.");
+    } else if (speed == FrameSpeed::Rotor && rotorRuns) {
+        sentence = tr("Okvir d-q vrti se s rotorom: d i q sporo se mijenjaju frekvencijom klizanja.");
+    } else if (speed == FrameSpeed::Zero || speed == FrameSpeed::Rotor) {
+        sentence = tr("Okvir d-q miruje: d i q jednaki su α i β i mijenjaju se frekvencijom struja.");
+    } else {
+        const ReferenceFrames::Ripple ripple = ReferenceFrames::ripple(sequences, speed);
+        if (ripple.ripple <= steady * scale)
+            sentence = tr("U okviru d-q protjecanje je stalno: F_d = {d}, F_q = {q}.",
+                          {{"d", number(ripple.mean.real(), separators)}, {"q", number(ripple.mean.imag(), separators)}});
+        else
+            sentence = tr("U okviru d-q protjecanje titra dvostrukom frekvencijom oko srednje vrijednosti {mean} za {ripple}.",
+                          {{"mean", number(std::abs(ripple.mean), separators)},
+                           {"ripple", number(ripple.ripple, separators)}});
+    }
+    const ReferenceFrames::ZeroSequence zero = ReferenceFrames::zeroSequenceOver(readings);
+    if (zero.peak <= steady * std::max(1.0, scale))
+        return sentence + " " + tr("Nulta komponenta i₀ jednaka je nuli.");
+    const std::string peak = number(zero.peak, separators);
+    if (zero.addsToTheResultant)
+        return sentence + " " + tr("Nulta komponenta i₀ doseže {peak} i s ovim osima namota pridonosi rezultanti.",
+                                   {{"peak", peak}});
+    return sentence + " " + tr("Nulta komponenta i₀ doseže {peak}, ali u simetričnom namotu ne stvara protjecanje.",
+                               {{"peak", peak}});
+}
+
+} // namespace Views
