@@ -572,8 +572,10 @@ class PageInEnglish(PageTest):
             # Opened again at the zoom the browser keeps for the site, the text is as large.
             self.set_browser_zoom(2.0)
             self.open("?start")
-            for text, at_100_of_it in zip(text_in_device_pixels(), texts_at_100):
-                self.assertLessEqual(abs(text - 2 * at_100_of_it), 1.5, (text, at_100_of_it))
+            # The page may be shown a moment before the browser applies the site's zoom to it.
+            doubled = lambda: all(abs(text - 2 * at_100_of_it) <= 1.5
+                                  for text, at_100_of_it in zip(text_in_device_pixels(), texts_at_100))
+            self.assertTrue(wait_for(doubled), (text_in_device_pixels(), texts_at_100))
             self.assertEqual(self.zoom(), fitted)
             self.set_browser_zoom(1.0)
             self.assertTrue(wait_for(lambda: abs(field_in_device_pixels() - at_100) <= 1))
