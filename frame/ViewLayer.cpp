@@ -402,8 +402,19 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     bool stillsMayChange = madeFrom != m_stillsMadeFrom;
     stillsMayChange |= read(texts);
     m_stillsMadeFrom = madeFrom;
+    m_traceChanged.resize(groups);
+    // The trace's chords go on from where they reached while nothing else changed and the pass
+    // has gone on from there; else they are drawn again from its start.
+    const bool traceGoesOn = !stillsMayChange && trace && m_tracedAngle && trace->size() > m_tracedReached
+        && (*trace)[m_tracedReached].angle == *m_tracedAngle;
+    if (!traceGoesOn) {
+        m_traceUndo.restore(layer);
+        takeOver(changed, m_traceChanged);
+        m_tracedAngle.reset();
+    }
     Strokes strokes(twips, thickness, origin, m_pixelOf, stillsMayChange, m_spareStills, m_movings, m_paths,
                     m_pathPoints);
+    strokes.keepTrace(&m_tracedLines, traceGoesOn ? m_tracedReached : 0);
     collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor, trace);
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
@@ -420,6 +431,15 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         for (const PixelUndo::Overwritten &pixel : m_stillsUndo.kept())
             m_stillPixels.emplace_back(pixel.offset, layer.pixels[pixel.offset]);
     }
+    for (const Stroke &stroke : m_tracedLines) {
+        const Rect set = rasterizeLine(layer, stroke.from, stroke.to, stroke.pixel, thickness, m_traceUndo);
+        unite(changed, stroke.group, set);
+        unite(m_traceChanged, stroke.group, set);
+    }
+    if (views.frames && !waveBoxTwips.isEmpty() && trace && !trace->empty()) {
+        m_tracedReached = strokes.tracedReached();
+        m_tracedAngle = (*trace)[m_tracedReached].angle;
+    }
     for (const Path &path : strokes.paths) {
         const Rect set = rasterizePolyline(layer, std::span<const PointF>(m_pathPoints).subspan(path.first, path.count),
                                            path.pixel, thickness, m_movingsUndo);
@@ -429,10 +449,10 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     std::size_t first = 0;
     for (const MovingStrokes::Run &run : m_movings.runs) {
         const std::span<const ColouredLine> lines(m_movings.lines.data() + first, run.end - first);
+        first = run.end;
         const Rect set = rasterizeLines(layer, lines, thickness, m_movingsUndo);
         unite(changed, run.group, set);
         unite(m_movingsChanged, run.group, set);
-        first = run.end;
     }
     return nonEmpty(changed);
 }
@@ -461,10 +481,14 @@ std::vector<Rect> Layer::erase(PixelBuffer layer)
     std::vector<Rect> changed(groups);
     m_stillsChanged.resize(groups);
     m_movingsChanged.resize(groups);
+    m_traceChanged.resize(groups);
     m_movingsUndo.restore(layer);
+    m_traceUndo.restore(layer);
     m_stillsUndo.restore(layer);
     takeOver(changed, m_movingsChanged);
+    takeOver(changed, m_traceChanged);
     takeOver(changed, m_stillsChanged);
+    m_tracedAngle.reset();
     m_stills.clear();
     m_stillPixels.clear();
     m_stillsMadeFrom.reset();
@@ -474,7 +498,7 @@ std::vector<Rect> Layer::erase(PixelBuffer layer)
 Rect Layer::drawn() const
 {
     Rect all;
-    for (const std::vector<Rect> *rects : {&m_stillsChanged, &m_movingsChanged}) {
+    for (const std::vector<Rect> *rects : {&m_stillsChanged, &m_traceChanged, &m_movingsChanged}) {
         for (const Rect &rect : *rects)
             all = all.united(rect);
     }
@@ -485,8 +509,11 @@ void Layer::forget()
 {
     m_stillsUndo.forget();
     m_movingsUndo.forget();
+    m_traceUndo.forget();
     m_stillsChanged.clear();
     m_movingsChanged.clear();
+    m_traceChanged.clear();
+    m_tracedAngle.reset();
     m_stills.clear();
     m_stillPixels.clear();
     m_stillsMadeFrom.reset();

@@ -179,6 +179,15 @@ private:
     };
     std::optional<StillsMadeFrom> m_stillsMadeFrom;
     PixelUndo m_stillsUndo, m_movingsUndo;
+    // The chords of the reference frames' curves, drawn as the pass grows and kept between the
+    // still strokes and the moving ones: those of this frame, what they overwrote, where they
+    // stand, and the trace's point they reach, with its angle, which tells whether the pass goes
+    // on from there.
+    std::vector<Stroke> m_tracedLines;
+    PixelUndo m_traceUndo;
+    std::vector<Rect> m_traceChanged;
+    std::size_t m_tracedReached = 0;
+    std::optional<double> m_tracedAngle;
     // Every pixel of the still strokes with its colour, for the drawing beneath to be shown through.
     std::vector<std::pair<std::ptrdiff_t, std::uint32_t>> m_stillPixels;
     std::vector<Rect> m_stillsChanged, m_movingsChanged; // by group, device pixels

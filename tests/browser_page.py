@@ -1169,6 +1169,39 @@ class PageInEnglish(PageTest):
         self.assertTrue(wait_for(lambda: self.status() == "sinusni namot; cijeli val"), self.status())
         self.assertEqual(self.severe_log(), [])
 
+    def test_the_reference_frames_speed_is_chosen_beside_them_and_the_address_follows(self):
+        speeds = lambda: self.driver.find_elements(By.ID, "frame-speed")
+        self.open("?zoom=1&okviri&okvir=natrag&kut=200")
+        self.assertTrue(wait_for(lambda: speeds()))
+        self.assertEqual(speeds()[0].accessible_name, "Brzina okvira d-q")
+        chosen = Select(speeds()[0])
+        self.assertEqual(chosen.first_selected_option.text, "sinkrono natrag")
+        self.assertEqual([option.text for option in chosen.options],
+                         ["sinkrono naprijed", "sinkrono natrag", "s rotorom", "miruje (α-β)"])
+        # The rotor's speed only while the rotor runs.
+        self.assertFalse(chosen.options[2].is_enabled())
+        backward = self.pixels().tobytes()
+        chosen.select_by_visible_text("miruje (α-β)")
+        self.assertTrue(wait_for(lambda: "okvir=miruje" in self.driver.current_url), self.driver.current_url)
+        self.assertTrue(wait_for(lambda: self.status() == "Brzina okvira d-q: miruje (α-β)"), self.status())
+        self.assertTrue(wait_for(lambda: self.pixels().tobytes() != backward))
+        self.assertIn("Okvir d-q miruje", self.canvas().get_attribute("aria-description"))
+        # The default frame leaves the address.
+        chosen.select_by_visible_text("sinkrono naprijed")
+        self.assertTrue(wait_for(lambda: "okvir=" not in self.driver.current_url), self.driver.current_url)
+        self.view_switch("Rotor (kavezni)").click()
+        self.assertTrue(wait_for(lambda: Select(speeds()[0]).options[2].is_enabled()))
+        Select(speeds()[0]).select_by_visible_text("s rotorom")
+        self.assertTrue(wait_for(lambda: "okvir=rotor" in self.driver.current_url))
+        # The rotor taken away takes its frame with it, back to the synchronous one.
+        self.view_switch("Rotor (kavezni)").click()
+        self.assertTrue(wait_for(lambda: Select(speeds()[0]).first_selected_option.text == "sinkrono naprijed"))
+        self.assertNotIn("okvir=", self.driver.current_url)
+        # Off, the list leaves the page.
+        self.view_switch("Referentni okviri").click()
+        self.assertTrue(wait_for(lambda: not speeds()))
+        self.assertEqual(self.severe_log(), [])
+
     def test_the_description_tells_the_last_frame_after_quick_steps(self):
         self.open("?zoom=1&start&presjek")
         pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
@@ -1246,9 +1279,9 @@ class PageInEnglish(PageTest):
                     picture_right = self.canvas().rect["x"] + 753 * self.zoom()
                     targets = self.driver.find_elements(By.CSS_SELECTOR,
                                                         "#languages a, #views input, #views select, nav a")
-                    # The other languages, the views, p, the winding's slots beside the wave while it
-                    # is on, the cases.
-                    self.assertEqual(len(targets), 4 + 4 + 1 + ("val" in query) + 8)
+                    # The other languages, the five views, p, the winding's slots beside the wave while
+                    # it is on, the cases.
+                    self.assertEqual(len(targets), 4 + 5 + 1 + ("val" in query) + 8)
                     for target in targets:
                         rect = target.rect
                         self.assertLessEqual(rect["x"] + rect["width"], viewport[0] + 1, target.text)
@@ -1725,10 +1758,10 @@ class PageOnPhonesAndTablets(PageTest):
             "return Array.from(document.querySelectorAll("
             "'#menubar button, #bar a, #bar label, #bar select, #bar button'),"
             " (e) => [e.textContent, e.getBoundingClientRect().height]);")
-        # The menu, the other languages, the projector, the views, the cases with their rotor's
+        # The menu, the other languages, the projector, the five views, the cases with their rotor's
         # links, the pole pairs and the winding's slots, the pause and the step, the rotor's pushes,
         # saving the picture (as PNG and as SVG) and the animation.
-        self.assertEqual(len(heights), 3 + 4 + 1 + 4 + 8 + 2 + 2 + 2 + 3)
+        self.assertEqual(len(heights), 3 + 4 + 1 + 5 + 8 + 2 + 2 + 2 + 3)
         for text, height in heights:
             self.assertGreaterEqual(height, 44, text)
 

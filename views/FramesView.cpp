@@ -24,7 +24,7 @@ namespace {
 // A share of the frame's scale below which a ripple is none: what the description rounds away.
 constexpr double steady = 0.005;
 // Twips from the diagram's centre that the axes reach beyond the largest resultant.
-constexpr double axisReach = 1.15;
+constexpr double axisReach = 1.08;
 constexpr double markHalf = 70;
 constexpr double letterSize = 60; // half a letter's height
 
@@ -42,11 +42,16 @@ PointF plus(PointF a, PointF b, double times = 1)
 // The axes' names as strokes, upright, centred on a point: α, β, d and q, small letters drawn as a
 // bowl and a stem, for they turn with the frame where a caption would have to follow them.
 enum class Letter { Alpha, Beta, D, Q };
-void letter(Strokes &strokes, PointF at, Letter which, Colour colour)
+void letter(Strokes &strokes, PointF at, Letter which, Colour colour, bool moving = true)
 {
     const double h = letterSize, w = 0.7 * letterSize;
     const auto p = [&](double x, double y) { return PointF{at.x + x * w, at.y + y * h}; };
-    const auto line = [&](PointF from, PointF to) { strokes.moving(framesGroup, from, to, colour); };
+    const auto line = [&](PointF from, PointF to) {
+        if (moving)
+            strokes.moving(framesGroup, from, to, colour);
+        else
+            strokes.still(from, to, colour);
+    };
     // A bowl round (0, ½), from its right side round to it again.
     const auto bowl = [&](double right) {
         constexpr int sides = 8;
@@ -98,7 +103,8 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
                   PointF tip)
 {
     const PointF centre{double(FrameGeometry::diagramX), double(FrameGeometry::diagramY)};
-    const double reach = axisReach * mmfScale(readings, locus) * FrameGeometry::diagramScale;
+    // As far as the locus reaches, a little beyond: the turning axes repaint what they sweep.
+    const double reach = axisReach * (locus.major > 0 ? locus.major : mmfScale(readings, locus)) * FrameGeometry::diagramScale;
     if (reach <= 0)
         return;
     // α and β, still: through the centre, each named at its positive end.
@@ -107,8 +113,8 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
         strokes.still(plus(centre, along, -reach), plus(centre, along, reach), alphaBetaAxisColour);
     }
     letter(strokes, plus(plus(centre, direction(0), reach + 2 * letterSize), {letterSize, 0}), Letter::Alpha,
-           alphaBetaAxisColour);
-    letter(strokes, plus(centre, direction(90), reach + 2.5 * letterSize), Letter::Beta, alphaBetaAxisColour);
+           alphaBetaAxisColour, false);
+    letter(strokes, plus(centre, direction(90), reach + 2.5 * letterSize), Letter::Beta, alphaBetaAxisColour, false);
     // d and q, turning with the frame, each with the resultant's projection on it.
     const PointF resultant{(tip.x - centre.x) / FrameGeometry::diagramScale, (tip.y - centre.y) / FrameGeometry::diagramScale};
     const struct
@@ -143,8 +149,10 @@ void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Loc
     constexpr double perAmpere = framesZeroHeight / 20.0;
     if (trace.empty())
         return;
-    // A point a frame, but no more than a point a pixel of a long pass's axis: the chords between.
+    // A point a frame, but no more than a point a pixel of a long pass's axis. The chords between
+    // every stride's point stay as they are drawn; the last, to this frame's point, moves.
     const std::size_t stride = std::max<std::size_t>(1, std::size_t(passFrames / 360));
+    const std::size_t last = trace.size() - 1, settled = last / stride * stride;
     struct Curve
     {
         double zero, scale, half; // its zero line, twips a unit, and how far it may reach either side
@@ -158,17 +166,23 @@ void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Loc
         {dqZero, perMmf, framesMmfHeight / 2.0, secondAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed s) { return p.dq(s).imag(); }},
         {zeroSequenceZero, perAmpere, framesZeroHeight / 2.0, black, [](const ReferenceFrames::TracePoint &p, FrameSpeed) { return p.zeroSequence; }},
     };
-    for (const Curve &curve : curves) {
-        const std::size_t first = strokes.pathPoints.size();
-        const auto add = [&](const ReferenceFrames::TracePoint &point) {
-            const double value = std::clamp(curve.value(point, speed) * curve.scale, -curve.half, curve.half);
-            strokes.pathPoint({left + width * passShare(point.angle, passFrames), curve.zero - value});
-        };
-        for (std::size_t i = 0; i + 1 < trace.size(); i += stride)
-            add(trace[i]);
-        add(trace.back());
-        strokes.movingPath(framesGroup, first, curve.colour);
+    const std::size_t from = std::min(strokes.tracedFrom(), settled) / stride * stride;
+    const auto at = [&](const Curve &curve, std::size_t i) {
+        const ReferenceFrames::TracePoint &point = trace[i];
+        const double value = std::clamp(curve.value(point, speed) * curve.scale, -curve.half, curve.half);
+        return PointF{left + width * passShare(point.angle, passFrames), curve.zero - value};
+    };
+    // Chord by chord, the curves in turn: where two cross, the later one stands over the earlier
+    // alike whether they were drawn at once or frame by frame.
+    for (std::size_t i = from + stride; i <= settled; i += stride) {
+        for (const Curve &curve : curves)
+            strokes.traced(at(curve, i - stride), at(curve, i), curve.colour);
     }
+    if (settled < last) {
+        for (const Curve &curve : curves)
+            strokes.moving(framesGroup, at(curve, settled), at(curve, last), curve.colour);
+    }
+    strokes.tracedTo(settled);
 }
 
 std::string describeFrames(const DiagramReadings &readings, FrameSpeed speed, bool rotorRuns,

@@ -127,6 +127,28 @@ public:
         }
     }
 
+    // A chord of a curve that grows with the pass and stays once drawn (the reference frames'):
+    // where the layer keeps such chords apart, it is handed only those it has not drawn, from
+    // the point `tracedFrom()` on; elsewhere each is a still stroke.
+    void keepTrace(std::vector<Stroke> *traced, std::size_t from)
+    {
+        m_traced = traced;
+        m_tracedFrom = from;
+        if (m_traced)
+            m_traced->clear();
+    }
+    std::size_t tracedFrom() const { return m_traced ? m_tracedFrom : 0; }
+    void traced(PointF fromTwips, PointF toTwips, Colour colour)
+    {
+        if (m_traced)
+            add(*m_traced, framesGroup, fromTwips, toTwips, colour);
+        else
+            add(stills, framesGroup, fromTwips, toTwips, colour);
+    }
+    // The points of the trace drawn so far, once every chord up to them is handed over.
+    void tracedTo(std::size_t reached) { m_tracedReached = reached; }
+    std::size_t tracedReached() const { return m_tracedReached; }
+
     // A path's points, in twips, one by one; then the path they make.
     void pathPoint(PointF twips) { pathPoints.push_back(toBuffer(twips)); }
     void movingPath(int group, std::size_t first, Colour colour)
@@ -167,6 +189,8 @@ private:
     PixelOf m_pixelOf;
     bool m_withStills;
     double m_twipsPerCell; // the rasterizer's cell: a pixel, or thickness pixels when zoomed
+    std::vector<Stroke> *m_traced = nullptr;
+    std::size_t m_tracedFrom = 0, m_tracedReached = 0;
     Colour m_lastColour = 0;
     std::optional<std::uint32_t> m_lastPixel;
 };
