@@ -83,6 +83,13 @@ int main(int argc, char *argv[])
         std::printf("and the rotor, %d pole pairs: %.1f us over 7200 frames, %+.1f %% on every view\n", polePairs,
                     rotor * 1e6, (rotor / every - 1) * 100);
     }
+    // The reference frames beside every view: their axes in the diagram, their curves over the pass.
+    for (const int polePairs : {fewestPolePairs, mostPolePairs}) {
+        services.setViews(
+            {.components = true, .wave = true, .crossSection = true, .polePairs = polePairs, .frames = true});
+        std::printf("with every view on and the reference frames, %d pole pairs: %.1f us over 7200 frames\n", polePairs,
+                    medianFrame(module) * 1e6);
+    }
     // A winding in slots, the most of them: its staircases, its slots and its harmonics' strip.
     {
         ViewSwitches views{.components = true, .wave = true, .crossSection = true, .polePairs = mostPolePairs};
