@@ -91,5 +91,6 @@ inline constexpr int framesHeight = 3 * framesCaptionHeight + 2 * framesMmfHeigh
 inline constexpr Colour alphaBetaAxisColour = 0x00707070;
 inline constexpr Colour firstAxisColour = 0x00006060;  // d, F_α, F_d: dark olive
 inline constexpr Colour secondAxisColour = 0x00703070; // q, F_β, F_q: plum
+inline constexpr Colour plotFrameColour = ironColour;   // round each of the panel's plots, faint
 
 } // namespace Views

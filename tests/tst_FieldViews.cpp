@@ -635,11 +635,11 @@ void FieldViewsTest::theReferenceFramesLeaveWhatTheyAloneWouldDraw()
     for (int y = int(top.y); y < int(bottom.y); ++y) {
         for (int x = int(end.x) + 2 * thickness; x < int(last.x) - 2 * thickness; ++x) {
             const std::uint32_t pixel = kept[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            beyond += pixel != 0 && pixel != pixelOf(0);
+            beyond += pixel != 0 && pixel != pixelOf(0) && pixel != pixelOf(Views::plotFrameColour);
         }
         for (int x = int(twips.toDevice(box.left + Views::waveSideMargin, 0).x) + 2 * thickness; x < int(end.x) - 2 * thickness; ++x) {
             const std::uint32_t pixel = kept[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            within += pixel != 0 && pixel != pixelOf(0);
+            within += pixel != 0 && pixel != pixelOf(0) && pixel != pixelOf(Views::plotFrameColour);
         }
     }
     QCOMPARE(beyond, 0);

@@ -140,8 +140,17 @@ void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Loc
     const double alphaBetaZero = box.top + framesCaptionHeight + framesMmfHeight / 2.0;
     const double dqZero = alphaBetaZero + framesMmfHeight + framesCaptionHeight;
     const double zeroSequenceZero = dqZero + framesMmfHeight / 2.0 + framesCaptionHeight + framesZeroHeight / 2.0;
-    for (const double zero : {alphaBetaZero, dqZero, zeroSequenceZero})
-        strokes.still({left, zero}, {left + width, zero}, black);
+    // Each plot in a faint frame of its own, its zero line across it.
+    const double halves[] = {framesMmfHeight / 2.0, framesMmfHeight / 2.0, framesZeroHeight / 2.0};
+    const double zeros[] = {alphaBetaZero, dqZero, zeroSequenceZero};
+    for (std::size_t i = 0; i < std::size(zeros); ++i) {
+        const double top = zeros[i] - halves[i], bottom = zeros[i] + halves[i];
+        strokes.still({left, top}, {left + width, top}, plotFrameColour);
+        strokes.still({left, bottom}, {left + width, bottom}, plotFrameColour);
+        strokes.still({left, top}, {left, bottom}, plotFrameColour);
+        strokes.still({left + width, top}, {left + width, bottom}, plotFrameColour);
+        strokes.still({left, zeros[i]}, {left + width, zeros[i]}, black);
+    }
     const double mmf = mmfScale(readings, locus);
     // The largest resultant the fields can give reaches most of a half's height, as the wave's does.
     const double perMmf = mmf > 0 ? 0.8 * framesMmfHeight / 2.0 / mmf : 0;
