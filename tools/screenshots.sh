@@ -6,7 +6,8 @@
 # docs/using.md (docs/vornelik.png); then the two views, each cut to what it shows
 # (docs/components.png, docs/wave.png), and the cross-section of a two-pole and of a four-pole
 # machine (docs/cross-section.png, docs/cross-section-p2.png), and a rotor running up in the
-# single phase's field after a push (docs/rotor.png). Usage: tools/screenshots.sh [output folder]
+# single phase's field after a push (docs/rotor.png), and the reference frames of unequal
+# amplitudes (docs/frames.png). Usage: tools/screenshots.sh [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/desktop.sh
@@ -67,4 +68,14 @@ sleep 1.5
 import -window root -depth 8 "$out/rotor-window.png"
 kill "$vornelik"
 convert "$out/rotor-window.png" -crop 360x560+770+40 +repage -strip -colors 32 "$out/rotor.png"
+# The reference frames of unequal amplitudes: the turning d and q axes in the diagram, and beside it
+# the pass so far in alpha-beta and d-q, where the inverse component ripples at twice the frequency,
+# with the zero sequence.
+"$program" --start --okviri --amplituda-2 6 --amplituda-3 3 --language en >>"$out/vornelik.log" 2>&1 &
+vornelik=$!
+wait_for_vornelik "$vornelik"
+sleep 3.7
+import -window root -depth 8 "$out/frames-window.png"
+kill "$vornelik"
+convert "$out/frames-window.png" -crop 870x570+290+30 +repage -strip -colors 32 "$out/frames.png"
 echo "screenshots in $out/"

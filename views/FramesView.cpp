@@ -42,13 +42,13 @@ PointF plus(PointF a, PointF b, double times = 1)
 // The axes' names as strokes, upright, centred on a point: α, β, d and q, small letters drawn as a
 // bowl and a stem, for they turn with the frame where a caption would have to follow them.
 enum class Letter { Alpha, Beta, D, Q };
-void letter(Strokes &strokes, PointF at, Letter which, Colour colour, bool moving = true)
+void letter(Strokes &strokes, PointF at, Letter which, Colour colour, int movingGroup = -1)
 {
     const double h = letterSize, w = 0.7 * letterSize;
     const auto p = [&](double x, double y) { return PointF{at.x + x * w, at.y + y * h}; };
     const auto line = [&](PointF from, PointF to) {
-        if (moving)
-            strokes.moving(framesGroup, from, to, colour);
+        if (movingGroup >= 0)
+            strokes.moving(movingGroup, from, to, colour);
         else
             strokes.still(from, to, colour);
     };
@@ -113,8 +113,8 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
         strokes.still(plus(centre, along, -reach), plus(centre, along, reach), alphaBetaAxisColour);
     }
     letter(strokes, plus(plus(centre, direction(0), reach + 2 * letterSize), {letterSize, 0}), Letter::Alpha,
-           alphaBetaAxisColour, false);
-    letter(strokes, plus(centre, direction(90), reach + 2.5 * letterSize), Letter::Beta, alphaBetaAxisColour, false);
+           alphaBetaAxisColour);
+    letter(strokes, plus(centre, direction(90), reach + 2.5 * letterSize), Letter::Beta, alphaBetaAxisColour);
     // d and q, turning with the frame, each with the resultant's projection on it.
     const PointF resultant{(tip.x - centre.x) / FrameGeometry::diagramScale, (tip.y - centre.y) / FrameGeometry::diagramScale};
     const struct
@@ -122,14 +122,18 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
         double at;
         Colour colour;
         Letter name;
-    } axes[] = {{frameAngle, firstAxisColour, Letter::D}, {frameAngle + 90, secondAxisColour, Letter::Q}};
+        int positive, negative; // the groups of its halves
+    } axes[] = {{frameAngle, firstAxisColour, Letter::D, frameAxisGroups[0], frameAxisGroups[1]},
+                {frameAngle + 90, secondAxisColour, Letter::Q, frameAxisGroups[2], frameAxisGroups[3]}};
     for (const auto &axis : axes) {
         const PointF along = direction(axis.at), across{-along.y, along.x};
-        strokes.moving(framesGroup, plus(centre, along, -reach), plus(centre, along, reach), axis.colour);
-        letter(strokes, plus(centre, along, reach + 2.5 * letterSize), axis.name, axis.colour);
+        strokes.moving(axis.positive, centre, plus(centre, along, reach), axis.colour);
+        strokes.moving(axis.negative, centre, plus(centre, along, -reach), axis.colour);
+        letter(strokes, plus(centre, along, reach + 2.5 * letterSize), axis.name, axis.colour, axis.positive);
         const double projection = (resultant.x * along.x + resultant.y * along.y) * FrameGeometry::diagramScale;
         const PointF foot = plus(centre, along, projection);
-        strokes.moving(framesGroup, plus(foot, across, -markHalf), plus(foot, across, markHalf), axis.colour);
+        strokes.moving(projection >= 0 ? axis.positive : axis.negative, plus(foot, across, -markHalf),
+                       plus(foot, across, markHalf), axis.colour);
     }
 }
 

@@ -57,8 +57,11 @@ inline constexpr int waveGroup = 2;
 inline constexpr int crossSectionGroup = 3;
 inline constexpr int torqueGroup = 4;
 inline constexpr int harmonicsGroup = 5; // a winding's harmonics, under the wave's degrees
-inline constexpr int framesGroup = 6;     // the reference frames' axes, and their curves on their panel
-inline constexpr int groups = 7;
+inline constexpr int framesGroup = 6;     // the reference frames' curves on their panel
+// The halves of their d and q axes in the diagram, each with what it carries: they turn across the
+// whole diagram, and four rectangles round them, a quadrant each, hold half the pixels of one.
+inline constexpr int frameAxisGroups[] = {7, 8, 9, 10};
+inline constexpr int groups = 11;
 
 inline constexpr double degree = std::numbers::pi / 180;
 inline constexpr Colour black = 0;
