@@ -73,9 +73,13 @@ try {
           (await field('Amplituda faze 1')) !== null && (await field('Prostorni pomak faze 3')) !== null);
 
     // The symmetric set's circle, and nothing else in the diagram but the last vectors.
+    // Stopped once the revolution is drawn, not after a time: headless Firefox runs its first
+    // refreshes unpaced, hundreds of frames in a moment, and a fixed wait can run into the next
+    // pass, which clears the picture.
     await open('?zoom=1&start');
-    await sleep(6500);
-    await (await button('Stop')).click();
+    const stop = await button('Stop');
+    await waitFor(async () => (await page.evaluate(`(() => {${circlePixels}})()`))[0] > 300, 20);
+    await stop.click();
     // The revolution's pixels, read in the page by the script the engine tests share.
     const [angleCount, stray] = await page.evaluate(`(() => {${circlePixels}})()`);
     const [width, height] = await page.evaluate(() => [document.querySelector('canvas').width,
