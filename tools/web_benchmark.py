@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the page in headless Chromium, beside the browser's floor and the desktop program.
 
-Usage: tools/web_benchmark.py [seconds] [--views | --every-view] [--winding]  (after ./setup.sh test, so
-that both are built)
+Usage: tools/web_benchmark.py [seconds] [--views | --every-view] [--winding] [--frames]  (after
+./setup.sh test, so that both are built)
 
 With --views, the page and the desktop program animate with the components and the wave on; with
 --every-view, with the cross-section too; with --winding, a winding of q = 4 and y = 10 at four pole
-pairs. With --throttle N,
+pairs; with --frames, the reference frames too. With --throttle N,
 Chromium's processor is slowed N times (DevTools' CPU throttling) and only the frame rate is
 measured against requestAnimationFrame's.
 
@@ -41,15 +41,18 @@ SITE = os.path.join(ROOT, "build-web", "site")
 FLOOR = os.path.join(ROOT, "tools", "web-floor")
 EVERY_VIEW = "--every-view" in sys.argv[1:]
 WINDING = "--winding" in sys.argv[1:]
+FRAMES = "--frames" in sys.argv[1:]
 VIEWS = "--views" in sys.argv[1:] or EVERY_VIEW
 THROTTLE = float(sys.argv[sys.argv.index("--throttle") + 1]) if "--throttle" in sys.argv else 0
 ARGUMENTS = [argument for i, argument in enumerate(sys.argv[1:], 1)
-             if argument not in ("--views", "--every-view", "--winding", "--throttle") and sys.argv[i - 1] != "--throttle"]
+             if argument not in ("--views", "--every-view", "--winding", "--frames", "--throttle")
+             and sys.argv[i - 1] != "--throttle"]
 SECONDS = float(ARGUMENTS[0]) if ARGUMENTS else 10.0
 QUERY = ("?start&komponente&val" + ("&presjek&rotor" if EVERY_VIEW else "") if VIEWS else "?start") \
-    + ("&utori=4&korak=10&parovi-polova=4" if WINDING else "")
+    + ("&utori=4&korak=10&parovi-polova=4" if WINDING else "") + ("&okviri" if FRAMES else "")
 DESKTOP_OPTIONS = ((["--start", "--komponente", "--val"] + (["--presjek", "--rotor"] if EVERY_VIEW else [])) if VIEWS
-                   else ["--start"]) + (["--utori", "4", "--korak", "10", "--parovi-polova", "4"] if WINDING else [])
+                   else ["--start"]) + (["--utori", "4", "--korak", "10", "--parovi-polova", "4"] if WINDING else []) \
+    + (["--okviri"] if FRAMES else [])
 ROUNDS = 5
 TICKS = os.sysconf("SC_CLK_TCK")
 
