@@ -11,6 +11,7 @@
 #include "views/WaveView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -40,50 +41,44 @@ PointF plus(PointF a, PointF b, double times = 1)
 }
 
 // The axes' names as strokes, upright, centred on a point: α, β, d and q, small letters drawn as a
-// bowl and a stem, for they turn with the frame where a caption would have to follow them.
+// bowl and a stem, for they turn with the frame where a caption would have to follow them. Each a
+// table of chords, in half a letter's width and height, drawn by one loop: a table costs the page
+// less code than a call for each chord.
 enum class Letter { Alpha, Beta, D, Q };
+struct Glyph
+{
+    bool bowl; // round (0, ½), its right side at x = 0.8
+    int count;
+    std::array<std::array<double, 4>, 8> chords;
+};
+constexpr Glyph glyphs[] = {
+    {true, 2, {{{0.8, 0.5, 1.2, 0}, {0.8, 0.5, 1.2, 1}}}},
+    {false, 8,
+     {{{-0.7, 1.6, -0.7, -0.6}, {-0.7, -0.6, -0.2, -1}, {-0.2, -1, 0.5, -0.7}, {0.5, -0.7, 0.4, -0.1},
+       {0.4, -0.1, -0.7, 0}, {-0.7, 0, 0.7, 0.3}, {0.7, 0.3, 0.6, 0.9}, {0.6, 0.9, -0.7, 1}}}},
+    {true, 1, {{{0.8, -1, 0.8, 1}}}},
+    {true, 1, {{{0.8, 0, 0.8, 2}}}},
+};
+
 void letter(Strokes &strokes, PointF at, Letter which, Colour colour, int movingGroup = -1)
 {
+    constexpr int bowlSides = 8;
+    const Glyph &glyph = glyphs[int(which)];
     const double h = letterSize, w = 0.7 * letterSize;
-    const auto p = [&](double x, double y) { return PointF{at.x + x * w, at.y + y * h}; };
-    const auto line = [&](PointF from, PointF to) {
+    const int count = glyph.count + (glyph.bowl ? bowlSides : 0);
+    for (int i = 0; i < count; ++i) {
+        std::array<double, 4> chord;
+        if (i < glyph.count) {
+            chord = glyph.chords[std::size_t(i)];
+        } else {
+            const double a = 2 * std::numbers::pi * (i - glyph.count) / bowlSides, b = a + 2 * std::numbers::pi / bowlSides;
+            chord = {0.8 * std::cos(a), 0.5 - 0.5 * std::sin(a), 0.8 * std::cos(b), 0.5 - 0.5 * std::sin(b)};
+        }
+        const PointF from{at.x + chord[0] * w, at.y + chord[1] * h}, to{at.x + chord[2] * w, at.y + chord[3] * h};
         if (movingGroup >= 0)
             strokes.moving(movingGroup, from, to, colour);
         else
             strokes.still(from, to, colour);
-    };
-    // A bowl round (0, ½), from its right side round to it again.
-    const auto bowl = [&](double right) {
-        constexpr int sides = 8;
-        for (int i = 0; i < sides; ++i) {
-            const double a = 2 * std::numbers::pi * i / sides, b = 2 * std::numbers::pi * (i + 1) / sides;
-            line(p(right * std::cos(a), 0.5 - 0.5 * std::sin(a)), p(right * std::cos(b), 0.5 - 0.5 * std::sin(b)));
-        }
-    };
-    switch (which) {
-    case Letter::Alpha:
-        bowl(0.8);
-        line(p(0.8, 0.5), p(1.2, 0));
-        line(p(0.8, 0.5), p(1.2, 1));
-        return;
-    case Letter::Beta:
-        line(p(-0.7, 1.6), p(-0.7, -0.6));
-        line(p(-0.7, -0.6), p(-0.2, -1));
-        line(p(-0.2, -1), p(0.5, -0.7));
-        line(p(0.5, -0.7), p(0.4, -0.1));
-        line(p(0.4, -0.1), p(-0.7, 0));
-        line(p(-0.7, 0), p(0.7, 0.3));
-        line(p(0.7, 0.3), p(0.6, 0.9));
-        line(p(0.6, 0.9), p(-0.7, 1));
-        return;
-    case Letter::D:
-        bowl(0.8);
-        line(p(0.8, -1), p(0.8, 1));
-        return;
-    case Letter::Q:
-        bowl(0.8);
-        line(p(0.8, 0), p(0.8, 2));
-        return;
     }
 }
 
@@ -166,23 +161,40 @@ void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Loc
     // every stride's point stay as they are drawn; the last, to this frame's point, moves.
     const std::size_t stride = std::max<std::size_t>(1, std::size_t(passFrames / 360));
     const std::size_t last = trace.size() - 1, settled = last / stride * stride;
+    // Called by no pointer: the page's waits instrument every function that calls one, and its callers.
+    enum class Of { Alpha, Beta, D, Q, Zero };
     struct Curve
     {
+        Of of;
         double zero, scale, half; // its zero line, twips a unit, and how far it may reach either side
         Colour colour;
-        double (*value)(const ReferenceFrames::TracePoint &, FrameSpeed);
     };
     const Curve curves[] = {
-        {alphaBetaZero, perMmf, framesMmfHeight / 2.0, firstAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed) { return p.alphaBeta.real(); }},
-        {alphaBetaZero, perMmf, framesMmfHeight / 2.0, secondAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed) { return p.alphaBeta.imag(); }},
-        {dqZero, perMmf, framesMmfHeight / 2.0, firstAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed s) { return p.dq(s).real(); }},
-        {dqZero, perMmf, framesMmfHeight / 2.0, secondAxisColour, [](const ReferenceFrames::TracePoint &p, FrameSpeed s) { return p.dq(s).imag(); }},
-        {zeroSequenceZero, perAmpere, framesZeroHeight / 2.0, black, [](const ReferenceFrames::TracePoint &p, FrameSpeed) { return p.zeroSequence; }},
+        {Of::Alpha, alphaBetaZero, perMmf, framesMmfHeight / 2.0, firstAxisColour},
+        {Of::Beta, alphaBetaZero, perMmf, framesMmfHeight / 2.0, secondAxisColour},
+        {Of::D, dqZero, perMmf, framesMmfHeight / 2.0, firstAxisColour},
+        {Of::Q, dqZero, perMmf, framesMmfHeight / 2.0, secondAxisColour},
+        {Of::Zero, zeroSequenceZero, perAmpere, framesZeroHeight / 2.0, black},
+    };
+    const auto valueOf = [speed](Of of, const ReferenceFrames::TracePoint &point) {
+        switch (of) {
+        case Of::Alpha:
+            return point.alphaBeta.real();
+        case Of::Beta:
+            return point.alphaBeta.imag();
+        case Of::D:
+            return point.dq(speed).real();
+        case Of::Q:
+            return point.dq(speed).imag();
+        case Of::Zero:
+            break;
+        }
+        return point.zeroSequence;
     };
     const std::size_t from = std::min(strokes.tracedFrom(), settled) / stride * stride;
     const auto at = [&](const Curve &curve, std::size_t i) {
         const ReferenceFrames::TracePoint &point = trace[i];
-        const double value = std::clamp(curve.value(point, speed) * curve.scale, -curve.half, curve.half);
+        const double value = std::clamp(valueOf(curve.of, point) * curve.scale, -curve.half, curve.half);
         return PointF{left + width * passShare(point.angle, passFrames), curve.zero - value};
     };
     // Chord by chord, the curves in turn: where two cross, the later one stands over the earlier
