@@ -575,7 +575,8 @@ class PageInEnglish(PageTest):
             # The page may be shown a moment before the browser applies the site's zoom to it.
             doubled = lambda: all(abs(text - 2 * at_100_of_it) <= 1.5
                                   for text, at_100_of_it in zip(text_in_device_pixels(), texts_at_100))
-            self.assertTrue(wait_for(doubled), (text_in_device_pixels(), texts_at_100))
+            self.assertTrue(wait_for(doubled), (text_in_device_pixels(), texts_at_100, self.driver.execute_script(
+                "return [outerWidth, outerHeight, innerWidth, innerHeight, devicePixelRatio]")))
             self.assertEqual(self.zoom(), fitted)
             self.set_browser_zoom(1.0)
             self.assertTrue(wait_for(lambda: abs(field_in_device_pixels() - at_100) <= 1))

@@ -200,8 +200,12 @@ class Page {
             const before = this.seen.width * this.seen.ratio;
             if (Math.abs(width * ratio - before) <= Math.max(2 * ratio, 0.02 * before))
                 this.browserZoom *= ratio / this.seen.ratio;
+        } else if (!this.seen.settled) {
+            // Opened at the site's kept zoom, a browser may give the new pixel ratio before the
+            // width that goes with it: the first change of the width alone is the zoom settling.
+            this.browserZoom = this.openingBrowserZoom();
         }
-        this.seen = { ratio, width };
+        this.seen = { ratio, width, settled: true };
         if (!this.queue.includes(events.viewportChanged))
             this.push(events.viewportChanged);
     }
