@@ -59,7 +59,8 @@ class Export(unittest.TestCase):
 
     def test_the_picture_in_vectors_lies_on_the_pixels(self):
         for options in (["--rotor", "--val", "--komponente", "--amplituda-2", "6"],
-                        ["--val", "--presjek", "--utori", "2", "--korak", "5", "--amplituda-2", "6"]):
+                        ["--val", "--presjek", "--utori", "2", "--korak", "5", "--amplituda-2", "6"],
+                        ["--okviri", "--okvir", "natrag", "--amplituda-2", "6", "--amplituda-3", "3"]):
             with self.subTest(options=options):
                 self.vectors_lie_on_the_pixels(options)
 
