@@ -79,7 +79,7 @@ bool showsPanels(ViewSwitches views);
 // What the panel of a view draws of `views`: the view, those shown within it, and the settings
 // the views share (the pole pairs, the winding).
 ViewSwitches onPanel(VornelikLayout::ViewOf view, ViewSwitches views);
-// Of the views that `views` show, those drawn in the diagram, with the settings they share.
+// Of the views that `views` show, those drawn in the diagram, and the reference frames' speed.
 ViewSwitches overDiagram(ViewSwitches views);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side, double scale = 1);
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);

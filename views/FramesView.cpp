@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 using Catalogue::tr;
 using namespace Words;
@@ -24,7 +25,7 @@ namespace {
 
 // A share of the frame's scale below which a ripple is none: what the description rounds away.
 constexpr double steady = 0.005;
-// Twips from the diagram's centre that the axes reach beyond the largest resultant.
+// How far the axes reach from the diagram's centre, against the locus's major half-axis.
 constexpr double axisReach = 1.08;
 constexpr double markHalf = 70;
 constexpr double letterSize = 60; // half a letter's height
