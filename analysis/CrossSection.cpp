@@ -25,6 +25,68 @@ double degreesIn360(double degrees)
     return folded < 0 ? folded + 360.0 : folded;
 }
 
+// What a winding in slots puts round the gap while it and the axes stay, as from frame to frame
+// they do: each phase's coil sides, where each stands and which way its share of the current
+// runs; the slots; and at each arrow, each phase's staircase at unit current, the mean of the
+// levels beside it where a step stands there. Made once, and kept until either changes.
+struct WindingPlaces
+{
+    struct Side
+    {
+        int phase;
+        double angle; // mechanical
+        bool positive;
+        int layer;
+    };
+    std::vector<Side> sides;
+    std::vector<double> slotPlaces;
+    std::vector<std::array<double, 3>> arrowLevels;
+};
+
+const WindingPlaces &windingPlaces(const WindingLayout &winding, const std::array<double, 3> &axes, int p)
+{
+    struct Kept
+    {
+        WindingLayout winding;
+        std::array<double, 3> axes;
+        int polePairs;
+        WindingPlaces places;
+    };
+    static std::optional<Kept> kept;
+    if (kept && kept->winding == winding && kept->axes == axes && kept->polePairs == p)
+        return kept->places;
+    const auto mechanical = [p](double electrical, int m) { return degreesIn360((electrical + 360.0 * m) / p); };
+    WindingPlaces places;
+    // A full pitch puts both layers' sides in one slot: one side that fills it.
+    const bool doubleLayer = winding.pitch < winding.fullPitch();
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<Winding::CoilSide> sides = Winding::coilSides(winding, axes[std::size_t(k)]);
+        for (int m = 0; m < p; ++m) {
+            for (const Winding::CoilSide &side : sides) {
+                if (!doubleLayer && side.layer == 1)
+                    continue;
+                places.sides.push_back({k, mechanical(side.at, m), side.share > 0, doubleLayer ? side.layer : -1});
+            }
+        }
+    }
+    const std::vector<double> centres = Winding::slotCentres(winding, axes[0]);
+    for (int m = 0; m < p; ++m) {
+        for (const double centre : centres)
+            places.slotPlaces.push_back(mechanical(centre, m));
+    }
+    const std::array<Winding::PhaseWave, 3> &stairs = Winding::phaseWaves(winding, axes);
+    const int perPolePair = arrowsPerPolePair(p);
+    for (int i = 0; i < perPolePair; ++i) {
+        const double x = 360.0 * i / perPolePair;
+        std::array<double, 3> levels{};
+        for (std::size_t k = 0; k < 3; ++k)
+            levels[k] = (stairs[k].at(x - 1e-6) + stairs[k].at(x + 1e-6)) / 2;
+        places.arrowLevels.push_back(levels);
+    }
+    kept.emplace(Kept{winding, axes, p, std::move(places)});
+    return kept->places;
+}
+
 } // namespace
 
 Machine machine(const DiagramReadings &readings, double angle, int polePairs, const WindingLayout &winding)
@@ -42,37 +104,29 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs, co
     result.polePairs = p;
     result.scale = mmfScale(readings, analyseLocus(readings));
     result.field = largestAmplitude > 0 && wave.height >= faintest;
-    const std::array<Winding::PhaseWave, 3> *stairs = winding.isSet() ? &Winding::phaseWaves(winding, wave.axes) : nullptr;
+    const WindingPlaces *stairs = winding.isSet() ? &windingPlaces(winding, wave.axes, p) : nullptr;
+    std::array<double, 3> sizes{};
     for (int k = 0; k < 3; ++k) {
         const double current = wave.currents[std::size_t(k)];
         const double size = largestAmplitude > 0 && std::abs(current) >= faintest ? std::abs(current) / largestAmplitude
                                                                                    : 0;
+        sizes[std::size_t(k)] = size;
         const double axis = wave.axes[std::size_t(k)];
         if (!stairs) {
             for (int m = 0; m < p; ++m) {
                 result.sides.push_back({k, mechanical(axis + 90, m), current > 0, size});
                 result.sides.push_back({k, mechanical(axis - 90, m), current < 0, size});
             }
-            continue;
-        }
-        // A full pitch puts both layers' sides in one slot: one side that fills it.
-        const bool doubleLayer = winding.pitch < winding.fullPitch();
-        const std::vector<Winding::CoilSide> sides = Winding::coilSides(winding, axis);
-        for (int m = 0; m < p; ++m) {
-            for (const Winding::CoilSide &side : sides) {
-                if (!doubleLayer && side.layer == 1)
-                    continue;
-                result.sides.push_back({k, mechanical(side.at, m), side.share * current > 0, size,
-                                        doubleLayer ? side.layer : -1});
-            }
         }
     }
     if (stairs) {
-        const std::vector<double> centres = Winding::slotCentres(winding, wave.axes[0]);
-        for (int m = 0; m < p; ++m) {
-            for (const double centre : centres)
-                result.slotPlaces.push_back(mechanical(centre, m));
+        result.sides.reserve(stairs->sides.size());
+        for (const WindingPlaces::Side &side : stairs->sides) {
+            const double current = wave.currents[std::size_t(side.phase)];
+            result.sides.push_back({side.phase, side.angle, side.positive ? current > 0 : current < 0,
+                                    sizes[std::size_t(side.phase)], side.layer});
         }
+        result.slotPlaces = stairs->slotPlaces;
     }
     // Σ iₖ·cos(x − αₖ) = cos x·Σ iₖ·cos αₖ + sin x·Σ iₖ·sin αₖ: one sine and cosine an arrow.
     double along = 0, across = 0;
@@ -98,11 +152,11 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs, co
         const auto &[cosine, sine] = electrical[std::size_t(i % perPolePair * spacing)];
         double mmf = along * cosine + across * sine;
         if (stairs) {
-            mmf = 0;
             // At a step, the mean of the levels beside it.
-            const double x = 360.0 * (i % perPolePair) / perPolePair;
+            const std::array<double, 3> &levels = stairs->arrowLevels[std::size_t(i % perPolePair)];
+            mmf = 0;
             for (std::size_t k = 0; k < 3; ++k)
-                mmf += wave.currents[k] * ((*stairs)[k].at(x - 1e-6) + (*stairs)[k].at(x + 1e-6)) / 2;
+                mmf += wave.currents[k] * levels[k];
         }
         const double length = result.field && std::abs(mmf) >= faintest ? std::abs(mmf) / result.scale : 0;
         result.arrows.push_back({arrowAngle(i, p), mmf, length});

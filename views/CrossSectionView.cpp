@@ -98,8 +98,32 @@ void addCrossSection(Strokes &strokes, const DiagramReadings &readings, double a
                               phaseColours[side.phase]);
         }
     }
-    for (const CrossSection::CoilSide &side : machine.sides) {
-        const PointF at = sideAt(side, centre);
+    // Where each side stands, kept while the sides stand where they stood: the sines and cosines
+    // of a winding's 192 sides would be most of the machine's frame.
+    struct Places
+    {
+        std::vector<std::pair<double, int>> sides; // each side's angle and layer
+        PointF centre;
+        double slot = 0;
+        std::vector<PointF> at;
+    };
+    static Places kept;
+    const bool moved = kept.sides.size() != machine.sides.size() || kept.centre.x != centre.x
+        || kept.centre.y != centre.y || kept.slot != slot
+        || !std::equal(machine.sides.begin(), machine.sides.end(), kept.sides.begin(),
+                       [](const CrossSection::CoilSide &side, const std::pair<double, int> &was) {
+                           return side.angle == was.first && side.layer == was.second;
+                       });
+    if (moved) {
+        kept = {{}, centre, slot, {}};
+        for (const CrossSection::CoilSide &side : machine.sides) {
+            kept.sides.emplace_back(side.angle, side.layer);
+            kept.at.push_back(sideAt(side, centre));
+        }
+    }
+    for (std::size_t i = 0; i < machine.sides.size(); ++i) {
+        const CrossSection::CoilSide &side = machine.sides[i];
+        const PointF at = kept.at[i];
         if (side.size == 0)
             continue;
         // A dot's or a cross's half-width, in proportion to the current.
