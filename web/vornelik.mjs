@@ -153,6 +153,17 @@ class Page {
         const changed = () => this.viewportChanged();
         window.addEventListener('resize', changed);
         this.watchPixelRatio(changed);
+        // The site's kept zoom may come after the page's first look, with no resize to tell it:
+        // measured again once the page is laid out.
+        const measureAgain = () => requestAnimationFrame(() => {
+            const measured = this.openingBrowserZoom();
+            if (measured !== 1 && measured !== this.browserZoom)
+                changed();
+        });
+        if (document.readyState === 'complete')
+            measureAgain();
+        else
+            window.addEventListener('load', measureAgain);
     }
 
     // Opened at a zoom the reader gave the browser before, which it keeps for the site. Chromium
@@ -200,12 +211,13 @@ class Page {
             const before = this.seen.width * this.seen.ratio;
             if (Math.abs(width * ratio - before) <= Math.max(2 * ratio, 0.02 * before))
                 this.browserZoom *= ratio / this.seen.ratio;
-        } else if (!this.seen.settled) {
-            // Opened at the site's kept zoom, a browser may give the new pixel ratio before the
-            // width that goes with it: the first change of the width alone is the zoom settling.
-            this.browserZoom = this.openingBrowserZoom();
         }
-        this.seen = { ratio, width, settled: true };
+        this.seen = { ratio, width };
+        // Where the window's sizes tell a zoom step, it is the browser's: opened at the site's
+        // kept zoom, a browser may give the new pixel ratio and the width one after the other.
+        const measured = this.openingBrowserZoom();
+        if (measured !== 1)
+            this.browserZoom = measured;
         if (!this.queue.includes(events.viewportChanged))
             this.push(events.viewportChanged);
     }
