@@ -21,7 +21,6 @@ namespace ReferenceFrames {
 // How the d-q frame turns: with the field's synchronous speed either way, with the rotor, or not at
 // all, where d-q is α-β (Clarke alone).
 using Speed = FrameSpeed;
-inline constexpr Speed speeds[] = {Speed::Forward, Speed::Backward, Speed::Rotor, Speed::Zero};
 
 // The frame's angle θ at the frame of electrical angle `angle` of the pass, from 0 on the α axis at
 // the pass's first frame; with the rotor, `rotorTurned`, the electrical degrees the rotor has turned

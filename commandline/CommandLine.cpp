@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include <string_view>
@@ -285,43 +286,37 @@ CommandLine readCommandLine(const QStringList &arguments, const NumberSeparators
         VornelikLayout::switchOf(result.opening.views, view) = parser.isSet(option);
     VornelikLayout::showWithin(result.opening.views);
     result.opening.projector = parser.isSet(options.projector);
-    for (const QString &text : parser.values(options.polePairs)) {
-        const Options::Reading reading = Options::readPolePairs(text.toStdString(), result.opening.views);
-        if (!reading.ok())
-            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::polePairs), shown(text), qt(reading.error)));
-    }
-    for (const QString &text : parser.values(options.windingSlots)) {
-        const Options::Reading reading = Options::readSlots(text.toStdString(), result.opening.views);
-        if (!reading.ok())
-            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::windingSlots), shown(text), qt(reading.error)));
-    }
-    for (const QString &text : parser.values(options.pitch)) {
-        const Options::Reading reading = Options::readPitch(text.toStdString(), result.opening.views);
-        if (!reading.ok())
-            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::pitch), shown(text), qt(reading.error)));
-    }
-    if (const Options::Reading reading = Options::pitchWithinWinding(result.opening.views); !reading.ok())
-        return failure(QStringLiteral("--%1 %2: %3")
-                           .arg(qt(Options::pitch), QString::number(result.opening.views.winding.pitch),
-                                qt(reading.error)));
-    for (const QString &text : parser.values(options.harmonicAlone)) {
-        const Options::Reading reading = Options::readHarmonic(text.toStdString(), result.opening.views);
-        if (!reading.ok())
-            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::harmonicAlone), shown(text), qt(reading.error)));
-    }
-    if (const Options::Reading reading = Options::harmonicWithinWinding(result.opening.views); !reading.ok())
-        return failure(QStringLiteral("--%1 %2: %3")
-                           .arg(qt(Options::harmonicAlone), QString::number(result.opening.views.harmonicAlone),
-                                qt(reading.error)));
-    for (const QString &text : parser.values(options.frameSpeed)) {
-        const Options::Reading reading = Options::readFrameSpeed(text.toStdString(), result.opening.views);
-        if (!reading.ok())
-            return failure(QStringLiteral("--%1 %2: %3").arg(qt(Options::frameSpeed), shown(text), qt(reading.error)));
-    }
-    if (const Options::Reading reading = Options::frameSpeedWithinViews(result.opening.views); !reading.ok())
-        return failure(QStringLiteral("--%1 %2: %3")
-                           .arg(qt(Options::frameSpeed), qt(VornelikLayout::frameSpeed(FrameSpeed::Rotor).value),
-                                qt(reading.error)));
+    // The views' settings, each option's values in turn; where one needs another, whether it is there.
+    ViewSwitches &views = result.opening.views;
+    using ViewsReader = Options::Reading (*)(std::string_view, ViewSwitches &);
+    const auto refusedValue = [&](const QCommandLineOption &option, std::string_view name,
+                                  ViewsReader read) -> std::optional<QString> {
+        for (const QString &text : parser.values(option)) {
+            if (const Options::Reading reading = read(text.toStdString(), views); !reading.ok())
+                return QStringLiteral("--%1 %2: %3").arg(qt(name), shown(text), qt(reading.error));
+        }
+        return std::nullopt;
+    };
+    const auto refusedTogether = [](std::string_view name, const QString &value, const Options::Reading &reading) {
+        return QStringLiteral("--%1 %2: %3").arg(qt(name), value, qt(reading.error));
+    };
+    if (const auto refused = refusedValue(options.polePairs, Options::polePairs, Options::readPolePairs))
+        return failure(*refused);
+    if (const auto refused = refusedValue(options.windingSlots, Options::windingSlots, Options::readSlots))
+        return failure(*refused);
+    if (const auto refused = refusedValue(options.pitch, Options::pitch, Options::readPitch))
+        return failure(*refused);
+    if (const Options::Reading reading = Options::pitchWithinWinding(views); !reading.ok())
+        return failure(refusedTogether(Options::pitch, QString::number(views.winding.pitch), reading));
+    if (const auto refused = refusedValue(options.harmonicAlone, Options::harmonicAlone, Options::readHarmonic))
+        return failure(*refused);
+    if (const Options::Reading reading = Options::harmonicWithinWinding(views); !reading.ok())
+        return failure(refusedTogether(Options::harmonicAlone, QString::number(views.harmonicAlone), reading));
+    if (const auto refused = refusedValue(options.frameSpeed, Options::frameSpeed, Options::readFrameSpeed))
+        return failure(*refused);
+    if (const Options::Reading reading = Options::frameSpeedWithinViews(views); !reading.ok())
+        return failure(refusedTogether(Options::frameSpeed, qt(VornelikLayout::frameSpeed(FrameSpeed::Rotor).value),
+                                        reading));
     // Two things to do at once, or one file named twice: which was meant cannot be known.
     const QStringList exportPaths = parser.values(options.exportFile);
     if (parser.isSet(options.analyse) && !exportPaths.isEmpty())
