@@ -346,8 +346,10 @@ void Layer::collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, dou
         addFrameAxes(strokes, m_readings, m_locus, ReferenceFrames::frameAngle(views.frameSpeed, angle, turned),
                      resultantTip);
     }
+    // A pass not begun has no trace; a reference to an empty one, as the trace is not copied.
+    static const ReferenceFrames::Trace noTrace;
     if (views.frames && !waveBoxTwips.isEmpty())
-        addFrameCurves(strokes, m_readings, m_locus, trace ? *trace : ReferenceFrames::Trace{}, views.frameSpeed,
+        addFrameCurves(strokes, m_readings, m_locus, trace ? *trace : noTrace, views.frameSpeed,
                        m_passFrames, waveBoxTwips);
     if (views.components)
         addComponents(strokes, m_readings, m_locus, angle, resultantTip);
