@@ -93,6 +93,27 @@ private:
     PixelUndo::Overwritten *m_next = nullptr;
 };
 
+// Stores a pixel of the drawing, and of the picture shown wherever the layer over it is transparent.
+class BeneathStore
+{
+public:
+    BeneathStore(Beneath beneath, const std::uint32_t *origin) : m_beneath(beneath), m_origin(origin) {}
+
+    void reserve(std::size_t, PixelBuffer) {}
+    void operator()(std::uint32_t *pixel, std::uint32_t colour) const
+    {
+        *pixel = colour;
+        const std::ptrdiff_t offset = pixel - m_origin;
+        if (m_beneath.layer[offset] == 0)
+            m_beneath.shown[offset] = colour;
+    }
+    void finish() {}
+
+private:
+    Beneath m_beneath;
+    const std::uint32_t *m_origin;
+};
+
 // Writes into the buffer, a square cell for each point of the grid.
 template <typename Store>
 class PixelWriter
@@ -188,15 +209,29 @@ Point nearestPixelInBox(PointF at)
 
 } // namespace
 
-Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness)
+namespace {
+
+template <typename Store>
+Rect drawPoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness, Store store)
 {
     const PointF cellAt = toCells(at, thickness);
     if (image.isNull() || !isFinite(cellAt) || !clipBox.contains(cellAt))
         return {};
     const Point p = nearestPixelInBox(cellAt);
-    PlainStore store;
     PixelWriter(image, colour, thickness, store)(p.x, p.y);
     return pixelsOf(Rect{p.x, p.y, 1, 1}, thickness, image);
+}
+
+} // namespace
+
+Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness)
+{
+    return drawPoint(image, at, colour, thickness, PlainStore{});
+}
+
+Rect rasterizePoint(PixelBuffer drawing, PointF at, std::uint32_t colour, int thickness, Beneath beneath)
+{
+    return drawPoint(drawing, at, colour, thickness, BeneathStore{beneath, drawing.pixels});
 }
 
 namespace {
@@ -247,6 +282,11 @@ Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colo
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo)
 {
     return drawLine(image, from, to, colour, thickness, UndoableStore{undo, image.pixels});
+}
+
+Rect rasterizeLine(PixelBuffer drawing, PointF from, PointF to, std::uint32_t colour, int thickness, Beneath beneath)
+{
+    return drawLine(drawing, from, to, colour, thickness, BeneathStore{beneath, drawing.pixels});
 }
 
 // A short polyline wholly on the image, as a wave's curve is, set up once: its points' pixels

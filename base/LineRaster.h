@@ -34,6 +34,17 @@ struct PixelBuffer
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness = 1);
 Rect rasterizePoint(PixelBuffer image, PointF at, std::uint32_t colour, int thickness = 1);
 
+// A drawing with a layer over it, both composed into the picture shown, three buffers of one
+// size: a line or point drawn on the drawing shows in the picture wherever the layer is
+// transparent (0), as the layer's own pixel shows elsewhere.
+struct Beneath
+{
+    const std::uint32_t *layer;
+    std::uint32_t *shown;
+};
+Rect rasterizeLine(PixelBuffer drawing, PointF from, PointF to, std::uint32_t colour, int thickness, Beneath beneath);
+Rect rasterizePoint(PixelBuffer drawing, PointF at, std::uint32_t colour, int thickness, Beneath beneath);
+
 // What lines drawn on an image overwrote, to be put back: each pixel's place and former value.
 class PixelUndo
 {

@@ -399,6 +399,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     m_movingsChanged.resize(groups);
     m_movingsUndo.restore(layer);
     takeOver(changed, m_movingsChanged);
+    m_putBackMore = false;
 
     const StillsMadeFrom madeFrom{views, waveBoxTwips, twips.toDevice(1440, 0).x, origin, thickness};
     bool stillsMayChange = madeFrom != m_stillsMadeFrom;
@@ -410,6 +411,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     const bool traceGoesOn = !stillsMayChange && trace && m_tracedAngle && trace->size() > m_tracedReached
         && (*trace)[m_tracedReached].angle == *m_tracedAngle;
     if (!traceGoesOn) {
+        m_putBackMore |= !m_traceUndo.isEmpty();
         m_traceUndo.restore(layer);
         takeOver(changed, m_traceChanged);
         m_tracedAngle.reset();
@@ -420,6 +422,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     collect(strokes, views, waveBoxTwips, angle, resultantTip, rotor, trace);
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
+        m_putBackMore = true;
         m_stillsUndo.restore(layer);
         takeOver(changed, m_stillsChanged);
         for (const Stroke &stroke : strokes.stills) {
@@ -461,19 +464,63 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
 
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                    const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
-                                   std::uint32_t background, const ReferenceFrames::Trace *trace)
+                                   std::uint32_t background, const ReferenceFrames::Trace *trace, PixelBuffer shown)
 {
+    const auto sameAsLayer = [&layer](const PixelBuffer &buffer) {
+        return buffer.width == layer.width && buffer.height == layer.height && buffer.stride == layer.stride;
+    };
+    const bool keepsShown = !shown.isNull() && sameAsLayer(shown) && sameAsLayer(drawing);
+    m_putBack.clear();
+    if (keepsShown) {
+        for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept())
+            m_putBack.push_back(pixel.offset);
+    }
+    const std::size_t tracedBefore = m_traceUndo.kept().size();
     std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip, {}, {}, trace);
-    if (drawing.width != layer.width || drawing.height != layer.height || drawing.stride != layer.stride)
+    if (!sameAsLayer(drawing))
         return changed;
+    // Where only the moving strokes moved, the picture changes only at the pixels they left, the
+    // pixels they set, and the still pixels that the drawing now covers or uncovers.
+    const bool pixelByPixel = keepsShown && !m_putBackMore;
+    const auto show = [&](std::ptrdiff_t offset) {
+        const std::uint32_t pixel = layer.pixels[offset];
+        shown.pixels[offset] = pixel != 0 ? pixel : drawing.pixels[offset];
+    };
+    if (pixelByPixel) {
+        for (const std::ptrdiff_t offset : m_putBack)
+            show(offset);
+    }
     // The still strokes as made, then the moving ones over them, cleared where the drawing is.
     for (const auto &[offset, pixel] : m_stillPixels) {
-        if (layer.pixels[offset] == 0 || layer.pixels[offset] == pixel)
-            layer.pixels[offset] = drawing.pixels[offset] == background ? pixel : 0;
+        const std::uint32_t was = layer.pixels[offset];
+        if (was != 0 && was != pixel)
+            continue;
+        const std::uint32_t made = drawing.pixels[offset] == background ? pixel : 0;
+        if (made != was) {
+            layer.pixels[offset] = made;
+            if (pixelByPixel)
+                show(offset);
+        }
     }
     for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept()) {
         if (drawing.pixels[pixel.offset] != background)
             layer.pixels[pixel.offset] = 0;
+        if (pixelByPixel)
+            show(pixel.offset);
+    }
+    if (pixelByPixel) {
+        const std::span<const PixelUndo::Overwritten> traced = m_traceUndo.kept();
+        for (std::size_t i = tracedBefore; i < traced.size(); ++i)
+            show(traced[i].offset);
+    } else if (keepsShown) {
+        // The still strokes drawn again, or the trace put back: all that changed is composed anew.
+        for (const Rect &rect : changed) {
+            for (int row = rect.top; row < rect.bottom(); ++row) {
+                const std::ptrdiff_t first = row * layer.stride + rect.left;
+                for (std::ptrdiff_t offset = first; offset < first + rect.width; ++offset)
+                    show(offset);
+            }
+        }
     }
     return changed;
 }

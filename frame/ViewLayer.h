@@ -138,9 +138,14 @@ public:
     // has drawn (its pixel is not `background`), the layer stays transparent, so that the drawing
     // shows; wherever it has not, the view's pixel is there. Made again at every frame, so a
     // still stroke shows again where the drawing has been erased.
+    //
+    // Where `shown` is given, the picture as it shows, a buffer of the same size that holds the
+    // drawing with the layer over it, it is kept so wherever the layer changed: a pixel at a time
+    // where only the moving strokes moved, which spares blending all they swept.
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                 const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
-                                std::uint32_t background, const ReferenceFrames::Trace *trace = nullptr);
+                                std::uint32_t background, const ReferenceFrames::Trace *trace = nullptr,
+                                PixelBuffer shown = {});
     // Takes the views off the layer.
     std::vector<Rect> erase(PixelBuffer layer);
     // A rectangle round every pixel the views have on the layer now: elsewhere it is transparent.
@@ -179,6 +184,10 @@ private:
     };
     std::optional<StillsMadeFrom> m_stillsMadeFrom;
     PixelUndo m_stillsUndo, m_movingsUndo;
+    // Whether this frame put back more than the last frame's moving strokes (the still strokes, or
+    // the trace), and the pixels the last frame's moving strokes had set, which it put back.
+    bool m_putBackMore = false;
+    std::vector<std::ptrdiff_t> m_putBack;
     // The chords of the reference frames' curves, drawn as the pass grows and kept between the
     // still strokes and the moving ones: those of this frame, what they overwrote, where they
     // stand, and the trace's point they reach, with its angle, which tells whether the pass goes

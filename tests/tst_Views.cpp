@@ -42,6 +42,8 @@ private slots:
     void theCommandLineOpensWithTheViews();
     void theWaveShowsOnItsPanel();
     void theComponentsShowWhereTheirLayerHasThem();
+    void thePictureIsTheDrawingWithTheViewsOverIt_data();
+    void thePictureIsTheDrawingWithTheViewsOverIt();
     void thePanelsShowWholeAndOnlyWhereTheyStand();
     void theDegreesStandBelowTheCurves();
     void theDrawingShowsThroughTheViews_data();
@@ -272,6 +274,87 @@ void ViewsTest::theComponentsShowWhereTheirLayerHasThem()
         }
     }
     QVERIFY(strokes > 300);
+}
+
+void ViewsTest::thePictureIsTheDrawingWithTheViewsOverIt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("frames");
+    // What happens to the views midway: nothing, the window grown, the reference frames turned
+    // on while the pass stands, their speed changed.
+    QTest::addColumn<QString>("midway");
+    QTest::newRow("the components") << QStringList{"--komponente"} << 200 << QString();
+    QTest::newRow("the reference frames, turning") << QStringList{"--okviri"} << 250 << QString();
+    QTest::newRow("every view, zoom 2") << QStringList{"--komponente", "--val", "--okviri", "--zoom", "2",
+                                                       "--amplituda-2", "6"}
+                                        << 150 << QString();
+    QTest::newRow("the window grown") << QStringList{"--komponente", "--okviri"} << 120 << QStringLiteral("grow");
+    QTest::newRow("turned on while it stands") << QStringList{"--komponente"} << 90 << QStringLiteral("F12");
+    QTest::newRow("the frame's speed changed") << QStringList{"--okviri", "--fazni-pomak-2", "240", "--fazni-pomak-3", "120"} << 140
+                                               << QStringLiteral("backward");
+}
+
+// At every pixel of the picture, the window shows the views' layer where it holds a stroke and the
+// drawing elsewhere, however the strokes have moved over the drawing since they were first drawn.
+void ViewsTest::thePictureIsTheDrawingWithTheViewsOverIt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, frames);
+    QFETCH(QString, midway);
+    OpenedWindow opened(arguments);
+    opened.services.window()->resize(1500, 1000);
+    DrawingSurface *surface = opened.services.window()->surface();
+    QTRY_COMPARE(surface->width(), 1500);
+    opened.module.Start_Click(0);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame == frames / 2 && midway == QStringLiteral("grow")) {
+            opened.services.window()->resize(1900, 1400);
+            QTRY_VERIFY(surface->drawing().width() >= 1900);
+        }
+        if (frame == frames / 2 && midway == QStringLiteral("backward")) {
+            ViewSwitches views = opened.services.views();
+            views.frameSpeed = FrameSpeed::Backward;
+            opened.services.setViews(views);
+        }
+        opened.module.animationPass();
+    }
+    if (midway == QStringLiteral("F12")) {
+        opened.module.Pause_Click();
+        QTest::keyClick(opened.services.window(), Qt::Key_F12);
+        QVERIFY(opened.services.views().frames);
+    }
+    opened.module.Stop_Click();
+    QApplication::processEvents();
+    QImage screen(surface->size() * surface->devicePixelRatioF(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(surface->devicePixelRatioF());
+    surface->render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QImage &layer = surface->viewLayer();
+    const QImage drawing = surface->drawing();
+    QVERIFY(!layer.isNull());
+    QRegion panels;
+    for (const VornelikLayout::ViewSwitchSpec &row : VornelikLayout::viewSwitches()) {
+        if (Views::hasPanel(row.view))
+            panels += surface->panelRect(row.view);
+    }
+    const QRgb fixedLines = surface->palette().color(QPalette::WindowText).rgb();
+    int strokes = 0, drawn = 0;
+    const QRgb background = drawing.pixel(drawing.width() - 1, drawing.height() - 1);
+    for (int y = 0; y < std::min(screen.height(), drawing.height()); ++y) {
+        for (int x = 0; x < std::min(screen.width(), drawing.width()); ++x) {
+            if (panels.contains(QPoint(x, y)))
+                continue;
+            const QRgb stroke = layer.pixel(x, y);
+            const QRgb expected = qAlpha(stroke) == 255 ? stroke : drawing.pixel(x, y);
+            const QRgb seen = screen.pixel(x, y);
+            if (seen != expected && seen == fixedLines)
+                continue;
+            QVERIFY2(seen == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            strokes += qAlpha(stroke) == 255;
+            drawn += qAlpha(stroke) < 255 && expected != background;
+        }
+    }
+    QVERIFY(strokes > 300);
+    QVERIFY(drawn > 500);
 }
 
 // Beside the picture, the window shows each panel's pixels wherever the panel stands and no

@@ -99,8 +99,10 @@ void DrawingSurface::followProjector(QColor background)
 void DrawingSurface::clear()
 {
     m_image.fill(m_background);
-    if (!m_views.isNull())
+    if (!m_views.isNull()) {
         m_views.fill(Qt::transparent);
+        m_shown.fill(m_background);
+    }
     m_viewStrokes.forget();
     dropPanels();
     m_changed.clear();
@@ -111,16 +113,25 @@ void DrawingSurface::drawLine(QPointF fromTwips, QPointF toTwips, QColor colour)
 {
     const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
-    markChanged(toQRect(rasterizeLine(pixelsOf(m_image), scale.toDevice(fromTwips.x(), fromTwips.y()),
-                                      scale.toDevice(toTwips.x(), toTwips.y()), colour.rgb(), m_thickness)));
+    const PointF from = scale.toDevice(fromTwips.x(), fromTwips.y()), to = scale.toDevice(toTwips.x(), toTwips.y());
+    markChanged(toQRect(m_shown.isNull()
+                            ? rasterizeLine(pixelsOf(m_image), from, to, colour.rgb(), m_thickness)
+                            : rasterizeLine(pixelsOf(m_image), from, to, colour.rgb(), m_thickness, beneathViews())));
 }
 
 void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 {
     const Twips &scale = frameTwips();
     followDeviceRatio(scale.devicePixelRatio());
-    markChanged(toQRect(
-        rasterizePoint(pixelsOf(m_image), scale.toDevice(atTwips.x(), atTwips.y()), colour.rgb(), m_thickness)));
+    const PointF at = scale.toDevice(atTwips.x(), atTwips.y());
+    markChanged(toQRect(m_shown.isNull() ? rasterizePoint(pixelsOf(m_image), at, colour.rgb(), m_thickness)
+                                         : rasterizePoint(pixelsOf(m_image), at, colour.rgb(), m_thickness, beneathViews())));
+}
+
+// The drawing under the views' layer shows in the picture wherever the layer is transparent.
+Beneath DrawingSurface::beneathViews()
+{
+    return {reinterpret_cast<const std::uint32_t *>(m_views.constBits()), reinterpret_cast<std::uint32_t *>(m_shown.bits())};
 }
 
 void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture,
@@ -140,10 +151,12 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
         if (m_views.size() != m_image.size()) {
             m_views = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
             m_views.fill(Qt::transparent);
+            m_shown = m_image.copy();
             m_viewStrokes.forget();
         }
         markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, overDiagram, frame.texts,
-                                            frame.angle, frame.tip, pixelsOf(m_image), m_background.rgb(), trace));
+                                            frame.angle, frame.tip, pixelsOf(m_image), m_background.rgb(), trace,
+                                            pixelsOf(m_shown)));
     }
     markChanged(m_panels.drawFrame(scale, m_thickness, m_background.rgb(), boxes, views, frame, rotor, trace));
 }
@@ -161,6 +174,7 @@ void DrawingSurface::dropViewLayer()
         return;
     markChanged(m_viewStrokes.erase(pixelsOf(m_views)));
     m_views = QImage();
+    m_shown = QImage();
 }
 
 // What the panels covered shows the drawing again.
@@ -219,6 +233,7 @@ void DrawingSurface::followDeviceRatio(double ratio)
     m_frameTwips.reset();
     m_image = QImage();
     m_views = QImage();
+    m_shown = QImage();
     m_viewStrokes.forget();
     m_panels.forget();
     m_changed.clear();
@@ -231,13 +246,19 @@ void DrawingSurface::coverDeviceSize(QSize size)
 {
     if (m_image.width() >= size.width() && m_image.height() >= size.height())
         return;
-    QImage grown(size.expandedTo(m_image.size()), QImage::Format_RGB32);
-    grown.fill(m_background);
-    if (!m_image.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, m_image);
-    }
-    m_image = grown;
+    const auto grown = [&](const QImage &image) {
+        QImage larger(size.expandedTo(m_image.size()), QImage::Format_RGB32);
+        larger.fill(m_background);
+        if (!image.isNull()) {
+            QPainter painter(&larger);
+            painter.drawImage(0, 0, image);
+        }
+        return larger;
+    };
+    // The picture as shown grows with the drawing; the layer is made anew at the next frame.
+    if (!m_shown.isNull())
+        m_shown = grown(m_shown);
+    m_image = grown(m_image);
 }
 
 void DrawingSurface::rasterizeFixedLines()
@@ -257,14 +278,20 @@ void DrawingSurface::rasterizeFixedLines()
     m_fixedLinesRatio = scale.devicePixelRatio();
 }
 
-// The drawing in a rectangle with the panels over it where they stand over the picture, opaque,
-// in the scratch image's corner: where the drawing has drawn, it shows.
+const QImage &DrawingSurface::shownPicture() const
+{
+    return m_shown.isNull() ? m_image : m_shown;
+}
+
+// The picture in a rectangle with the panels over it where they stand over the picture, opaque,
+// in the scratch image's corner: where the drawing has drawn, or the views, it shows.
 const QImage &DrawingSurface::composed(const QRect &device)
 {
     if (m_composed.width() < device.width() || m_composed.height() < device.height())
         m_composed = QImage(device.size().expandedTo(m_composed.size()), QImage::Format_RGB32);
+    const QImage &picture = shownPicture();
     for (int y = 0; y < device.height(); ++y) {
-        const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(device.top() + y))
+        const auto *drawn = reinterpret_cast<const std::uint32_t *>(picture.constScanLine(device.top() + y))
             + device.left();
         std::copy_n(drawn, device.width(), reinterpret_cast<std::uint32_t *>(m_composed.scanLine(y)));
     }
@@ -274,11 +301,13 @@ const QImage &DrawingSurface::composed(const QRect &device)
         const QRect on = device.intersected(place);
         for (int row = on.top(); row <= on.bottom() && !on.isEmpty(); ++row) {
             const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(row));
+            const auto *views = m_views.isNull() ? nullptr
+                                                 : reinterpret_cast<const std::uint32_t *>(m_views.constScanLine(row));
             const std::uint32_t *panelRow = panel->data() + std::ptrdiff_t(row - place.top()) * place.width()
                 - place.left();
             auto *out = reinterpret_cast<std::uint32_t *>(m_composed.scanLine(row - device.top())) - device.left();
             for (int x = on.left(); x <= on.right(); ++x) {
-                if (drawn[x] == background)
+                if (drawn[x] == background && (!views || views[x] == 0))
                     out[x] = panelRow[x];
             }
         }
@@ -307,7 +336,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const auto logicalOf = [ratio](const QRect &device) {
         return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
     };
-    const QRect viewsDrawn = m_views.isNull() ? QRect() : toQRect(m_viewStrokes.drawn());
+    // The drawing with the views over it, as they are kept composed while they are shown.
+    const QImage &picture = shownPicture();
     QRegion rest = event->region();
     // Beside the picture a panel stands over nothing drawn, and is copied as it is: the region's
     // part over it in as few rectangles as it takes, whatever bands the rest of the region cuts
@@ -333,13 +363,10 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         painter.setClipRect(target);
         if (std::none_of(panelRects.begin(), panelRects.end(),
                          [&](const QRect &panel) { return panel.intersects(device); }))
-            painter.drawImage(target, m_image, device);
+            painter.drawImage(target, picture, device);
         else
             painter.drawImage(target, composed(device), QRect(QPoint(), device.size()));
-        // The components' layer is transparent wherever the drawing has drawn, and round its
-        // strokes: it is blended only where they stand. The fixed lines stand over both.
-        if (const QRect under = device.intersected(viewsDrawn); !under.isEmpty())
-            painter.drawImage(logicalOf(under), m_views, under);
+        // The fixed lines stand over the drawing and the views.
         if (device.intersects(m_fixedLinesBounds)) {
             for (const QRect &run : m_fixedLinePixels.intersected(device))
                 painter.fillRect(logicalOf(run), lineColour);

@@ -80,6 +80,8 @@ private:
     void markChanged(const std::vector<Rect> &deviceRects);
     static QImage panelImage(const Views::Panel &panel);
     const QImage &composed(const QRect &device);
+    const QImage &shownPicture() const;
+    Beneath beneathViews();
     void dropViewLayer();
     void dropPanels();
 
@@ -94,8 +96,11 @@ private:
     QRegion m_fixedLinePixels;
     QRect m_fixedLinesBounds; // of the region, to pass over it quickly
     double m_fixedLinesRatio = 0.0;
-    // The components' layer, as large as the drawing; there while they are shown.
+    // The components' layer, as large as the drawing; there while they are shown, and with it the
+    // picture as it shows, the drawing with the layer over it, which the layer and the drawing
+    // keep in step as they draw: a repaint copies it, with nothing to blend.
     QImage m_views;
+    QImage m_shown;
     Views::Layer m_viewStrokes;
     // The panels beside the picture: repainted, where they changed, by a plain copy.
     Views::Panels m_panels;

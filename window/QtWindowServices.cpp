@@ -130,10 +130,13 @@ double openingZoom(const ZoomRequest &request, const FieldTexts &texts, ViewSwit
 }
 
 // Fonts and the sizes the style measures grow with the zoom, so that the menu bar and the
-// warning boxes are enlarged like the window's own controls.
+// warning boxes are enlarged like the window's own controls; from the application's own font as
+// it was before any zoom, so that a second window in one process (as tests open) is not enlarged
+// by the first one's zoom as well.
 void enlargeApplication(double zoom)
 {
-    QFont font = QApplication::font();
+    static const QFont unzoomed = QApplication::font();
+    QFont font = unzoomed;
     font.setPointSizeF(font.pointSizeF() * zoom);
     QApplication::setFont(font);
     QApplication::setStyle(new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()), zoom));
