@@ -397,7 +397,7 @@ PixelUndo::Overwritten *PixelUndo::makeRoom(std::size_t most, PixelBuffer image)
 
 void PixelUndo::restore(PixelBuffer image)
 {
-    if (image.width == m_width && image.height == m_height && !image.isNull()) {
+    if (fits(image)) {
         // Read through a pointer of its own, which the pixels written cannot alias.
         for (const Overwritten *entry = m_entries.get() + m_size; entry != m_entries.get();) {
             --entry;

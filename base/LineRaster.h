@@ -53,6 +53,11 @@ public:
     // another size than the one drawn on (a buffer replaced) it only forgets.
     void restore(PixelBuffer image);
     void forget() { m_size = 0; }
+    // Whether the pixels kept are of an image of this size, where restore puts them back.
+    bool fits(PixelBuffer image) const
+    {
+        return image.width == m_width && image.height == m_height && !image.isNull();
+    }
     bool isEmpty() const { return m_size == 0; }
 
     struct Overwritten

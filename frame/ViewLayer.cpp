@@ -470,10 +470,19 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         return buffer.width == layer.width && buffer.height == layer.height && buffer.stride == layer.stride;
     };
     const bool keepsShown = !shown.isNull() && sameAsLayer(shown) && sameAsLayer(drawing);
-    m_putBack.clear();
-    if (keepsShown) {
-        for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept())
-            m_putBack.push_back(pixel.offset);
+    const auto show = [&](std::ptrdiff_t offset) {
+        const std::uint32_t pixel = layer.pixels[offset];
+        shown.pixels[offset] = pixel != 0 ? pixel : drawing.pixels[offset];
+    };
+    // The last frame's moving strokes come off here, and off the picture with them, the last
+    // written first, as the frame would put them back.
+    if (keepsShown && m_movingsUndo.fits(layer)) {
+        const std::span<const PixelUndo::Overwritten> set = m_movingsUndo.kept();
+        for (auto pixel = set.rbegin(); pixel != set.rend(); ++pixel) {
+            layer.pixels[pixel->offset] = pixel->value;
+            shown.pixels[pixel->offset] = pixel->value != 0 ? pixel->value : drawing.pixels[pixel->offset];
+        }
+        m_movingsUndo.forget();
     }
     const std::size_t tracedBefore = m_traceUndo.kept().size();
     std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip, {}, {}, trace);
@@ -482,14 +491,6 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     // Where only the moving strokes moved, the picture changes only at the pixels they left, the
     // pixels they set, and the still pixels that the drawing now covers or uncovers.
     const bool pixelByPixel = keepsShown && !m_putBackMore;
-    const auto show = [&](std::ptrdiff_t offset) {
-        const std::uint32_t pixel = layer.pixels[offset];
-        shown.pixels[offset] = pixel != 0 ? pixel : drawing.pixels[offset];
-    };
-    if (pixelByPixel) {
-        for (const std::ptrdiff_t offset : m_putBack)
-            show(offset);
-    }
     // The still strokes as made, then the moving ones over them, cleared where the drawing is.
     for (const auto &[offset, pixel] : m_stillPixels) {
         const std::uint32_t was = layer.pixels[offset];
@@ -503,10 +504,11 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         }
     }
     for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept()) {
-        if (drawing.pixels[pixel.offset] != background)
+        const std::uint32_t drawn = drawing.pixels[pixel.offset];
+        if (drawn != background)
             layer.pixels[pixel.offset] = 0;
         if (pixelByPixel)
-            show(pixel.offset);
+            shown.pixels[pixel.offset] = drawn != background ? drawn : layer.pixels[pixel.offset];
     }
     if (pixelByPixel) {
         const std::span<const PixelUndo::Overwritten> traced = m_traceUndo.kept();

@@ -184,10 +184,9 @@ private:
     };
     std::optional<StillsMadeFrom> m_stillsMadeFrom;
     PixelUndo m_stillsUndo, m_movingsUndo;
-    // Whether this frame put back more than the last frame's moving strokes (the still strokes, or
-    // the trace), and the pixels the last frame's moving strokes had set, which it put back.
+    // Whether this frame put back more than the last frame's moving strokes: the still strokes, or
+    // the trace.
     bool m_putBackMore = false;
-    std::vector<std::ptrdiff_t> m_putBack;
     // The chords of the reference frames' curves, drawn as the pass grows and kept between the
     // still strokes and the moving ones: those of this frame, what they overwrote, where they
     // stand, and the trace's point they reach, with its angle, which tells whether the pass goes

@@ -169,13 +169,14 @@ void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Loc
         Of of;
         double zero, scale, half; // its zero line, twips a unit, and how far it may reach either side
         Colour colour;
+        int group; // its plot's
     };
     const Curve curves[] = {
-        {Of::Alpha, alphaBetaZero, perMmf, framesMmfHeight / 2.0, firstAxisColour},
-        {Of::Beta, alphaBetaZero, perMmf, framesMmfHeight / 2.0, secondAxisColour},
-        {Of::D, dqZero, perMmf, framesMmfHeight / 2.0, firstAxisColour},
-        {Of::Q, dqZero, perMmf, framesMmfHeight / 2.0, secondAxisColour},
-        {Of::Zero, zeroSequenceZero, perAmpere, framesZeroHeight / 2.0, black},
+        {Of::Alpha, alphaBetaZero, perMmf, framesMmfHeight / 2.0, firstAxisColour, framesGroups[0]},
+        {Of::Beta, alphaBetaZero, perMmf, framesMmfHeight / 2.0, secondAxisColour, framesGroups[0]},
+        {Of::D, dqZero, perMmf, framesMmfHeight / 2.0, firstAxisColour, framesGroups[1]},
+        {Of::Q, dqZero, perMmf, framesMmfHeight / 2.0, secondAxisColour, framesGroups[1]},
+        {Of::Zero, zeroSequenceZero, perAmpere, framesZeroHeight / 2.0, black, framesGroups[2]},
     };
     const auto valueOf = [speed](Of of, const ReferenceFrames::TracePoint &point) {
         switch (of) {
@@ -202,11 +203,11 @@ void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Loc
     // alike whether they were drawn at once or frame by frame.
     for (std::size_t i = from + stride; i <= settled; i += stride) {
         for (const Curve &curve : curves)
-            strokes.traced(at(curve, i - stride), at(curve, i), curve.colour);
+            strokes.traced(curve.group, at(curve, i - stride), at(curve, i), curve.colour);
     }
     if (settled < last) {
         for (const Curve &curve : curves)
-            strokes.moving(framesGroup, at(curve, settled), at(curve, last), curve.colour);
+            strokes.moving(curve.group, at(curve, settled), at(curve, last), curve.colour);
     }
     strokes.tracedTo(settled);
 }

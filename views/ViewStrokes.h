@@ -57,11 +57,13 @@ inline constexpr int waveGroup = 2;
 inline constexpr int crossSectionGroup = 3;
 inline constexpr int torqueGroup = 4;
 inline constexpr int harmonicsGroup = 5; // a winding's harmonics, under the wave's degrees
-inline constexpr int framesGroup = 6;     // the reference frames' curves on their panel
+// The reference frames' curves on their panel, a plot each: α-β, d-q and i₀, whose captions stand
+// between them and are not repainted with the curves.
+inline constexpr int framesGroups[] = {6, 7, 8};
 // The halves of their d and q axes in the diagram, each with what it carries: they turn across the
 // whole diagram, and four rectangles round them, a quadrant each, hold half the pixels of one.
-inline constexpr int frameAxisGroups[] = {7, 8, 9, 10};
-inline constexpr int groups = 11;
+inline constexpr int frameAxisGroups[] = {9, 10, 11, 12};
+inline constexpr int groups = 13;
 
 inline constexpr double degree = std::numbers::pi / 180;
 inline constexpr Colour black = 0;
@@ -141,12 +143,12 @@ public:
             m_traced->clear();
     }
     std::size_t tracedFrom() const { return m_traced ? m_tracedFrom : 0; }
-    void traced(PointF fromTwips, PointF toTwips, Colour colour)
+    void traced(int group, PointF fromTwips, PointF toTwips, Colour colour)
     {
         if (m_traced)
-            add(*m_traced, framesGroup, fromTwips, toTwips, colour);
+            add(*m_traced, group, fromTwips, toTwips, colour);
         else
-            add(stills, framesGroup, fromTwips, toTwips, colour);
+            add(stills, group, fromTwips, toTwips, colour);
     }
     // The points of the trace drawn so far, once every chord up to them is handed over.
     void tracedTo(std::size_t reached) { m_tracedReached = reached; }
