@@ -266,7 +266,7 @@ void ViewsTest::theComponentsShowWhereTheirLayerHasThem()
     int strokes = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            const QRgb stroke = layer.pixel(x, y);
+            const QRgb stroke = layer.valid(x, y) ? layer.pixel(x, y) : 0;
             if (qAlpha(stroke) < 255 || covered.contains(QPoint(x, y)) || shown.pixel(x, y) == fixedLines)
                 continue;
             QCOMPARE(shown.pixel(x, y), stroke);
@@ -280,8 +280,8 @@ void ViewsTest::thePictureIsTheDrawingWithTheViewsOverIt_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("frames");
-    // What happens to the views midway: nothing, the window grown, the reference frames turned
-    // on while the pass stands, their speed changed.
+    // What happens to the views midway: nothing, the window grown (or once the pass stopped), the
+    // reference frames turned on while the pass stands, their speed changed.
     QTest::addColumn<QString>("midway");
     QTest::newRow("the components") << QStringList{"--komponente"} << 200 << QString();
     QTest::newRow("the reference frames, turning") << QStringList{"--okviri"} << 250 << QString();
@@ -289,6 +289,8 @@ void ViewsTest::thePictureIsTheDrawingWithTheViewsOverIt_data()
                                                        "--amplituda-2", "6"}
                                         << 150 << QString();
     QTest::newRow("the window grown") << QStringList{"--komponente", "--okviri"} << 120 << QStringLiteral("grow");
+    QTest::newRow("the window grown once it stopped") << QStringList{"--komponente", "--okviri"} << 120
+                                                      << QStringLiteral("grow stopped");
     QTest::newRow("turned on while it stands") << QStringList{"--komponente"} << 90 << QStringLiteral("F12");
     QTest::newRow("the frame's speed changed") << QStringList{"--okviri", "--fazni-pomak-2", "240", "--fazni-pomak-3", "120"} << 140
                                                << QStringLiteral("backward");
@@ -324,6 +326,10 @@ void ViewsTest::thePictureIsTheDrawingWithTheViewsOverIt()
         QVERIFY(opened.services.views().frames);
     }
     opened.module.Stop_Click();
+    if (midway == QStringLiteral("grow stopped")) {
+        opened.services.window()->resize(1900, 1400);
+        QTRY_VERIFY(surface->drawing().width() >= 1900);
+    }
     QApplication::processEvents();
     QImage screen(surface->size() * surface->devicePixelRatioF(), QImage::Format_RGB32);
     screen.setDevicePixelRatio(surface->devicePixelRatioF());

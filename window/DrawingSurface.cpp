@@ -151,9 +151,10 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
         if (m_views.size() != m_image.size()) {
             m_views = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
             m_views.fill(Qt::transparent);
-            m_shown = m_image.copy();
             m_viewStrokes.forget();
         }
+        if (m_shown.isNull())
+            m_shown = composedWithViews();
         markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, overDiagram, frame.texts,
                                             frame.angle, frame.tip, pixelsOf(m_image), m_background.rgb(), trace,
                                             pixelsOf(m_shown)));
@@ -246,19 +247,16 @@ void DrawingSurface::coverDeviceSize(QSize size)
 {
     if (m_image.width() >= size.width() && m_image.height() >= size.height())
         return;
-    const auto grown = [&](const QImage &image) {
-        QImage larger(size.expandedTo(m_image.size()), QImage::Format_RGB32);
-        larger.fill(m_background);
-        if (!image.isNull()) {
-            QPainter painter(&larger);
-            painter.drawImage(0, 0, image);
-        }
-        return larger;
-    };
-    // The picture as shown grows with the drawing; the layer is made anew at the next frame.
-    if (!m_shown.isNull())
-        m_shown = grown(m_shown);
-    m_image = grown(m_image);
+    QImage grown(size.expandedTo(m_image.size()), QImage::Format_RGB32);
+    grown.fill(m_background);
+    if (!m_image.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = grown;
+    // The layer keeps its size until the next frame makes it anew; until then it is blended over
+    // the drawing as it stands.
+    m_shown = QImage();
 }
 
 void DrawingSurface::rasterizeFixedLines()
@@ -283,6 +281,21 @@ const QImage &DrawingSurface::shownPicture() const
     return m_shown.isNull() ? m_image : m_shown;
 }
 
+// The drawing with the views' layer over it, of one size.
+QImage DrawingSurface::composedWithViews() const
+{
+    QImage picture = m_image.copy();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *views = reinterpret_cast<const std::uint32_t *>(m_views.constScanLine(y));
+        auto *out = reinterpret_cast<std::uint32_t *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (views[x] != 0)
+                out[x] = views[x];
+        }
+    }
+    return picture;
+}
+
 // The picture in a rectangle with the panels over it where they stand over the picture, opaque,
 // in the scratch image's corner: where the drawing has drawn, or the views, it shows.
 const QImage &DrawingSurface::composed(const QRect &device)
@@ -301,7 +314,7 @@ const QImage &DrawingSurface::composed(const QRect &device)
         const QRect on = device.intersected(place);
         for (int row = on.top(); row <= on.bottom() && !on.isEmpty(); ++row) {
             const auto *drawn = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(row));
-            const auto *views = m_views.isNull() ? nullptr
+            const auto *views = m_shown.isNull() ? nullptr
                                                  : reinterpret_cast<const std::uint32_t *>(m_views.constScanLine(row));
             const std::uint32_t *panelRow = panel->data() + std::ptrdiff_t(row - place.top()) * place.width()
                 - place.left();
@@ -336,8 +349,10 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const auto logicalOf = [ratio](const QRect &device) {
         return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
     };
-    // The drawing with the views over it, as they are kept composed while they are shown.
+    // The drawing with the views over it, as they are kept composed while they are shown; but
+    // for a layer of the drawing's former size, which is blended over it where its strokes stand.
     const QImage &picture = shownPicture();
+    const QRect blended = m_shown.isNull() && !m_views.isNull() ? toQRect(m_viewStrokes.drawn()) : QRect();
     QRegion rest = event->region();
     // Beside the picture a panel stands over nothing drawn, and is copied as it is: the region's
     // part over it in as few rectangles as it takes, whatever bands the rest of the region cuts
@@ -366,6 +381,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
             painter.drawImage(target, picture, device);
         else
             painter.drawImage(target, composed(device), QRect(QPoint(), device.size()));
+        if (const QRect under = device.intersected(blended); !under.isEmpty())
+            painter.drawImage(logicalOf(under), m_views, under);
         // The fixed lines stand over the drawing and the views.
         if (device.intersects(m_fixedLinesBounds)) {
             for (const QRect &run : m_fixedLinePixels.intersected(device))

@@ -81,6 +81,7 @@ private:
     static QImage panelImage(const Views::Panel &panel);
     const QImage &composed(const QRect &device);
     const QImage &shownPicture() const;
+    QImage composedWithViews() const;
     Beneath beneathViews();
     void dropViewLayer();
     void dropPanels();
