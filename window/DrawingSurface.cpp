@@ -349,6 +349,18 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const auto logicalOf = [ratio](const QRect &device) {
         return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
     };
+    // An image's part onto device pixels, clipped to them; at a ratio of 1 in whole pixels, which
+    // spares Qt the clip's path and the image's scaling.
+    const auto copy = [&](const QRect &device, const QImage &image, const QRect &from) {
+        if (ratio == 1.0) {
+            painter.setClipRect(device);
+            painter.drawImage(device.topLeft(), image, from);
+            return;
+        }
+        const QRectF target = logicalOf(device);
+        painter.setClipRect(target);
+        painter.drawImage(target, image, from);
+    };
     // The drawing with the views over it, as they are kept composed while they are shown; but
     // for a layer of the drawing's former size, which is blended over it where its strokes stand.
     const QImage &picture = shownPicture();
@@ -364,9 +376,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         const QRect inner = toLogical(panelRects[i], ratio, Pixels::Whole);
         for (const QRect &logical : rest.intersected(inner)) {
             const QRect device = toDevice(logical, ratio).intersected(panelRects[i]);
-            const QRectF target = logicalOf(device);
-            painter.setClipRect(target);
-            painter.drawImage(target, panelImages[i], device.translated(-panelRects[i].topLeft()));
+            copy(device, panelImages[i], device.translated(-panelRects[i].topLeft()));
         }
         rest -= inner;
     }
@@ -374,13 +384,11 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         const QRect device = toDevice(logical, ratio).intersected(m_image.rect());
         if (device.isEmpty())
             continue;
-        const QRectF target = logicalOf(device);
-        painter.setClipRect(target);
         if (std::none_of(panelRects.begin(), panelRects.end(),
                          [&](const QRect &panel) { return panel.intersects(device); }))
-            painter.drawImage(target, picture, device);
+            copy(device, picture, device);
         else
-            painter.drawImage(target, composed(device), QRect(QPoint(), device.size()));
+            copy(device, composed(device), QRect(QPoint(), device.size()));
         if (const QRect under = device.intersected(blended); !under.isEmpty())
             painter.drawImage(logicalOf(under), m_views, under);
         // The fixed lines stand over the drawing and the views.
