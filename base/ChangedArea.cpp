@@ -3,6 +3,7 @@
 
 #include "ChangedArea.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -14,10 +15,24 @@ long areaOf(const Rect &rect)
 
 } // namespace
 
-std::vector<Rect> ChangedArea::take()
+std::vector<Rect> ChangedArea::take(std::span<const Rect> keepOut)
 {
     std::vector<Rect> rects = std::move(m_rects);
     m_rects.clear();
+    // Only what lies among the rectangles can be reached by a join.
+    Rect all;
+    for (const Rect &rect : rects)
+        all = all.united(rect);
+    std::vector<Rect> within;
+    for (const Rect &out : keepOut) {
+        if (!out.intersected(all).isEmpty())
+            within.push_back(out);
+    }
+    const auto reachesNewly = [&within](const Rect &box, const Rect &a, const Rect &b) {
+        return std::any_of(within.begin(), within.end(), [&](const Rect &out) {
+            return !box.intersected(out).isEmpty() && a.intersected(out).isEmpty() && b.intersected(out).isEmpty();
+        });
+    };
     // Two rectangles are joined into their bounding box where the box holds no more than their
     // own pixels, less what they share, and a rectangle's cost; until no pair is worth it.
     for (bool joined = true; joined;) {
@@ -26,7 +41,7 @@ std::vector<Rect> ChangedArea::take()
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 const Rect box = rects[i].united(rects[j]);
                 const long separate = areaOf(rects[i]) + areaOf(rects[j]) - areaOf(rects[i].intersected(rects[j]));
-                if (areaOf(box) > separate + rectangleCost)
+                if (areaOf(box) > separate + rectangleCost || reachesNewly(box, rects[i], rects[j]))
                     continue;
                 rects[i] = box;
                 rects[j] = rects.back();

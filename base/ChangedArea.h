@@ -5,6 +5,7 @@
 
 #include "Geometry.h"
 
+#include <span>
 #include <vector>
 
 // The rectangles a frame changed, gathered for one repaint. Each rectangle handed to a repaint
@@ -26,8 +27,10 @@ public:
     bool isEmpty() const { return m_rects.empty(); }
     void clear() { m_rects.clear(); }
 
-    // The rectangles to repaint: together they cover every rectangle added. Emptied.
-    std::vector<Rect> take();
+    // The rectangles to repaint: together they cover every rectangle added. Emptied. No join
+    // reaches into a rectangle of `keepOut` that neither rectangle joined reaches: what stands
+    // over the picture there (a caption) would be painted again with it.
+    std::vector<Rect> take(std::span<const Rect> keepOut = {});
 
 private:
     std::vector<Rect> m_rects;

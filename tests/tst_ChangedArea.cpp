@@ -15,6 +15,8 @@ class ChangedAreaTest : public QObject
 private slots:
     void joinsOnlyWhatIsWorthIt_data();
     void joinsOnlyWhatIsWorthIt();
+    void aJoinReachesNoWidgetThatNeitherReaches_data();
+    void aJoinReachesNoWidgetThatNeitherReaches();
 };
 
 Q_DECLARE_METATYPE(std::vector<Rect>)
@@ -81,6 +83,47 @@ void ChangedAreaTest::joinsOnlyWhatIsWorthIt()
         addedPixels += rect.isEmpty() ? 0 : long(rect.width) * rect.height;
     const long joins = long(std::count_if(added.begin(), added.end(), [](Rect r) { return !r.isEmpty(); })) - expectedCount;
     QVERIFY(repainted <= addedPixels + joins * ChangedArea::rectangleCost);
+}
+
+void ChangedAreaTest::aJoinReachesNoWidgetThatNeitherReaches_data()
+{
+    QTest::addColumn<std::vector<Rect>>("added");
+    QTest::addColumn<std::vector<Rect>>("keepOut");
+    QTest::addColumn<int>("expectedCount");
+
+    // Two plots' chords a short caption apart: cheap to join, but the join would paint the
+    // caption between them again.
+    const std::vector<Rect> chords{{500, 100, 3, 80}, {500, 210, 3, 80}};
+    QTest::newRow("a caption between two plots") << chords << std::vector<Rect>{{450, 185, 200, 20}} << 2;
+    QTest::newRow("a caption beside them") << chords << std::vector<Rect>{{600, 185, 200, 20}} << 1;
+    QTest::newRow("a caption one of them reaches")
+        << chords << std::vector<Rect>{{450, 170, 200, 20}} << 1;
+    QTest::newRow("a caption far away") << chords << std::vector<Rect>{{10, 10, 50, 20}} << 1;
+}
+
+void ChangedAreaTest::aJoinReachesNoWidgetThatNeitherReaches()
+{
+    QFETCH(std::vector<Rect>, added);
+    QFETCH(std::vector<Rect>, keepOut);
+    QFETCH(int, expectedCount);
+
+    ChangedArea area;
+    for (const Rect &rect : added)
+        area.add(rect);
+    const std::vector<Rect> taken = area.take(keepOut);
+    QCOMPARE(int(taken.size()), expectedCount);
+    for (const Rect &rect : added) {
+        for (int y = rect.top; y < rect.bottom(); ++y) {
+            for (int x = rect.left; x < rect.right(); ++x)
+                QVERIFY(covers(taken, x, y));
+        }
+    }
+    // A widget that no rectangle added reaches is not repainted.
+    for (const Rect &out : keepOut) {
+        const bool reached = std::any_of(added.begin(), added.end(), [&](const Rect &r) { return !r.intersected(out).isEmpty(); });
+        const bool repainted = std::any_of(taken.begin(), taken.end(), [&](const Rect &r) { return !r.intersected(out).isEmpty(); });
+        QCOMPARE(repainted, reached);
+    }
 }
 
 QTEST_APPLESS_MAIN(ChangedAreaTest)

@@ -8,6 +8,7 @@
 #include "ImageRaster.h"
 #include "base/Zoom.h"
 
+#include <QChildEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -210,10 +211,41 @@ void DrawingSurface::present()
     m_frameTwips.reset();
     if (m_changed.isEmpty())
         return;
+    if (m_widgetsMoved) {
+        m_widgetPlaces.clear();
+        for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(this))
+                m_widgetPlaces.push_back(fromQRect(child->geometry()));
+        }
+        m_widgetsMoved = false;
+    }
     QRegion changed;
-    for (const Rect &rect : m_changed.take())
+    for (const Rect &rect : m_changed.take(m_widgetPlaces))
         changed += toQRect(rect);
     repaint(changed);
+}
+
+void DrawingSurface::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    m_widgetsMoved = true;
+}
+
+bool DrawingSurface::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        m_widgetsMoved = true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent *event)

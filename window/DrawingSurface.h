@@ -69,6 +69,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const Twips &frameTwips();
@@ -93,6 +95,10 @@ private:
     QImage m_image;
     double m_imageRatio = 0.0; // the device pixel ratio the image is drawn at
     ChangedArea m_changed; // in logical pixels
+    // Where the widgets over the drawing stand, which a repaint reaching them paints again: the
+    // changed rectangles are not joined across them. Found again when one moves, shows or hides.
+    std::vector<Rect> m_widgetPlaces;
+    bool m_widgetsMoved = true;
     QList<QLine> m_fixedLinesInTwips;
     QRegion m_fixedLinePixels;
     QRect m_fixedLinesBounds; // of the region, to pass over it quickly
