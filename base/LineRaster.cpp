@@ -106,6 +106,8 @@ public:
         const std::ptrdiff_t offset = pixel - m_origin;
         if (m_beneath.layer[offset] == 0)
             m_beneath.shown[offset] = colour;
+        if (m_beneath.drawn)
+            m_beneath.drawn->push_back(offset);
     }
     void finish() {}
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 // The pixels of an image of 32-bit pixels, rows `stride` pixels apart. The rasterizer writes the
 // colour value it is given as it is, whatever the pixel format.
@@ -41,6 +42,7 @@ struct Beneath
 {
     const std::uint32_t *layer;
     std::uint32_t *shown;
+    std::vector<std::ptrdiff_t> *drawn = nullptr; // where given, told each pixel the drawing sets
 };
 Rect rasterizeLine(PixelBuffer drawing, PointF from, PointF to, std::uint32_t colour, int thickness, Beneath beneath);
 Rect rasterizePoint(PixelBuffer drawing, PointF at, std::uint32_t colour, int thickness, Beneath beneath);

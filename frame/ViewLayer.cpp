@@ -400,6 +400,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     m_movingsUndo.restore(layer);
     takeOver(changed, m_movingsChanged);
     m_putBackMore = false;
+    m_stillsRedrawn = false;
 
     const StillsMadeFrom madeFrom{views, waveBoxTwips, twips.toDevice(1440, 0).x, origin, thickness};
     bool stillsMayChange = madeFrom != m_stillsMadeFrom;
@@ -423,6 +424,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
 
     if (stillsMayChange && (thickness != m_thickness || !sameStrokes(strokes.stills, m_stills))) {
         m_putBackMore = true;
+        m_stillsRedrawn = true;
         m_stillsUndo.restore(layer);
         takeOver(changed, m_stillsChanged);
         for (const Stroke &stroke : strokes.stills) {
@@ -464,8 +466,9 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
 
 std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                    const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
-                                   std::uint32_t background, const ReferenceFrames::Trace *trace, PixelBuffer shown)
+                                   std::uint32_t background, const ReferenceFrames::Trace *trace, Shown picture)
 {
+    const PixelBuffer shown = picture.pixels;
     const auto sameAsLayer = [&layer](const PixelBuffer &buffer) {
         return buffer.width == layer.width && buffer.height == layer.height && buffer.stride == layer.stride;
     };
@@ -474,13 +477,21 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         const std::uint32_t pixel = layer.pixels[offset];
         shown.pixels[offset] = pixel != 0 ? pixel : drawing.pixels[offset];
     };
+    const std::size_t pixelCount = std::size_t(layer.stride) * std::size_t(layer.height);
+    const bool knowsStills = keepsShown && m_stillAtKnown && m_stillAt.size() == pixelCount && m_traceUndo.isEmpty();
+    const auto stillShown = [&](std::ptrdiff_t offset) {
+        const std::uint32_t still = m_stillAt[std::size_t(offset)];
+        return drawing.pixels[offset] == background ? still : 0;
+    };
     // The last frame's moving strokes come off here, and off the picture with them, the last
-    // written first, as the frame would put them back.
+    // written first, as the frame would put them back; where the still strokes are known, with
+    // what they show now.
     if (keepsShown && m_movingsUndo.fits(layer)) {
         const std::span<const PixelUndo::Overwritten> set = m_movingsUndo.kept();
         for (auto pixel = set.rbegin(); pixel != set.rend(); ++pixel) {
-            layer.pixels[pixel->offset] = pixel->value;
-            shown.pixels[pixel->offset] = pixel->value != 0 ? pixel->value : drawing.pixels[pixel->offset];
+            const std::uint32_t value = knowsStills ? stillShown(pixel->offset) : pixel->value;
+            layer.pixels[pixel->offset] = value;
+            shown.pixels[pixel->offset] = value != 0 ? value : drawing.pixels[pixel->offset];
         }
         m_movingsUndo.forget();
     }
@@ -491,17 +502,38 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     // Where only the moving strokes moved, the picture changes only at the pixels they left, the
     // pixels they set, and the still pixels that the drawing now covers or uncovers.
     const bool pixelByPixel = keepsShown && !m_putBackMore;
-    // The still strokes as made, then the moving ones over them, cleared where the drawing is.
-    for (const auto &[offset, pixel] : m_stillPixels) {
-        const std::uint32_t was = layer.pixels[offset];
-        if (was != 0 && was != pixel)
-            continue;
-        const std::uint32_t made = drawing.pixels[offset] == background ? pixel : 0;
-        if (made != was) {
-            layer.pixels[offset] = made;
-            if (pixelByPixel)
+    // The still strokes as made, then the moving ones over them, cleared where the drawing is:
+    // where nothing but the drawing's new pixels can have changed what they show, only there.
+    if (pixelByPixel && knowsStills) {
+        for (const std::ptrdiff_t offset : picture.drawnSince) {
+            const std::uint32_t still = m_stillAt[std::size_t(offset)];
+            const std::uint32_t was = layer.pixels[offset];
+            if (still == 0 || (was != 0 && was != still))
+                continue;
+            const std::uint32_t made = stillShown(offset);
+            if (made != was) {
+                layer.pixels[offset] = made;
                 show(offset);
+            }
         }
+    } else {
+        for (const auto &[offset, pixel] : m_stillPixels) {
+            const std::uint32_t was = layer.pixels[offset];
+            if (was != 0 && was != pixel)
+                continue;
+            const std::uint32_t made = drawing.pixels[offset] == background ? pixel : 0;
+            if (made != was) {
+                layer.pixels[offset] = made;
+                if (pixelByPixel)
+                    show(offset);
+            }
+        }
+    }
+    if (keepsShown && (m_stillsRedrawn || !m_stillAtKnown || m_stillAt.size() != pixelCount)) {
+        m_stillAt.assign(pixelCount, 0);
+        for (const auto &[offset, pixel] : m_stillPixels)
+            m_stillAt[std::size_t(offset)] = pixel;
+        m_stillAtKnown = true;
     }
     for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept()) {
         const std::uint32_t drawn = drawing.pixels[pixel.offset];
@@ -543,6 +575,7 @@ std::vector<Rect> Layer::erase(PixelBuffer layer)
     m_stills.clear();
     m_stillPixels.clear();
     m_stillsMadeFrom.reset();
+    m_stillAtKnown = false;
     return nonEmpty(changed);
 }
 
@@ -568,6 +601,7 @@ void Layer::forget()
     m_stills.clear();
     m_stillPixels.clear();
     m_stillsMadeFrom.reset();
+    m_stillAtKnown = false;
 }
 
 std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint32_t background, Rect boxTwips,

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,11 +142,18 @@ public:
     //
     // Where `shown` is given, the picture as it shows, a buffer of the same size that holds the
     // drawing with the layer over it, it is kept so wherever the layer changed: a pixel at a time
-    // where only the moving strokes moved, which spares blending all they swept.
+    // where only the moving strokes moved, which spares blending all they swept. Told every pixel
+    // the drawing set since the last frame, the layer looks again only at those of its still
+    // strokes.
+    struct Shown
+    {
+        PixelBuffer pixels;
+        std::span<const std::ptrdiff_t> drawnSince;
+    };
     std::vector<Rect> drawFrame(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
                                 const FieldTexts &texts, double angle, PointF resultantTip, PixelBuffer drawing,
                                 std::uint32_t background, const ReferenceFrames::Trace *trace = nullptr,
-                                PixelBuffer shown = {});
+                                Shown shown = {});
     // Takes the views off the layer.
     std::vector<Rect> erase(PixelBuffer layer);
     // A rectangle round every pixel the views have on the layer now: elsewhere it is transparent.
@@ -185,8 +193,13 @@ private:
     std::optional<StillsMadeFrom> m_stillsMadeFrom;
     PixelUndo m_stillsUndo, m_movingsUndo;
     // Whether this frame put back more than the last frame's moving strokes: the still strokes, or
-    // the trace.
+    // the trace; and whether it drew the still strokes anew.
     bool m_putBackMore = false;
+    bool m_stillsRedrawn = false;
+    // Each pixel's still stroke colour, or 0, while the picture shown is kept: a pixel a moving
+    // stroke leaves shows its still stroke as the drawing lets it now, however long it was covered.
+    std::vector<std::uint32_t> m_stillAt;
+    bool m_stillAtKnown = false;
     // The chords of the reference frames' curves, drawn as the pass grows and kept between the
     // still strokes and the moving ones: those of this frame, what they overwrote, where they
     // stand, and the trace's point they reach, with its angle, which tells whether the pass goes

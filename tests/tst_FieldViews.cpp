@@ -10,11 +10,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <vector>
 
 Q_DECLARE_METATYPE(DiagramReadings)
 Q_DECLARE_METATYPE(ViewSwitches)
+Q_DECLARE_METATYPE(FrameSpeed)
 
 // The two views against the diagram: the components add up to the resultant the frame draws,
 // turning as the analysis says, and meet its tip on the screen; the wave's crest stands where
@@ -47,6 +49,8 @@ private slots:
     void theReferenceFramesStandApartFromTheOtherViews();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw_data();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw();
+    void aLayerKeptWithItsPictureHoldsWhatALayerLookingAtAllWould_data();
+    void aLayerKeptWithItsPictureHoldsWhatALayerLookingAtAllWould();
 
 private:
     void sets();
@@ -644,4 +648,70 @@ void FieldViewsTest::theReferenceFramesLeaveWhatTheyAloneWouldDraw()
     }
     QCOMPARE(beyond, 0);
     QVERIFY(within > 500);
+}
+
+void FieldViewsTest::aLayerKeptWithItsPictureHoldsWhatALayerLookingAtAllWould_data()
+{
+    QTest::addColumn<QString>("amplitude3");
+    QTest::addColumn<FrameSpeed>("speed");
+    QTest::newRow("symmetric, the frame with the field") << QStringLiteral("10") << FrameSpeed::Forward;
+    QTest::newRow("unequal, the frame against it") << QStringLiteral("4") << FrameSpeed::Backward;
+}
+
+// A layer that keeps the picture it shows looks again, of its still strokes, only at the pixels
+// the drawing set since its last frame, and shows each pixel its moving strokes leave as the
+// drawing lets it then. Over a pass whose vector is drawn and erased across the still strokes, and
+// under the turning axes, it holds at every frame what a layer looking at all its still pixels
+// holds, and the picture is the drawing with it over.
+void FieldViewsTest::aLayerKeptWithItsPictureHoldsWhatALayerLookingAtAllWould()
+{
+    QFETCH(QString, amplitude3);
+    QFETCH(FrameSpeed, speed);
+    const Twips twips(96, 1.0, 1.0);
+    const int width = int(std::ceil(11000 * 96 / 1440.0)), height = int(std::ceil(8500 * 96 / 1440.0));
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
+    const std::uint32_t background = 0xFFFFE0C0u, vectorColour = 0xFF000000u, dotColour = 0xFF0000FFu;
+    std::vector<std::uint32_t> keptLayer(count, 0), wholeLayer(count, 0), keptDrawing(count, background),
+        wholeDrawing(count, background), shown(count, background);
+    std::vector<std::ptrdiff_t> drawnSince;
+    Views::Layer kept(pixelOf), whole(pixelOf);
+    FieldTexts texts = fieldStartTexts();
+    texts[std::size_t(Field::Amplituda_2)] = amplitude3.toStdString();
+    const DiagramReadings readings = diagramReadings(texts);
+    ViewSwitches views{.components = true, .frames = true};
+    views.frameSpeed = speed;
+    const auto buffer = [&](std::vector<std::uint32_t> &pixels) { return PixelBuffer{pixels.data(), width, height, width}; };
+    const PointF centre = twips.toDevice(FrameGeometry::diagramX, FrameGeometry::diagramY);
+    const auto draw = [&](PointF from, PointF to, std::uint32_t colour) {
+        rasterizeLine(buffer(keptDrawing), from, to, colour, 1, Beneath{keptLayer.data(), shown.data(), &drawnSince});
+        rasterizeLine(buffer(wholeDrawing), from, to, colour, 1);
+    };
+    ReferenceFrames::Trace trace;
+    std::optional<PointF> lastTip;
+    for (int angle = 0; angle < 300; ++angle) {
+        trace.push_back({double(angle), ReferenceFrames::alphaBeta(readings, angle),
+                         ReferenceFrames::zeroSequence(readings, angle), 0});
+        const Vector r = resultant(readings, angle);
+        const PointF tip{float(FrameGeometry::diagramX + FrameGeometry::diagramScale * r.x),
+                         float(FrameGeometry::diagramY - FrameGeometry::diagramScale * r.y)};
+        // As the diagram draws its resultant: the last one erased, this one drawn, a dot at its tip.
+        if (lastTip)
+            draw(centre, twips.toDevice(lastTip->x, lastTip->y), background);
+        draw(centre, twips.toDevice(tip.x, tip.y), vectorColour);
+        const PointF dot = twips.toDevice(tip.x, tip.y);
+        rasterizePoint(buffer(keptDrawing), dot, dotColour, 1, Beneath{keptLayer.data(), shown.data(), &drawnSince});
+        rasterizePoint(buffer(wholeDrawing), dot, dotColour, 1);
+        lastTip = tip;
+        kept.drawFrame(buffer(keptLayer), twips, 1, views, texts, angle, tip, buffer(keptDrawing), background, &trace,
+                       {buffer(shown), drawnSince});
+        drawnSince.clear();
+        whole.drawFrame(buffer(wholeLayer), twips, 1, views, texts, angle, tip, buffer(wholeDrawing), background, &trace);
+        QVERIFY2(keptLayer == wholeLayer, qPrintable(QStringLiteral("frame %1").arg(angle)));
+        std::vector<std::uint32_t> composed(count);
+        for (std::size_t i = 0; i < count; ++i)
+            composed[i] = wholeLayer[i] != 0 ? wholeLayer[i] : wholeDrawing[i];
+        QVERIFY2(shown == composed, qPrintable(QStringLiteral("frame %1").arg(angle)));
+    }
+    QVERIFY(std::count(wholeLayer.begin(), wholeLayer.end(), 0u) < std::ptrdiff_t(count) - 1000);
 }

@@ -104,6 +104,7 @@ void DrawingSurface::clear()
         m_views.fill(Qt::transparent);
         m_shown.fill(m_background);
     }
+    m_drawnSinceViews.clear();
     m_viewStrokes.forget();
     dropPanels();
     m_changed.clear();
@@ -132,7 +133,8 @@ void DrawingSurface::drawPoint(QPointF atTwips, QColor colour)
 // The drawing under the views' layer shows in the picture wherever the layer is transparent.
 Beneath DrawingSurface::beneathViews()
 {
-    return {reinterpret_cast<const std::uint32_t *>(m_views.constBits()), reinterpret_cast<std::uint32_t *>(m_shown.bits())};
+    return {reinterpret_cast<const std::uint32_t *>(m_views.constBits()), reinterpret_cast<std::uint32_t *>(m_shown.bits()),
+            &m_drawnSinceViews};
 }
 
 void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes, bool overPicture,
@@ -158,7 +160,8 @@ void DrawingSurface::drawViews(ViewSwitches views, const Views::ViewBoxes &boxes
             m_shown = composedWithViews();
         markChanged(m_viewStrokes.drawFrame(pixelsOf(m_views), scale, m_thickness, overDiagram, frame.texts,
                                             frame.angle, frame.tip, pixelsOf(m_image), m_background.rgb(), trace,
-                                            pixelsOf(m_shown)));
+                                            {pixelsOf(m_shown), m_drawnSinceViews}));
+        m_drawnSinceViews.clear();
     }
     markChanged(m_panels.drawFrame(scale, m_thickness, m_background.rgb(), boxes, views, frame, rotor, trace));
 }
@@ -177,6 +180,7 @@ void DrawingSurface::dropViewLayer()
     markChanged(m_viewStrokes.erase(pixelsOf(m_views)));
     m_views = QImage();
     m_shown = QImage();
+    m_drawnSinceViews.clear();
 }
 
 // What the panels covered shows the drawing again.

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The window's client area: what the program draws is kept in an image in device pixels, so a
 // covered and uncovered window shows it again. Moved to a screen of another device pixel ratio,
@@ -108,6 +109,7 @@ private:
     // keep in step as they draw: a repaint copies it, with nothing to blend.
     QImage m_views;
     QImage m_shown;
+    std::vector<std::ptrdiff_t> m_drawnSinceViews; // the drawing's pixels set since, for the layer
     Views::Layer m_viewStrokes;
     // The panels beside the picture: repainted, where they changed, by a plain copy.
     Views::Panels m_panels;
