@@ -478,9 +478,9 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         shown.pixels[offset] = pixel != 0 ? pixel : drawing.pixels[offset];
     };
     const std::size_t pixelCount = std::size_t(layer.stride) * std::size_t(layer.height);
-    const bool knowsStills = keepsShown && m_stillAtKnown && m_stillAt.size() == pixelCount && m_traceUndo.isEmpty();
+    const bool knowsStills = keepsShown && m_stillAtKnown && m_stillAtFor == pixelCount && m_traceUndo.isEmpty();
     const auto stillShown = [&](std::ptrdiff_t offset) {
-        const std::uint32_t still = m_stillAt[std::size_t(offset)];
+        const std::uint32_t still = stillAt(offset);
         return drawing.pixels[offset] == background ? still : 0;
     };
     // The last frame's moving strokes come off here, and off the picture with them, the last
@@ -506,7 +506,7 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     // where nothing but the drawing's new pixels can have changed what they show, only there.
     if (pixelByPixel && knowsStills) {
         for (const std::ptrdiff_t offset : picture.drawnSince) {
-            const std::uint32_t still = m_stillAt[std::size_t(offset)];
+            const std::uint32_t still = stillAt(offset);
             const std::uint32_t was = layer.pixels[offset];
             if (still == 0 || (was != 0 && was != still))
                 continue;
@@ -529,10 +529,17 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
             }
         }
     }
-    if (keepsShown && (m_stillsRedrawn || !m_stillAtKnown || m_stillAt.size() != pixelCount)) {
-        m_stillAt.assign(pixelCount, 0);
+    if (keepsShown && (m_stillsRedrawn || !m_stillAtKnown || m_stillAtFor != pixelCount)) {
+        std::ptrdiff_t first = 0, last = -1;
+        for (const auto &[offset, pixel] : m_stillPixels) {
+            first = last < first ? offset : std::min(first, offset);
+            last = std::max(last, offset);
+        }
+        m_stillAtFrom = last < first ? 0 : first / layer.stride * layer.stride;
+        m_stillAt.assign(last < first ? 0 : std::size_t((last / layer.stride + 1) * layer.stride - m_stillAtFrom), 0);
         for (const auto &[offset, pixel] : m_stillPixels)
-            m_stillAt[std::size_t(offset)] = pixel;
+            m_stillAt[std::size_t(offset - m_stillAtFrom)] = pixel;
+        m_stillAtFor = pixelCount;
         m_stillAtKnown = true;
     }
     for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept()) {

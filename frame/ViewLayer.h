@@ -198,8 +198,17 @@ private:
     bool m_stillsRedrawn = false;
     // Each pixel's still stroke colour, or 0, while the picture shown is kept: a pixel a moving
     // stroke leaves shows its still stroke as the drawing lets it now, however long it was covered.
+    // Only the rows the still strokes reach, from the offset of the first; made for a buffer of
+    // that many pixels.
     std::vector<std::uint32_t> m_stillAt;
+    std::ptrdiff_t m_stillAtFrom = 0;
+    std::size_t m_stillAtFor = 0;
     bool m_stillAtKnown = false;
+    std::uint32_t stillAt(std::ptrdiff_t offset) const
+    {
+        const std::ptrdiff_t i = offset - m_stillAtFrom;
+        return i >= 0 && std::size_t(i) < m_stillAt.size() ? m_stillAt[std::size_t(i)] : 0;
+    }
     // The chords of the reference frames' curves, drawn as the pass grows and kept between the
     // still strokes and the moving ones: those of this frame, what they overwrote, where they
     // stand, and the trace's point they reach, with its angle, which tells whether the pass goes
