@@ -266,7 +266,7 @@ void ViewsTest::theComponentsShowWhereTheirLayerHasThem()
     int strokes = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            const QRgb stroke = layer.valid(x, y) ? layer.pixel(x, y) : 0;
+            const QRgb stroke = layer.pixel(x, y);
             if (qAlpha(stroke) < 255 || covered.contains(QPoint(x, y)) || shown.pixel(x, y) == fixedLines)
                 continue;
             QCOMPARE(shown.pixel(x, y), stroke);
@@ -349,7 +349,7 @@ void ViewsTest::thePictureIsTheDrawingWithTheViewsOverIt()
         for (int x = 0; x < std::min(screen.width(), drawing.width()); ++x) {
             if (panels.contains(QPoint(x, y)))
                 continue;
-            const QRgb stroke = layer.pixel(x, y);
+            const QRgb stroke = layer.valid(x, y) ? layer.pixel(x, y) : 0;
             const QRgb expected = qAlpha(stroke) == 255 ? stroke : drawing.pixel(x, y);
             const QRgb seen = screen.pixel(x, y);
             if (seen != expected && seen == fixedLines)
