@@ -530,13 +530,10 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         }
     }
     if (keepsShown && (m_stillsRedrawn || !m_stillAtKnown || m_stillAtFor != pixelCount)) {
-        std::ptrdiff_t first = 0, last = -1;
-        for (const auto &[offset, pixel] : m_stillPixels) {
-            first = last < first ? offset : std::min(first, offset);
-            last = std::max(last, offset);
-        }
-        m_stillAtFrom = last < first ? 0 : first / layer.stride * layer.stride;
-        m_stillAt.assign(last < first ? 0 : std::size_t((last / layer.stride + 1) * layer.stride - m_stillAtFrom), 0);
+        const auto [first, last] = std::minmax_element(m_stillPixels.begin(), m_stillPixels.end());
+        const bool any = first != m_stillPixels.end();
+        m_stillAtFrom = any ? first->first / layer.stride * layer.stride : 0;
+        m_stillAt.assign(any ? std::size_t((last->first / layer.stride + 1) * layer.stride - m_stillAtFrom) : 0, 0);
         for (const auto &[offset, pixel] : m_stillPixels)
             m_stillAt[std::size_t(offset - m_stillAtFrom)] = pixel;
         m_stillAtFor = pixelCount;
