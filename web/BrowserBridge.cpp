@@ -272,8 +272,7 @@ EM_JS(void, vornelik_set_description, (const char *text), {
 
 EM_JS(void, vornelik_put_pixels, (const std::uint32_t *pixels, int height, int stride, int atX, int atY, int left,
                                   int top, int changedWidth, int changedHeight), {
-    Module.page.putPixels(HEAPU8.subarray(pixels, pixels + stride * height * 4), height, stride, [atX, atY], left, top,
-                          changedWidth, changedHeight);
+    Module.page.putPixels(HEAPU8, pixels, height, stride, atX, atY, left, top, changedWidth, changedHeight);
 });
 
 EM_JS(void, vornelik_show_error, (const char *line), {

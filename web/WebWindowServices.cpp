@@ -322,9 +322,15 @@ void WebWindowServices::drawFixedLines()
 // What was drawn since it was last put, on the canvas.
 void WebWindowServices::putChanged()
 {
-    for (const Rect &changed : m_changed)
+    if (m_changed.isEmpty())
+        return;
+    // No join reaches into a panel that neither rectangle reaches: within a panel, a rectangle is
+    // put straight from the panel's pixels, not composed.
+    std::vector<Rect> panels;
+    for (Views::Panel *panel : m_panels.all())
+        panels.push_back(panel->rect());
+    for (const Rect &changed : m_changed.take(panels))
         put(changed);
-    m_changed.clear();
 }
 
 void WebWindowServices::put(Rect changed)
@@ -479,7 +485,8 @@ void WebWindowServices::Cls()
     m_panels.forget();
     m_motion.cleared();
     m_viewsOnLayer = false;
-    m_changed.assign(1, m_drawing.whole());
+    m_changed.clear();
+    m_changed.add(m_drawing.whole());
 }
 
 // What the fields draw reaches, worked out again only when a field changed: the wave's box asks
@@ -863,23 +870,9 @@ void WebWindowServices::viewsChanged()
     putChanged();
 }
 
-// A rectangle that meets one already kept grows it, and the grown one may meet another: the
-// graph's chords and the diagram's vectors stay apart, so a frame puts little of the canvas.
 void WebWindowServices::draw(Rect changed)
 {
-    if (changed.isEmpty())
-        return;
-    for (auto kept = m_changed.begin(); kept != m_changed.end();) {
-        const Rect around{kept->left - 1, kept->top - 1, kept->width + 2, kept->height + 2};
-        if (around.intersected(changed).isEmpty()) {
-            ++kept;
-            continue;
-        }
-        changed = changed.united(*kept);
-        m_changed.erase(kept);
-        kept = m_changed.begin();
-    }
-    m_changed.push_back(changed);
+    m_changed.add(changed);
 }
 
 void WebWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)

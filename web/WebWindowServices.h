@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "base/ChangedArea.h"
 #include "base/FieldTexts.h"
 #include "base/LineRaster.h"
 #include "base/OpeningState.h"
@@ -124,8 +125,8 @@ private:
     // shows: the two together.
     Image m_fixedLines;
     Image m_shown;
-    // What changed since the last frame was put: a few rectangles, apart where the lines are.
-    std::vector<Rect> m_changed;
+    // What changed since the last frame was put.
+    ChangedArea m_changed;
     std::string m_description;
     bool m_paused = false;
     DescriptionPace m_pace;

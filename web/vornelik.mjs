@@ -124,6 +124,7 @@ class Page {
         // desynchronized: composited in software, such a canvas of many megapixels made the
         // browser's memory grow by gigabytes a second.
         this.context = this.drawing.getContext('2d', { alpha: false });
+        this.images = new Map();
         this.placed = [];
         this.fields = [];
         this.named = new Map();
@@ -1146,9 +1147,16 @@ class Page {
         this.drawing.setAttribute('aria-description', text);
     }
 
-    putPixels(bytes, height, stride, [atX, atY], left, top, changedWidth, changedHeight) {
-        const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, stride * height * 4),
-                                    stride, height);
+    // A frame puts a few rectangles of the same few buffers: each buffer's image is kept, and made
+    // again when the memory has grown, which gives it a new buffer, or the buffer was replaced.
+    putPixels(heap, address, height, stride, atX, atY, left, top, changedWidth, changedHeight) {
+        let image = this.images.get(address);
+        if (!image || image.data.buffer !== heap.buffer || image.width !== stride || image.height !== height) {
+            if (this.images.size >= 16)
+                this.images.clear();
+            image = new ImageData(new Uint8ClampedArray(heap.buffer, address, stride * height * 4), stride, height);
+            this.images.set(address, image);
+        }
         this.context.putImageData(image, atX, atY, left, top, changedWidth, changedHeight);
     }
 
