@@ -1097,6 +1097,31 @@ class PageInEnglish(PageTest):
         self.assertEqual(pause.get_attribute("aria-pressed"), "false")
         self.assertEqual(self.severe_log(), [])
 
+    def test_the_picture_kept_frame_by_frame_is_the_picture_made_anew(self):
+        # The canvas is brought up to date a pixel at a time as the lines and the views move: the
+        # axes turning over the fixed lines, the panels beside them. Paused, and made anew from the
+        # drawing, the views and the fixed lines as the window grows taller (wider, it would move
+        # the panels), it must not change.
+        for query in ("?zoom=1&start&komponente&val&presjek&rotor&okviri",
+                      "?zoom=2&start&komponente&okviri&okvir=natrag&amplituda-2=6"):
+            with self.subTest(query=query):
+                self.driver.set_window_size(1280, 1000)
+                self.open(query)
+                pause = self.driver.find_element(By.XPATH, "//*[@id='animation']/button[normalize-space()='Pauza']")
+                time.sleep(2.5)
+                pause.click()
+                self.assertTrue(wait_for(lambda: pause.get_attribute("aria-pressed") == "true"))
+                time.sleep(0.2)
+                self.assertTrue(self.unchanged_for(0.5))
+                kept = self.pixels()
+                self.driver.set_window_size(1280, 2400)
+                self.assertTrue(wait_for(lambda: self.pixels().size != kept.size))
+                self.assertTrue(self.unchanged_for(0.5))
+                made = self.pixels().crop((0, 0) + kept.size)
+                self.assertEqual(made.tobytes(), kept.tobytes())
+        self.driver.set_window_size(1280, 1000)
+        self.assertEqual(self.severe_log(), [])
+
     def test_an_angle_opens_paused_and_the_slider_scrubs_the_pass_both_ways(self):
         slider = lambda: self.driver.find_element(By.ID, "angle")
         address_angle = lambda: re.search(r"[?&]kut=(\d+)", self.driver.current_url)

@@ -296,7 +296,8 @@ void WebWindowServices::fitToViewport(Zoom choice)
             drawViews();
     }
     m_shown = m_drawing;
-    put(m_drawing.whole());
+    m_drawnSinceViews.clear();
+    putWhole();
     m_changed.clear();
 }
 
@@ -317,6 +318,33 @@ void WebWindowServices::drawFixedLines()
         walkLine(a, b, plot);
         plot(b.x, b.y);
     }
+    m_fixedPixels.clear();
+    for (std::size_t i = 0; i < m_fixedLines.pixels.size(); ++i) {
+        if (m_fixedLines.pixels[i] != 0)
+            m_fixedPixels.emplace_back(std::ptrdiff_t(i), m_fixedLines.pixels[i]);
+    }
+}
+
+bool WebWindowServices::keepsShown() const
+{
+    const auto sameSize = [this](const Image &image) {
+        return image.size.width == m_drawing.size.width && image.size.height == m_drawing.size.height;
+    };
+    return sameSize(m_viewLayer) && sameSize(m_shown);
+}
+
+// The drawing shows in the picture wherever the views' layer is transparent.
+Beneath WebWindowServices::beneathViews()
+{
+    return {m_viewLayer.pixels.data(), m_shown.pixels.data(), &m_drawnSinceViews};
+}
+
+// The whole canvas, composed anew.
+void WebWindowServices::putWhole()
+{
+    m_shownKept = false;
+    put(m_drawing.whole());
+    m_shownKept = keepsShown();
 }
 
 // What was drawn since it was last put, on the canvas.
@@ -331,6 +359,9 @@ void WebWindowServices::putChanged()
         panels.push_back(panel->rect());
     for (const Rect &changed : m_changed.take(panels))
         put(changed);
+    m_shownKept = keepsShown();
+    if (!m_viewsOnLayer)
+        m_drawnSinceViews.clear();
 }
 
 void WebWindowServices::put(Rect changed)
@@ -349,28 +380,39 @@ void WebWindowServices::put(Rect changed)
         }
     }
     // Elsewhere the fixed lines over the views, transparent wherever the drawing has drawn, over
-    // the drawing; and the panels' parts copied in.
+    // the drawing. Where the picture was kept up to date, only the fixed lines are put back over
+    // it.
     const int width = m_drawing.size.width;
     for (int row = changed.top; row < changed.bottom(); ++row) {
         const std::size_t from = std::size_t(row) * std::size_t(width) + std::size_t(changed.left);
-        for (std::size_t i = from; i < from + std::size_t(changed.width); ++i) {
+        const std::size_t to = from + std::size_t(changed.width);
+        if (m_shownKept) {
+            auto fixed = std::lower_bound(m_fixedPixels.begin(), m_fixedPixels.end(), std::ptrdiff_t(from),
+                                          [](const auto &pixel, std::ptrdiff_t offset) { return pixel.first < offset; });
+            for (; fixed != m_fixedPixels.end() && fixed->first < std::ptrdiff_t(to); ++fixed)
+                m_shown.pixels[std::size_t(fixed->first)] = fixed->second;
+            continue;
+        }
+        for (std::size_t i = from; i < to; ++i) {
             const std::uint32_t view = m_viewLayer.pixels[i];
             const std::uint32_t fixed = m_fixedLines.pixels[i];
             m_shown.pixels[i] = fixed ? fixed : view ? view : m_drawing.pixels[i];
         }
     }
+    // A pass recorded out of sight is composed from these pixels, never from the canvas, and the
+    // panels' over them.
+    if (m_recordsPass)
+        return;
+    Browser::putDrawing(m_shown.buffer(), changed);
+    // The panels' parts over it, from their own pixels: the picture keeps what lies under them.
     for (Views::Panel *panel : m_panels.all()) {
         const Rect place = panel->rect();
         const Rect onPanel = changed.intersected(place);
-        for (int row = onPanel.top; row < onPanel.bottom(); ++row) {
-            const std::uint32_t *panelRow =
-                panel->data() + std::ptrdiff_t(row - place.top) * place.width + (onPanel.left - place.left);
-            std::copy_n(panelRow, onPanel.width, m_shown.pixels.begin() + std::ptrdiff_t(row) * width + onPanel.left);
-        }
+        if (panel->isShown() && !onPanel.isEmpty())
+            Browser::putDrawing(panel->pixels(),
+                                {onPanel.left - place.left, onPanel.top - place.top, onPanel.width, onPanel.height},
+                                {place.left, place.top});
     }
-    // A pass recorded out of sight is composed from these pixels, never from the canvas.
-    if (!m_recordsPass)
-        Browser::putDrawing(m_shown.buffer(), changed);
 }
 
 FieldTexts WebWindowServices::fieldTexts() const
@@ -481,6 +523,8 @@ void WebWindowServices::Cls()
 {
     std::fill(m_drawing.pixels.begin(), m_drawing.pixels.end(), canvasPixel(Projector::shown(backgroundColour)));
     std::fill(m_viewLayer.pixels.begin(), m_viewLayer.pixels.end(), 0);
+    m_shownKept = false;
+    m_drawnSinceViews.clear();
     m_viewStrokes.forget();
     m_panels.forget();
     m_motion.cleared();
@@ -552,12 +596,19 @@ void WebWindowServices::drawViews()
     }
     const std::uint32_t background = canvasPixel(Projector::shown(backgroundColour));
     const auto &frame = m_motion.frame();
+    // The layer keeps the picture shown up to date where it changes; taken off, it leaves what it
+    // covered to be composed anew.
+    const Views::Layer::Shown shown = keepsShown() ? Views::Layer::Shown{m_shown.buffer(), m_drawnSinceViews}
+                                                   : Views::Layer::Shown{};
+    if (!frame)
+        m_shownKept = false;
     for (const Rect &rect : frame ? m_viewStrokes.drawFrame(m_viewLayer.buffer(), m_twips, m_thickness,
                                                             Views::overDiagram(m_motion.views()), texts, frame->angle,
                                                             frame->tip, m_drawing.buffer(), background,
-                                                            &m_motion.frameTrace())
+                                                            &m_motion.frameTrace(), shown)
                                   : m_viewStrokes.erase(m_viewLayer.buffer()))
         draw(rect);
+    m_drawnSinceViews.clear();
     m_viewsOnLayer = frame && m_motion.views().any();
     for (const Rect &rect : frame ? m_panels.drawFrame(m_twips, m_thickness, background, boxes, m_motion.views(),
                                                        *frame, m_motion.shownRotor(), &m_motion.frameTrace())
@@ -634,7 +685,7 @@ void WebWindowServices::switchProjector()
     m_restyled = true;
     fitToViewport(Zoom::Keep);
     drawViews();
-    put(m_drawing.whole());
+    putWhole();
     Announce(CommandStatus::projector(Projector::isOn()));
 }
 
@@ -877,19 +928,33 @@ void WebWindowServices::draw(Rect changed)
 
 void WebWindowServices::Line(float x1, float y1, float x2, float y2, Colour colour)
 {
-    draw(rasterizeLine(m_drawing.buffer(), m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2),
-                       canvasPixel(Projector::shown(colour)), m_thickness));
+    drawLine(m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2), canvasPixel(Projector::shown(colour)));
 }
 
 void WebWindowServices::Line(float x1, float y1, float x2, float y2)
 {
-    draw(rasterizeLine(m_drawing.buffer(), m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2), foreground,
-                       m_thickness));
+    drawLine(m_twips.toDevice(x1, y1), m_twips.toDevice(x2, y2), foreground);
+}
+
+void WebWindowServices::drawLine(PointF from, PointF to, std::uint32_t colour)
+{
+    if (!keepsShown()) {
+        m_shownKept = false;
+        draw(rasterizeLine(m_drawing.buffer(), from, to, colour, m_thickness));
+        return;
+    }
+    draw(rasterizeLine(m_drawing.buffer(), from, to, colour, m_thickness, beneathViews()));
 }
 
 void WebWindowServices::PSet(float x, float y)
 {
-    draw(rasterizePoint(m_drawing.buffer(), m_twips.toDevice(x, y), foreground, m_thickness));
+    const PointF at = m_twips.toDevice(x, y);
+    if (!keepsShown()) {
+        m_shownKept = false;
+        draw(rasterizePoint(m_drawing.buffer(), at, foreground, m_thickness));
+        return;
+    }
+    draw(rasterizePoint(m_drawing.buffer(), at, foreground, m_thickness, beneathViews()));
 }
 
 // One frame per refresh of the display: only what changed is put, then the frame waits for the

@@ -98,6 +98,7 @@ private:
     void saveAnimation();
     void viewsChanged();
     void draw(Rect changed);
+    void drawLine(PointF from, PointF to, std::uint32_t colour);
     void put(Rect changed);
     void putChanged();
 
@@ -122,9 +123,20 @@ private:
     int m_thickness = 1;
     Image m_drawing;
     // The fixed lines, over the drawing wherever they are not transparent, and what the canvas
-    // shows: the two together.
+    // shows: the two together, with the views between them.
     Image m_fixedLines;
     Image m_shown;
+    // Where the fixed lines set pixels, in the order of their offsets: what is drawn under them
+    // goes into the picture shown, and they are put back over it where it is put.
+    std::vector<std::pair<std::ptrdiff_t, std::uint32_t>> m_fixedPixels;
+    // The picture shown is kept up to date as the drawing and the views are drawn, but for the
+    // fixed lines and the panels; where it is not (cleared, placed anew, the views taken off),
+    // what is put next is composed anew.
+    bool m_shownKept = false;
+    std::vector<std::ptrdiff_t> m_drawnSinceViews; // what the drawing set since the views were drawn
+    bool keepsShown() const;
+    Beneath beneathViews();
+    void putWhole();
     // What changed since the last frame was put.
     ChangedArea m_changed;
     std::string m_description;
