@@ -5,8 +5,10 @@
 
 #include "layout/FrameGeometry.h"
 #include "analysis/CrossSection.h"
+#include "analysis/DrawingExtent.h"
 #include "analysis/FieldViews.h"
 #include "analysis/Winding.h"
+#include "base/FieldRanges.h"
 #include "base/Projector.h"
 #include "layout/VornelikLayout.h"
 #include "numbers/NumberRules.h"
@@ -179,6 +181,19 @@ Size withViews(Size picture, ViewSwitches views, Side side)
     if (all.isEmpty())
         return picture;
     return {std::max(picture.width, all.right()), std::max(picture.height, all.bottom())};
+}
+
+Size pictureExtent(const FieldTexts &texts, ViewSwitches views)
+{
+    const Size drawn = drawingExtent(texts);
+    const auto textOf = [&texts](Field field) -> const std::string & { return texts[std::size_t(field)]; };
+    if (!views.frames || firstFieldOutOfRange(textOf, NumberSeparators::ofUser()))
+        return drawn;
+    const DiagramReadings readings = diagramReadings(texts);
+    const Rect axes = frameAxesBox(readings, analyseLocus(readings));
+    if (axes.isEmpty())
+        return drawn;
+    return {std::max(drawn.width, axes.right()), std::max(drawn.height, axes.bottom())};
 }
 
 std::string labelText(const VornelikLayout::ViewLabelSpec &label, ViewSwitches views, const Rotor::State &rotor,

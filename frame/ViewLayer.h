@@ -86,6 +86,9 @@ ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Side side, double sca
 ViewBoxes viewBoxes(Size pictureTwips, ViewSwitches views, Size clientTwips);
 // The picture with the views beside it on the given side.
 Size withViews(Size pictureTwips, ViewSwitches views, Side side);
+// How far right and down the picture reaches with the views drawn in the diagram: what the fields
+// draw, and the reference frames' turning axes with their names.
+Size pictureExtent(const FieldTexts &texts, ViewSwitches views);
 
 // The wave box in device pixels, its corner on the grid of cells of the given thickness: the
 // rectangle of a panel of its own that the wave is drawn on, opaque, as it stands beside the

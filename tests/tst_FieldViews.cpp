@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vornelik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "analysis/DrawingExtent.h"
 #include "analysis/FieldViews.h"
 #include "layout/FrameGeometry.h"
 #include "frame/ViewLayer.h"
@@ -47,6 +48,8 @@ private slots:
     void wavePanelRepaintsWhereItStoodAndStands();
     void theReferenceFramesStandApartFromTheOtherViews_data();
     void theReferenceFramesStandApartFromTheOtherViews();
+    void theReferenceFramesAxesStayInThePicture_data();
+    void theReferenceFramesAxesStayInThePicture();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw_data();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw();
     void aLayerKeptWithItsPictureHoldsWhatALayerLookingAtAllWould_data();
@@ -581,6 +584,71 @@ void FieldViewsTest::theReferenceFramesStandApartFromTheOtherViews()
     // Drawn in the diagram as well as on their panel.
     QVERIFY(Views::overDiagram(views).frames);
     QVERIFY(Views::onPanel(VornelikLayout::ViewOf::Frames, views).frames);
+}
+
+void FieldViewsTest::theReferenceFramesAxesStayInThePicture_data()
+{
+    QTest::addColumn<QStringList>("currents"); // amplitudes, time shifts, spatial shifts
+    QTest::addColumn<ViewSwitches>("views");
+    const ViewSwitches alone{.frames = true};
+    const ViewSwitches every{true, true, true, true, 1, {}, 0, true};
+    const QStringList symmetric{"10", "10", "10", "120", "240", "120", "240"};
+    QTest::newRow("symmetric, alone") << symmetric << alone;
+    QTest::newRow("symmetric, every view") << symmetric << every;
+    QTest::newRow("unequal amplitudes") << QStringList{"10", "6", "3", "120", "240", "120", "240"} << alone;
+    QTest::newRow("a single phase") << QStringList{"10", "0", "0", "120", "240", "120", "240"} << every;
+    // Every winding on phase 1's axis, the currents in phase: the largest resultant the fields give.
+    QTest::newRow("the axes together") << QStringList{"10", "10", "10", "0", "0", "0", "0"} << alone;
+}
+
+// Turned all the way round, the d and q axes and their names stay within the picture's extent, and
+// no view placed below it covers them: pointing down, a name reaches below the locus's box.
+void FieldViewsTest::theReferenceFramesAxesStayInThePicture()
+{
+    QFETCH(QStringList, currents);
+    QFETCH(ViewSwitches, views);
+    FieldTexts texts = fieldStartTexts();
+    const Field fields[] = {Field::Amplituda_0,       Field::Amplituda_1,       Field::Amplituda_2,
+                            Field::Fazni_pomak_2,     Field::Fazni_pomak_3,     Field::Prostorni_pomak_2,
+                            Field::Prostorni_pomak_3};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        texts[std::size_t(fields[i])] = currents[qsizetype(i)].toStdString();
+    const DiagramReadings readings = diagramReadings(texts);
+    const Size picture = Views::pictureExtent(texts, views);
+    QVERIFY(picture.height >= drawingExtent(texts).height);
+    QCOMPARE(Views::pictureExtent(texts, {}), drawingExtent(texts));
+
+    const Twips twips(96);
+    const Point corner = twips.toLogical(Point{picture.width, picture.height});
+    const int width = 2 * corner.x, height = 2 * corner.y;
+    std::vector<std::uint32_t> layer(std::size_t(width) * std::size_t(height), 0);
+    Views::Layer strokes([](Colour colour) { return 0xFF000000u | colour; });
+    int right = 0, bottom = 0;
+    for (int angle = 0; angle < 360; angle += 3) {
+        const Vector r = resultant(readings, angle);
+        const PointF tip{float(FrameGeometry::diagramX + FrameGeometry::diagramScale * r.x),
+                         float(FrameGeometry::diagramY - FrameGeometry::diagramScale * r.y)};
+        strokes.drawFrame({layer.data(), width, height, width}, twips, 1, Views::overDiagram(views), {}, texts, angle,
+                          tip);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (layer[std::size_t(y) * std::size_t(width) + std::size_t(x)] != 0) {
+                    right = std::max(right, x + 1);
+                    bottom = std::max(bottom, y + 1);
+                }
+            }
+        }
+    }
+    QVERIFY2(right <= corner.x && bottom <= corner.y,
+             qPrintable(QStringLiteral("drawn to %1, %2; the picture %3, %4")
+                            .arg(right)
+                            .arg(bottom)
+                            .arg(corner.x)
+                            .arg(corner.y)));
+    for (const Views::Side side : {Views::Side::Below, Views::Side::BelowStacked}) {
+        const Rect below = twips.toLogical(Views::viewBoxes(picture, views, side).united());
+        QVERIFY(below.top >= bottom);
+    }
 }
 
 void FieldViewsTest::theReferenceFramesLeaveWhatTheyAloneWouldDraw_data()

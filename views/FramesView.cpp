@@ -30,6 +30,17 @@ constexpr double axisReach = 1.08;
 constexpr double markHalf = 70;
 constexpr double letterSize = 60; // half a letter's height
 
+// As far as the locus reaches, a little beyond: the turning axes repaint what they sweep.
+double axesReach(const DiagramReadings &readings, const Locus &locus)
+{
+    return axisReach * (locus.major > 0 ? locus.major : mmfScale(readings, locus)) * FrameGeometry::diagramScale;
+}
+
+// How far beyond its axis's end a letter is centred, and the farthest its strokes reach from that
+// centre: x from -0.7 to 1.2 of its half-width, y from -1 to 2 of its half-height.
+constexpr double letterBeyond = 2.5 * letterSize;
+const double letterCorner = std::hypot(1.2 * 0.7 * letterSize, 2 * letterSize);
+
 // Which way an axis at `degrees` from α points on the screen, y down: α up, growing counter-clockwise.
 PointF direction(double degrees)
 {
@@ -95,12 +106,20 @@ Size framesSize(ViewSwitches)
     return {2 * waveSideMargin + 360 * gapDegreeTwips, framesHeight};
 }
 
+Rect frameAxesBox(const DiagramReadings &readings, const Locus &locus)
+{
+    const double reach = axesReach(readings, locus);
+    if (!(reach > 0))
+        return {};
+    const int around = int(std::ceil(reach + letterBeyond + letterCorner));
+    return {FrameGeometry::diagramX - around, FrameGeometry::diagramY - around, 2 * around, 2 * around};
+}
+
 void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double frameAngle,
                   PointF tip)
 {
     const PointF centre{double(FrameGeometry::diagramX), double(FrameGeometry::diagramY)};
-    // As far as the locus reaches, a little beyond: the turning axes repaint what they sweep.
-    const double reach = axisReach * (locus.major > 0 ? locus.major : mmfScale(readings, locus)) * FrameGeometry::diagramScale;
+    const double reach = axesReach(readings, locus);
     if (reach <= 0)
         return;
     // α and β, still: through the centre, each named at its positive end.
@@ -110,7 +129,7 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
     }
     letter(strokes, plus(plus(centre, direction(0), reach + 2 * letterSize), {letterSize, 0}), Letter::Alpha,
            alphaBetaAxisColour);
-    letter(strokes, plus(centre, direction(90), reach + 2.5 * letterSize), Letter::Beta, alphaBetaAxisColour);
+    letter(strokes, plus(centre, direction(90), reach + letterBeyond), Letter::Beta, alphaBetaAxisColour);
     // d and q, turning with the frame, each with the resultant's projection on it.
     const PointF resultant{(tip.x - centre.x) / FrameGeometry::diagramScale, (tip.y - centre.y) / FrameGeometry::diagramScale};
     const struct
@@ -125,7 +144,7 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
         const PointF along = direction(axis.at), across{-along.y, along.x};
         strokes.moving(axis.positive, centre, plus(centre, along, reach), axis.colour);
         strokes.moving(axis.negative, centre, plus(centre, along, -reach), axis.colour);
-        letter(strokes, plus(centre, along, reach + 2.5 * letterSize), axis.name, axis.colour, axis.positive);
+        letter(strokes, plus(centre, along, reach + letterBeyond), axis.name, axis.colour, axis.positive);
         const double projection = (resultant.x * along.x + resultant.y * along.y) * FrameGeometry::diagramScale;
         const PointF foot = plus(centre, along, projection);
         strokes.moving(projection >= 0 ? axis.positive : axis.negative, plus(foot, across, -markHalf),

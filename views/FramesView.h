@@ -24,6 +24,10 @@ Size framesSize(ViewSwitches views);
 void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus &locus, double frameAngle,
                   PointF tip);
 
+// The box round all that the axes and their names can reach in the diagram as they turn (twips):
+// the picture holds it, so that no letter is cut at its edge or covered by a view below it.
+Rect frameAxesBox(const DiagramReadings &readings, const Locus &locus);
+
 // On the panel, in its box (twips): F_α and F_β, F_d and F_q in the frame at `speed`, and i₀, from
 // the pass's first frame drawn to this one, across the pass of `passFrames` frames.
 void addFrameCurves(Strokes &strokes, const DiagramReadings &readings, const Locus &locus,

@@ -7,7 +7,6 @@
 #include "base/Projector.h"
 
 #include "BrowserBridge.h"
-#include "analysis/DrawingExtent.h"
 #include "app/AnimatedPass.h"
 #include "app/CommandStatus.h"
 #include "app/FieldCheck.h"
@@ -537,8 +536,9 @@ void WebWindowServices::Cls()
 // for it at every frame.
 Size WebWindowServices::pictureTwips(const FieldTexts &texts) const
 {
-    if (!m_picture || m_picture->texts != texts)
-        m_picture = Picture{texts, drawingExtent(texts)};
+    const ViewSwitches &views = m_motion.views();
+    if (!m_picture || m_picture->texts != texts || m_picture->frames != views.frames)
+        m_picture = Picture{texts, views.frames, Views::pictureExtent(texts, views)};
     return m_picture->twips;
 }
 

@@ -116,6 +116,7 @@ private:
     struct Picture
     {
         FieldTexts texts;
+        bool frames; // whose axes the picture holds
         Size twips;
     };
     mutable std::optional<Picture> m_picture;

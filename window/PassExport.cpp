@@ -8,7 +8,6 @@
 #include "SavedFile.h"
 #include "TerminationSignals.h"
 #include "Vornelik.h"
-#include "analysis/DrawingExtent.h"
 #include "app/AnimatedPass.h"
 #include "app/Module1.h"
 #include "frame/Pacing.h"
@@ -26,7 +25,8 @@ QString exportPass(QtWindowServices &services, Module1 &module, const QString &p
     Vornelik *window = services.window();
     // The window as large as the picture with its views beside it, the wave and the
     // cross-section to its right, whatever the screen.
-    const Size picture = Views::withViews(drawingExtent(window->fieldTexts()), services.views(), Views::Side::Right);
+    const ViewSwitches &views = services.views();
+    const Size picture = Views::withViews(Views::pictureExtent(window->fieldTexts(), views), views, Views::Side::Right);
     const Twips twips = window->zoomedTwips();
     window->showNormal();
     window->resize(twips.toLogical(picture.width) + 1, twips.toLogical(picture.height) + 1

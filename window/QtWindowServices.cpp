@@ -5,7 +5,6 @@
 #include "SavedFile.h"
 
 #include "DrawingSurface.h"
-#include "analysis/DrawingExtent.h"
 #include "numbers/Decimal.h"
 #include "base/FormEvents.h"
 #include "QtColour.h"
@@ -97,7 +96,7 @@ std::optional<ScreenRoom> screenRoom(const Size &pictureTwips)
 // either side.
 std::vector<Size> pictures(const FieldTexts &texts, ViewSwitches views)
 {
-    const Size picture = drawingExtent(texts);
+    const Size picture = Views::pictureExtent(texts, views);
     if (!Views::showsPanels(views))
         return {picture};
     return {Views::withViews(picture, views, Views::Side::Right), Views::withViews(picture, views, Views::Side::Below)};
@@ -281,7 +280,7 @@ const Views::ViewBoxes &QtWindowServices::viewBoxes(const FieldTexts &texts)
     const Size client{int(surface.width() * twipsPerPixel), int(surface.height() * twipsPerPixel)};
     if (!m_placedViews || m_placedViews->texts != texts || m_placedViews->client != client
         || m_placedViews->views != m_motion.views()) {
-        const Size picture = drawingExtent(texts);
+        const Size picture = Views::pictureExtent(texts, m_motion.views());
         const Views::ViewBoxes boxes = Views::viewBoxes(picture, m_motion.views(), client);
         m_placedViews = PlacedViews{texts, client, m_motion.views(), boxes,
                                     !boxes.united().intersected({0, 0, picture.width, picture.height}).isEmpty()};
@@ -318,7 +317,7 @@ void QtWindowServices::DrawViews(double angle, float x, float y)
 Rect QtWindowServices::pictureTwips()
 {
     const FieldTexts &texts = m_motion.texts(m_window->fieldTexts());
-    const Size picture = drawingExtent(texts);
+    const Size picture = Views::pictureExtent(texts, m_motion.views());
     const Rect views = viewBoxes(texts).united();
     return {VornelikLayout::drawingLeftTwips, 0,
             std::max(picture.width, views.right()) - VornelikLayout::drawingLeftTwips,
