@@ -72,20 +72,25 @@ constexpr Glyph glyphs[] = {
     {true, 1, {{{0.8, 0, 0.8, 2}}}},
 };
 
+// The bowl's chords, worked out once: two letters turn with the frame at every frame.
+constexpr int bowlSides = 8;
+const std::array<std::array<double, 4>, bowlSides> bowl = [] {
+    std::array<std::array<double, 4>, bowlSides> chords;
+    for (int i = 0; i < bowlSides; ++i) {
+        const double a = 2 * std::numbers::pi * i / bowlSides, b = a + 2 * std::numbers::pi / bowlSides;
+        chords[std::size_t(i)] = {0.8 * std::cos(a), 0.5 - 0.5 * std::sin(a), 0.8 * std::cos(b), 0.5 - 0.5 * std::sin(b)};
+    }
+    return chords;
+}();
+
 void letter(Strokes &strokes, PointF at, Letter which, Colour colour, int movingGroup = -1)
 {
-    constexpr int bowlSides = 8;
     const Glyph &glyph = glyphs[int(which)];
     const double h = letterSize, w = 0.7 * letterSize;
     const int count = glyph.count + (glyph.bowl ? bowlSides : 0);
     for (int i = 0; i < count; ++i) {
-        std::array<double, 4> chord;
-        if (i < glyph.count) {
-            chord = glyph.chords[std::size_t(i)];
-        } else {
-            const double a = 2 * std::numbers::pi * (i - glyph.count) / bowlSides, b = a + 2 * std::numbers::pi / bowlSides;
-            chord = {0.8 * std::cos(a), 0.5 - 0.5 * std::sin(a), 0.8 * std::cos(b), 0.5 - 0.5 * std::sin(b)};
-        }
+        const std::array<double, 4> &chord =
+            i < glyph.count ? glyph.chords[std::size_t(i)] : bowl[std::size_t(i - glyph.count)];
         const PointF from{at.x + chord[0] * w, at.y + chord[1] * h}, to{at.x + chord[2] * w, at.y + chord[3] * h};
         if (movingGroup >= 0)
             strokes.moving(movingGroup, from, to, colour);
