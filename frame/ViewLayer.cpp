@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -493,7 +494,8 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         shown.pixels[offset] = pixel != 0 ? pixel : drawing.pixels[offset];
     };
     const std::size_t pixelCount = std::size_t(layer.stride) * std::size_t(layer.height);
-    const bool knowsStills = keepsShown && m_stillAtKnown && m_stillAtFor == pixelCount && m_traceUndo.isEmpty();
+    const bool knowsStills = keepsShown && m_stillAtKnown && m_stillColoursFit && m_stillAtFor == pixelCount
+        && m_traceUndo.isEmpty();
     const auto stillShown = [&](std::ptrdiff_t offset) {
         const std::uint32_t still = stillAt(offset);
         return drawing.pixels[offset] == background ? still : 0;
@@ -549,8 +551,19 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         const bool any = first != m_stillPixels.end();
         m_stillAtFrom = any ? first->first / layer.stride * layer.stride : 0;
         m_stillAt.assign(any ? std::size_t((last->first / layer.stride + 1) * layer.stride - m_stillAtFrom) : 0, 0);
-        for (const auto &[offset, pixel] : m_stillPixels)
-            m_stillAt[std::size_t(offset - m_stillAtFrom)] = pixel;
+        m_stillColours.assign(1, 0);
+        m_stillColoursFit = true;
+        for (const auto &[offset, pixel] : m_stillPixels) {
+            auto colour = std::find(m_stillColours.begin(), m_stillColours.end(), pixel);
+            if (colour == m_stillColours.end()) {
+                // Too many to tell by a byte: the still strokes are looked at whole.
+                m_stillColoursFit = m_stillColours.size() <= std::numeric_limits<std::uint8_t>::max();
+                if (!m_stillColoursFit)
+                    break;
+                colour = m_stillColours.insert(colour, pixel);
+            }
+            m_stillAt[std::size_t(offset - m_stillAtFrom)] = std::uint8_t(colour - m_stillColours.begin());
+        }
         m_stillAtFor = pixelCount;
         m_stillAtKnown = true;
     }

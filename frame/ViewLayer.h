@@ -202,15 +202,18 @@ private:
     // Each pixel's still stroke colour, or 0, while the picture shown is kept: a pixel a moving
     // stroke leaves shows its still stroke as the drawing lets it now, however long it was covered.
     // Only the rows the still strokes reach, from the offset of the first; made for a buffer of
-    // that many pixels.
-    std::vector<std::uint32_t> m_stillAt;
+    // that many pixels. A byte a pixel, the colour's place in a table (0 for none), so that the
+    // map stays in the processor's cache: the still strokes have a few colours.
+    std::vector<std::uint8_t> m_stillAt;
+    std::vector<std::uint32_t> m_stillColours;
+    bool m_stillColoursFit = false;
     std::ptrdiff_t m_stillAtFrom = 0;
     std::size_t m_stillAtFor = 0;
     bool m_stillAtKnown = false;
     std::uint32_t stillAt(std::ptrdiff_t offset) const
     {
         const std::ptrdiff_t i = offset - m_stillAtFrom;
-        return i >= 0 && std::size_t(i) < m_stillAt.size() ? m_stillAt[std::size_t(i)] : 0;
+        return i >= 0 && std::size_t(i) < m_stillAt.size() ? m_stillColours[m_stillAt[std::size_t(i)]] : 0;
     }
     // The chords of the reference frames' curves, drawn as the pass grows and kept between the
     // still strokes and the moving ones: those of this frame, what they overwrote, where they
