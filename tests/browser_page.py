@@ -845,6 +845,46 @@ class PageInEnglish(PageTest):
         self.assertEqual(shown, round(speed_after(frames) * 3000), description)
         self.assertEqual(self.severe_log(), [])
 
+    def test_the_rotors_caption_is_named_to_a_screen_reader_once_a_second(self):
+        # Its text changes with every frame as the rotor runs up; a screen reader is told its name
+        # at most once a second, and the last text once the second has come after it stops.
+        self.open("?zoom=1&duljina=5&rotor&presjek")
+        self.driver.execute_script("""
+            const label = [...document.querySelectorAll('#client .view-label')]
+                .find((element) => element.textContent.startsWith('Rotor: n = '));
+            window.rotorChanges = { texts: [], names: [] };
+            const watch = (element, list) => new MutationObserver(() => list.push(performance.now()))
+                .observe(element, { childList: true, characterData: true, subtree: true });
+            watch(label, window.rotorChanges.texts);
+            watch(label.nextElementSibling, window.rotorChanges.names);
+        """)
+        self.button("Start").click()
+        time.sleep(3.5)
+        changes = self.driver.execute_script("return window.rotorChanges")
+        said = f"{len(changes['texts'])} texts, named at {[round(at) for at in changes['names']]} ms"
+        self.assertGreater(len(changes["texts"]), 10, said)
+        self.assertGreaterEqual(len(changes["names"]), 2, said)
+        gaps = [later - earlier for earlier, later in zip(changes["names"], changes["names"][1:])]
+        self.assertGreaterEqual(min(gaps), 990, said)
+
+        def rotor_names():
+            return [node["name"]["value"] for node in self.ax_nodes()
+                    if node.get("role", {}).get("value") == "StaticText"
+                    and node.get("name", {}).get("value", "").startswith("Rotor: n = ")]
+
+        # What the tree holds is the name, not the caption's changing text beside it.
+        def named():
+            return self.driver.execute_script("""
+                return [...document.querySelectorAll('#client .view-label')]
+                    .find((element) => element.textContent.startsWith('Rotor: n = ')).nextElementSibling.textContent""")
+
+        self.assertTrue(wait_for(lambda: rotor_names() == [named()]), (rotor_names(), named()))
+        self.button("Stop").click()
+        time.sleep(0.2)
+        shown = self.rotor_caption()
+        self.assertTrue(wait_for(lambda: rotor_names() == [shown], seconds=3), (rotor_names(), shown))
+        self.assertEqual(self.severe_log(), [])
+
     def test_the_projector_draws_on_white_and_is_switched_while_it_runs(self):
         search = lambda: self.driver.execute_script("return location.search")
         count = lambda image, colour: sum(1 for pixel in image.getdata() if pixel == colour)

@@ -144,6 +144,10 @@ EM_JS(void, vornelik_set_view_label_text, (const char *name, const char *text), 
     Module.page.setViewLabelText(UTF8ToString(name), UTF8ToString(text));
 });
 
+EM_JS(void, vornelik_set_view_label_name, (const char *name, const char *text), {
+    Module.page.setViewLabelName(UTF8ToString(name), UTF8ToString(text));
+});
+
 EM_JS(void, vornelik_add_animation_command, (int index, const char *caption, int showsPause), {
     Module.page.addAnimationCommand(index, UTF8ToString(caption), !!showsPause);
 });
@@ -511,6 +515,7 @@ void markHeading(const char *name) { vornelik_mark_heading(name); }
 void announce(const std::string &status) { vornelik_announce(status.c_str()); }
 
 void setViewLabelText(const char *name, const std::string &text) { vornelik_set_view_label_text(name, text.c_str()); }
+void setViewLabelName(const char *name, const std::string &text) { vornelik_set_view_label_name(name, text.c_str()); }
 
 Viewport viewport()
 {

@@ -83,6 +83,8 @@ WindingLayout chosenWinding();
 void showWindingChoices(bool shown);
 int chosenHarmonic();
 void setViewLabelText(const char *name, const std::string &text);
+// What a screen reader names a view's caption by.
+void setViewLabelName(const char *name, const std::string &text);
 void addAnimationCommand(int index, const char *caption, bool showsPause);
 void showPaused(bool paused);
 // While paused, a slider over the pass's frames, 0 to `last`, at `angle`, named for a screen

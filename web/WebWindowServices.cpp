@@ -497,16 +497,24 @@ std::int16_t WebWindowServices::DoEvents()
 }
 
 // A sentence held back by the limit of one a second is told once the second is over, though no
-// frame comes (paused after a few quick steps, say).
+// frame comes (paused after a few quick steps, say); and so is the rotor caption's name.
 void WebWindowServices::WaitForEvents()
 {
-    const std::optional<DescriptionPace::Clock::duration> left = m_pace.waiting(DescriptionPace::Clock::now());
-    if (!left) {
-        Browser::waitForEvent();
-        return;
-    }
-    if (*left <= DescriptionPace::Clock::duration::zero()) {
+    using Clock = DescriptionPace::Clock;
+    const Clock::time_point now = Clock::now();
+    std::optional<Clock::duration> left = m_pace.waiting(now);
+    if (left && *left <= Clock::duration::zero()) {
         describeDiagram();
+        left = m_pace.waiting(now);
+    }
+    std::optional<Clock::duration> naming = m_viewCaptions.waiting(now);
+    if (naming && *naming <= Clock::duration::zero()) {
+        showCaptions(m_viewCaptions.nameWhenDue(now));
+        naming = m_viewCaptions.waiting(now);
+    }
+    if (naming && (!left || *naming < *left))
+        left = naming;
+    if (!left || *left <= Clock::duration::zero()) {
         Browser::waitForEvent();
         return;
     }
@@ -577,23 +585,30 @@ Views::ViewBoxes WebWindowServices::viewBoxes(Size picture, double clientWidthTw
 
 // From the frame they were last drawn for; with no frame drawn since the picture was cleared,
 // only their labels, placed by the fields as they stand.
+// Told the page only when they change: each change of an element's style makes the browser work
+// out the page's style again. A caption that changes at every frame, the rotor's, is named to a
+// screen reader as the core says, at most once a second.
+void WebWindowServices::showCaptions(const std::vector<ViewCaptions::Changes> &changes)
+{
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const ViewCaptions::Caption &caption = m_viewCaptions.captions()[i];
+        const char *name = viewLabels()[i].name;
+        if (changes[i].text)
+            Browser::setViewLabelText(name, caption.text);
+        if (changes[i].spokenName)
+            Browser::setViewLabelName(name, caption.spokenName);
+        if (changes[i].shown)
+            Browser::showViewLabel(name, caption.shown, caption.place);
+    }
+}
+
 void WebWindowServices::drawViews()
 {
     const FieldTexts texts = (m_motion.frame() ? m_motion.frame()->texts : fieldTexts());
     const double twipsPerCssPixel = 1440 / cssDpi / m_zoom;
     const double clientWidthTwips = m_compact ? 0 : m_clientWidth * twipsPerCssPixel;
     const Views::ViewBoxes boxes = viewBoxes(pictureTwips(texts), clientWidthTwips);
-    // Told the page only when it changes: each change of an element's style makes the browser
-    // work out the page's style again.
-    const std::vector<ViewCaptions::Changes> &changes = m_viewCaptions.update(m_motion, boxes, ViewCaptions::Clock::now());
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const ViewCaptions::Caption &caption = m_viewCaptions.captions()[i];
-        const char *name = viewLabels()[i].name;
-        if (changes[i].text)
-            Browser::setViewLabelText(name, caption.text);
-        if (changes[i].shown)
-            Browser::showViewLabel(name, caption.shown, caption.place);
-    }
+    showCaptions(m_viewCaptions.update(m_motion, boxes, ViewCaptions::Clock::now()));
     const std::uint32_t background = canvasPixel(Projector::shown(backgroundColour));
     const auto &frame = m_motion.frame();
     // The layer keeps the picture shown up to date where it changes; taken off, it leaves what it

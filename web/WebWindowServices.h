@@ -82,6 +82,7 @@ private:
     // `room`: the viewport's width at the browser's 100 %; `columnWidth`: the page's line's.
     Point freeArea(Size picture, double zoom, double clientWidth, double room, double columnWidth) const;
     void drawViews();
+    void showCaptions(const std::vector<ViewCaptions::Changes> &changes);
     void toggleView(int index);
     void choosePolePairs();
     void chooseFrameSpeed();

@@ -128,6 +128,7 @@ class Page {
         this.placed = [];
         this.fields = [];
         this.named = new Map();
+        this.viewLabelNames = new Map();
         this.tabOrder = [];
         this.menuItems = [];
         this.viewSwitches = [];
@@ -387,7 +388,9 @@ class Page {
             link.href = withValue(location.href, 'lang', code);
     }
 
-    // A caption of a view: placed like the window's labels, hidden while its view is off.
+    // A caption of a view: placed like the window's labels, hidden while its view is off. A
+    // screen reader reads it by a name of its own, out of sight after it: the rotor's caption
+    // changes with every frame as it runs up, its name at most once a second.
     addViewLabel(name, twips, caption, font, colour, alignment) {
         const label = this.control('div', name, twips, font.points);
         label.textContent = caption;
@@ -395,11 +398,19 @@ class Page {
         label.style.color = cssColour(colour);
         label.style.fontFamily = fontFamilies[font.family] || font.family;
         label.hidden = true;
+        label.setAttribute('aria-hidden', 'true');
+        const spoken = document.createElement('div');
+        spoken.className = 'spoken';
+        spoken.textContent = caption;
+        spoken.hidden = true;
+        label.after(spoken);
+        this.viewLabelNames.set(name, spoken);
     }
 
     showViewLabel(name, shown, twips) {
         const label = this.named.get(name);
         label.hidden = !shown;
+        this.viewLabelNames.get(name).hidden = !shown;
         const entry = this.placed.find((placed) => placed.element === label);
         entry.twips = twips;
         this.placeOne(entry);
@@ -911,6 +922,10 @@ class Page {
 
     setViewLabelText(name, text) {
         this.named.get(name).textContent = text;
+    }
+
+    setViewLabelName(name, text) {
+        this.viewLabelNames.get(name).textContent = text;
     }
 
     setViewSwitchOn(index, on) {
