@@ -583,8 +583,6 @@ Views::ViewBoxes WebWindowServices::viewBoxes(Size picture, double clientWidthTw
     return Views::viewBoxes(picture, m_motion.views(), Views::Side::BelowStacked);
 }
 
-// From the frame they were last drawn for; with no frame drawn since the picture was cleared,
-// only their labels, placed by the fields as they stand.
 // Told the page only when they change: each change of an element's style makes the browser work
 // out the page's style again. A caption that changes at every frame, the rotor's, is named to a
 // screen reader as the core says, at most once a second.
@@ -602,6 +600,8 @@ void WebWindowServices::showCaptions(const std::vector<ViewCaptions::Changes> &c
     }
 }
 
+// From the frame they were last drawn for; with no frame drawn since the picture was cleared,
+// only their labels, placed by the fields as they stand.
 void WebWindowServices::drawViews()
 {
     const FieldTexts texts = (m_motion.frame() ? m_motion.frame()->texts : fieldTexts());
