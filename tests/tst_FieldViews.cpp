@@ -50,6 +50,7 @@ private slots:
     void theReferenceFramesStandApartFromTheOtherViews();
     void theReferenceFramesAxesStayInThePicture_data();
     void theReferenceFramesAxesStayInThePicture();
+    void theFixedAxesNamesStayApartFromTheTurningOnes();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw_data();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw();
     void aLayerKeptWithItsPictureHoldsWhatALayerLookingAtAllWould_data();
@@ -648,6 +649,56 @@ void FieldViewsTest::theReferenceFramesAxesStayInThePicture()
     for (const Views::Side side : {Views::Side::Below, Views::Side::BelowStacked}) {
         const Rect below = twips.toLogical(Views::viewBoxes(picture, views, side).united());
         QVERIFY(below.top >= bottom);
+    }
+}
+
+// At every quarter of a period d or q lies along α or β: the names of α and β stay whole and
+// apart from those of d and q then, as legible as when the frame stands between them.
+void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes()
+{
+    const FieldTexts texts = fieldStartTexts();
+    const DiagramReadings readings = diagramReadings(texts);
+    const Twips twips(96, 1.0, 3.0);
+    const Point corner = twips.toLogical(Point{Views::pictureExtent(texts, {.frames = true}).width, 12000});
+    const int width = corner.x, height = corner.y;
+    const PointF centre = twips.toDevice(FrameGeometry::diagramX, FrameGeometry::diagramY);
+    const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
+    // The pixels of α's and β's names: of their colour, off their axes.
+    const auto drawnAt = [&](int angle) {
+        std::vector<std::uint32_t> layer(std::size_t(width) * std::size_t(height), 0);
+        const Vector r = resultant(readings, angle);
+        const PointF tip{float(FrameGeometry::diagramX + FrameGeometry::diagramScale * r.x),
+                         float(FrameGeometry::diagramY - FrameGeometry::diagramScale * r.y)};
+        Views::Layer(pixelOf).drawFrame({layer.data(), width, height, width}, twips, 1, {.frames = true}, {}, texts,
+                                        angle, tip);
+        return layer;
+    };
+    const auto namesOf = [&](const std::vector<std::uint32_t> &layer) {
+        std::vector<Point> names;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (layer[std::size_t(y) * std::size_t(width) + std::size_t(x)] == pixelOf(Views::alphaBetaAxisColour)
+                    && std::abs(x - centre.x) > 2 && std::abs(y - centre.y) > 2)
+                    names.push_back({x, y});
+            }
+        }
+        return names;
+    };
+    const std::size_t apart = namesOf(drawnAt(45)).size();
+    QVERIFY(apart > 20);
+    for (const int angle : {0, 90, 180, 270, 360}) {
+        const std::vector<std::uint32_t> layer = drawnAt(angle);
+        const std::vector<Point> names = namesOf(layer);
+        QCOMPARE(names.size(), apart);
+        for (const Point &at : names) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const std::uint32_t near = layer[std::size_t(at.y + dy) * std::size_t(width) + std::size_t(at.x + dx)];
+                    QVERIFY2(near != pixelOf(Views::firstAxisColour) && near != pixelOf(Views::secondAxisColour),
+                             qPrintable(QStringLiteral("at %1°, beside (%2, %3)").arg(angle).arg(at.x).arg(at.y)));
+                }
+            }
+        }
     }
 }
 

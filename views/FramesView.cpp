@@ -127,14 +127,16 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
     const double reach = axesReach(readings, locus);
     if (reach <= 0)
         return;
-    // α and β, still: through the centre, each named at its positive end.
+    // α and β, still: through the centre, each named at its positive end, beside it: beyond the
+    // ends stand d and q, which lie along α and β at every quarter of a period.
     for (const double at : {0.0, 90.0}) {
         const PointF along = direction(at);
         strokes.still(plus(centre, along, -reach), plus(centre, along, reach), alphaBetaAxisColour);
     }
-    letter(strokes, plus(plus(centre, direction(0), reach + 2 * letterSize), {letterSize, 0}), Letter::Alpha,
+    letter(strokes, plus(plus(centre, direction(0), reach + letterSize / 2), {2 * letterSize, 0}), Letter::Alpha,
            alphaBetaAxisColour);
-    letter(strokes, plus(centre, direction(90), reach + letterBeyond), Letter::Beta, alphaBetaAxisColour);
+    letter(strokes, plus(plus(centre, direction(90), reach + letterSize / 2), {0, 1.5 * letterSize}), Letter::Beta,
+           alphaBetaAxisColour);
     // d and q, turning with the frame, each with the resultant's projection on it.
     const PointF resultant{(tip.x - centre.x) / FrameGeometry::diagramScale, (tip.y - centre.y) / FrameGeometry::diagramScale};
     const struct
