@@ -591,15 +591,17 @@ void FieldViewsTest::theReferenceFramesAxesStayInThePicture_data()
 {
     QTest::addColumn<QStringList>("currents"); // amplitudes, time shifts, spatial shifts
     QTest::addColumn<ViewSwitches>("views");
+    QTest::addColumn<int>("thickness"); // at zoom 1: the projector's lines are two pixels thick
     const ViewSwitches alone{.frames = true};
     const ViewSwitches every{true, true, true, true, 1, {}, 0, true};
     const QStringList symmetric{"10", "10", "10", "120", "240", "120", "240"};
-    QTest::newRow("symmetric, alone") << symmetric << alone;
-    QTest::newRow("symmetric, every view") << symmetric << every;
-    QTest::newRow("unequal amplitudes") << QStringList{"10", "6", "3", "120", "240", "120", "240"} << alone;
-    QTest::newRow("a single phase") << QStringList{"10", "0", "0", "120", "240", "120", "240"} << every;
+    QTest::newRow("symmetric, alone") << symmetric << alone << 1;
+    QTest::newRow("symmetric, every view") << symmetric << every << 1;
+    QTest::newRow("symmetric, the projector's lines") << symmetric << alone << 2;
+    QTest::newRow("unequal amplitudes") << QStringList{"10", "6", "3", "120", "240", "120", "240"} << alone << 1;
+    QTest::newRow("a single phase") << QStringList{"10", "0", "0", "120", "240", "120", "240"} << every << 1;
     // Every winding on phase 1's axis, the currents in phase: the largest resultant the fields give.
-    QTest::newRow("the axes together") << QStringList{"10", "10", "10", "0", "0", "0", "0"} << alone;
+    QTest::newRow("the axes together") << QStringList{"10", "10", "10", "0", "0", "0", "0"} << alone << 2;
 }
 
 // Turned all the way round, the d and q axes and their names stay within the picture's extent, and
@@ -608,6 +610,7 @@ void FieldViewsTest::theReferenceFramesAxesStayInThePicture()
 {
     QFETCH(QStringList, currents);
     QFETCH(ViewSwitches, views);
+    QFETCH(int, thickness);
     FieldTexts texts = fieldStartTexts();
     const Field fields[] = {Field::Amplituda_0,       Field::Amplituda_1,       Field::Amplituda_2,
                             Field::Fazni_pomak_2,     Field::Fazni_pomak_3,     Field::Prostorni_pomak_2,
@@ -629,8 +632,8 @@ void FieldViewsTest::theReferenceFramesAxesStayInThePicture()
         const Vector r = resultant(readings, angle);
         const PointF tip{float(FrameGeometry::diagramX + FrameGeometry::diagramScale * r.x),
                          float(FrameGeometry::diagramY - FrameGeometry::diagramScale * r.y)};
-        strokes.drawFrame({layer.data(), width, height, width}, twips, 1, Views::overDiagram(views), {}, texts, angle,
-                          tip);
+        strokes.drawFrame({layer.data(), width, height, width}, twips, thickness, Views::overDiagram(views), {}, texts,
+                          angle, tip);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 if (layer[std::size_t(y) * std::size_t(width) + std::size_t(x)] != 0) {
