@@ -3,10 +3,12 @@
 
 #include "analysis/DrawingExtent.h"
 #include "analysis/FieldViews.h"
+#include "base/Projector.h"
 #include "layout/FrameGeometry.h"
 #include "frame/ViewLayer.h"
 #include "views/FramesView.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -50,6 +52,7 @@ private slots:
     void theReferenceFramesStandApartFromTheOtherViews();
     void theReferenceFramesAxesStayInThePicture_data();
     void theReferenceFramesAxesStayInThePicture();
+    void theFixedAxesNamesStayApartFromTheTurningOnes_data();
     void theFixedAxesNamesStayApartFromTheTurningOnes();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw_data();
     void theReferenceFramesLeaveWhatTheyAloneWouldDraw();
@@ -591,17 +594,17 @@ void FieldViewsTest::theReferenceFramesAxesStayInThePicture_data()
 {
     QTest::addColumn<QStringList>("currents"); // amplitudes, time shifts, spatial shifts
     QTest::addColumn<ViewSwitches>("views");
-    QTest::addColumn<int>("thickness"); // at zoom 1: the projector's lines are two pixels thick
+    QTest::addColumn<bool>("projector"); // its lines two pixels thick at zoom 1, its names larger
     const ViewSwitches alone{.frames = true};
     const ViewSwitches every{true, true, true, true, 1, {}, 0, true};
     const QStringList symmetric{"10", "10", "10", "120", "240", "120", "240"};
-    QTest::newRow("symmetric, alone") << symmetric << alone << 1;
-    QTest::newRow("symmetric, every view") << symmetric << every << 1;
-    QTest::newRow("symmetric, the projector's lines") << symmetric << alone << 2;
-    QTest::newRow("unequal amplitudes") << QStringList{"10", "6", "3", "120", "240", "120", "240"} << alone << 1;
-    QTest::newRow("a single phase") << QStringList{"10", "0", "0", "120", "240", "120", "240"} << every << 1;
+    QTest::newRow("symmetric, alone") << symmetric << alone << false;
+    QTest::newRow("symmetric, every view") << symmetric << every << false;
+    QTest::newRow("symmetric, the projector") << symmetric << alone << true;
+    QTest::newRow("unequal amplitudes") << QStringList{"10", "6", "3", "120", "240", "120", "240"} << alone << false;
+    QTest::newRow("a single phase") << QStringList{"10", "0", "0", "120", "240", "120", "240"} << every << false;
     // Every winding on phase 1's axis, the currents in phase: the largest resultant the fields give.
-    QTest::newRow("the axes together") << QStringList{"10", "10", "10", "0", "0", "0", "0"} << alone << 2;
+    QTest::newRow("the axes together") << QStringList{"10", "10", "10", "0", "0", "0", "0"} << alone << true;
 }
 
 // Turned all the way round, the d and q axes and their names stay within the picture's extent, and
@@ -610,7 +613,10 @@ void FieldViewsTest::theReferenceFramesAxesStayInThePicture()
 {
     QFETCH(QStringList, currents);
     QFETCH(ViewSwitches, views);
-    QFETCH(int, thickness);
+    QFETCH(bool, projector);
+    Projector::setOn(projector);
+    const auto projectorOff = qScopeGuard([] { Projector::setOn(false); });
+    const int thickness = Projector::thickness(1);
     FieldTexts texts = fieldStartTexts();
     const Field fields[] = {Field::Amplituda_0,       Field::Amplituda_1,       Field::Amplituda_2,
                             Field::Fazni_pomak_2,     Field::Fazni_pomak_3,     Field::Prostorni_pomak_2,
@@ -655,10 +661,21 @@ void FieldViewsTest::theReferenceFramesAxesStayInThePicture()
     }
 }
 
+void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes_data()
+{
+    QTest::addColumn<bool>("projector");
+    QTest::newRow("on the screen") << false;
+    QTest::newRow("the projector") << true;
+}
+
 // At every quarter of a period d or q lies along α or β: the names of α and β stay whole and
 // apart from those of d and q then, as legible as when the frame stands between them.
 void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes()
 {
+    QFETCH(bool, projector);
+    Projector::setOn(projector);
+    const auto projectorOff = qScopeGuard([] { Projector::setOn(false); });
+    const int thickness = Projector::thickness(1);
     const FieldTexts texts = fieldStartTexts();
     const DiagramReadings readings = diagramReadings(texts);
     const Twips twips(96, 1.0, 3.0);
@@ -672,8 +689,8 @@ void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes()
         const Vector r = resultant(readings, angle);
         const PointF tip{float(FrameGeometry::diagramX + FrameGeometry::diagramScale * r.x),
                          float(FrameGeometry::diagramY - FrameGeometry::diagramScale * r.y)};
-        Views::Layer(pixelOf).drawFrame({layer.data(), width, height, width}, twips, 1, {.frames = true}, {}, texts,
-                                        angle, tip);
+        Views::Layer(pixelOf).drawFrame({layer.data(), width, height, width}, twips, thickness, {.frames = true}, {},
+                                        texts, angle, tip);
         return layer;
     };
     const auto namesOf = [&](const std::vector<std::uint32_t> &layer) {
@@ -681,7 +698,7 @@ void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes()
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 if (layer[std::size_t(y) * std::size_t(width) + std::size_t(x)] == pixelOf(Views::alphaBetaAxisColour)
-                    && std::abs(x - centre.x) > 2 && std::abs(y - centre.y) > 2)
+                    && std::abs(x - centre.x) > 2 * thickness && std::abs(y - centre.y) > 2 * thickness)
                     names.push_back({x, y});
             }
         }

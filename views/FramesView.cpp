@@ -5,6 +5,7 @@
 
 #include "analysis/FieldViews.h"
 #include "analysis/LocusWords.h"
+#include "base/Projector.h"
 #include "layout/FrameGeometry.h"
 #include "numbers/NumberRules.h"
 #include "text/Catalogue.h"
@@ -28,7 +29,12 @@ constexpr double steady = 0.005;
 // How far the axes reach from the diagram's centre, against the locus's major half-axis.
 constexpr double axisReach = 1.08;
 constexpr double markHalf = 70;
-constexpr double letterSize = 60; // half a letter's height
+// Half a letter's height; with the projector's lines, twice as thick, twice as large, so that
+// the letters stay as open as they are drawn.
+double letterHalf()
+{
+    return 60.0 * Projector::thickness(1);
+}
 
 // As far as the locus reaches, a little beyond: the turning axes repaint what they sweep.
 double axesReach(const DiagramReadings &readings, const Locus &locus)
@@ -38,8 +44,15 @@ double axesReach(const DiagramReadings &readings, const Locus &locus)
 
 // How far beyond its axis's end a letter is centred, and the farthest its strokes reach from that
 // centre: x from -0.7 to 1.2 of its half-width, y from -1 to 2 of its half-height.
-constexpr double letterBeyond = 2.5 * letterSize;
-const double letterCorner = std::hypot(1.2 * 0.7 * letterSize, 2 * letterSize);
+double letterBeyond(double h)
+{
+    return 2.5 * h;
+}
+
+double letterCorner(double h)
+{
+    return std::hypot(1.2 * 0.7 * h, 2 * h);
+}
 
 // Which way an axis at `degrees` from α points on the screen, y down: α up, growing counter-clockwise.
 PointF direction(double degrees)
@@ -83,10 +96,10 @@ const std::array<std::array<double, 4>, bowlSides> bowl = [] {
     return chords;
 }();
 
-void letter(Strokes &strokes, PointF at, Letter which, Colour colour, int movingGroup = -1)
+void letter(Strokes &strokes, PointF at, double h, Letter which, Colour colour, int movingGroup = -1)
 {
     const Glyph &glyph = glyphs[int(which)];
-    const double h = letterSize, w = 0.7 * letterSize;
+    const double w = 0.7 * h;
     const int count = glyph.count + (glyph.bowl ? bowlSides : 0);
     for (int i = 0; i < count; ++i) {
         const std::array<double, 4> &chord =
@@ -116,7 +129,8 @@ Rect frameAxesBox(const DiagramReadings &readings, const Locus &locus)
     const double reach = axesReach(readings, locus);
     if (!(reach > 0))
         return {};
-    const int around = int(std::ceil(reach + letterBeyond + letterCorner));
+    const double h = letterHalf();
+    const int around = int(std::ceil(reach + letterBeyond(h) + letterCorner(h)));
     return {FrameGeometry::diagramX - around, FrameGeometry::diagramY - around, 2 * around, 2 * around};
 }
 
@@ -133,10 +147,9 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
         const PointF along = direction(at);
         strokes.still(plus(centre, along, -reach), plus(centre, along, reach), alphaBetaAxisColour);
     }
-    letter(strokes, plus(plus(centre, direction(0), reach + letterSize / 2), {2 * letterSize, 0}), Letter::Alpha,
-           alphaBetaAxisColour);
-    letter(strokes, plus(plus(centre, direction(90), reach + letterSize / 2), {0, 1.5 * letterSize}), Letter::Beta,
-           alphaBetaAxisColour);
+    const double h = letterHalf();
+    letter(strokes, plus(plus(centre, direction(0), reach + h / 2), {2 * h, 0}), h, Letter::Alpha, alphaBetaAxisColour);
+    letter(strokes, plus(plus(centre, direction(90), reach + h / 2), {0, 1.5 * h}), h, Letter::Beta, alphaBetaAxisColour);
     // d and q, turning with the frame, each with the resultant's projection on it.
     const PointF resultant{(tip.x - centre.x) / FrameGeometry::diagramScale, (tip.y - centre.y) / FrameGeometry::diagramScale};
     const struct
@@ -151,7 +164,7 @@ void addFrameAxes(Strokes &strokes, const DiagramReadings &readings, const Locus
         const PointF along = direction(axis.at), across{-along.y, along.x};
         strokes.moving(axis.positive, centre, plus(centre, along, reach), axis.colour);
         strokes.moving(axis.negative, centre, plus(centre, along, -reach), axis.colour);
-        letter(strokes, plus(centre, along, reach + letterBeyond), axis.name, axis.colour, axis.positive);
+        letter(strokes, plus(centre, along, reach + letterBeyond(h)), h, axis.name, axis.colour, axis.positive);
         const double projection = (resultant.x * along.x + resultant.y * along.y) * FrameGeometry::diagramScale;
         const PointF foot = plus(centre, along, projection);
         strokes.moving(projection >= 0 ? axis.positive : axis.negative, plus(foot, across, -markHalf),

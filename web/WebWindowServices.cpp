@@ -698,6 +698,7 @@ void WebWindowServices::switchProjector()
     for (const ViewLabelSpec &entry : viewLabels())
         Browser::setLabelColour(entry.name, Projector::shown(entry.textColour));
     m_restyled = true;
+    m_picture.reset(); // the reference frames' names are larger, and the picture with them
     fitToViewport(Zoom::Keep);
     drawViews();
     putWhole();

@@ -486,6 +486,7 @@ void QtWindowServices::setProjector(bool on)
     m_window->applyProjector();
     m_window->showProjector(on);
     m_viewsOnLayer = false;
+    m_placedViews.reset(); // the reference frames' names are larger, and the picture with them
     if (const auto &frame = m_motion.frame())
         replayPass(*this, FieldTexts(frame->texts), framesShown());
     drawViews();
