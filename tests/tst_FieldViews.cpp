@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -669,13 +670,12 @@ void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes_data()
 }
 
 // At every quarter of a period d or q lies along α or β: the names of α and β stay whole and
-// apart from those of d and q then, as legible as when the frame stands between them.
+// apart from those of d and q then, as legible as when the frame stands between them. With the
+// projector's thicker lines, they stay as open as on the screen.
 void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes()
 {
     QFETCH(bool, projector);
-    Projector::setOn(projector);
     const auto projectorOff = qScopeGuard([] { Projector::setOn(false); });
-    const int thickness = Projector::thickness(1);
     const FieldTexts texts = fieldStartTexts();
     const DiagramReadings readings = diagramReadings(texts);
     const Twips twips(96, 1.0, 3.0);
@@ -683,33 +683,58 @@ void FieldViewsTest::theFixedAxesNamesStayApartFromTheTurningOnes()
     const int width = corner.x, height = corner.y;
     const PointF centre = twips.toDevice(FrameGeometry::diagramX, FrameGeometry::diagramY);
     const auto pixelOf = [](Colour colour) { return 0xFF000000u | colour; };
-    // The pixels of α's and β's names: of their colour, off their axes.
     const auto drawnAt = [&](int angle) {
         std::vector<std::uint32_t> layer(std::size_t(width) * std::size_t(height), 0);
         const Vector r = resultant(readings, angle);
         const PointF tip{float(FrameGeometry::diagramX + FrameGeometry::diagramScale * r.x),
                          float(FrameGeometry::diagramY - FrameGeometry::diagramScale * r.y)};
-        Views::Layer(pixelOf).drawFrame({layer.data(), width, height, width}, twips, thickness, {.frames = true}, {},
-                                        texts, angle, tip);
+        Views::Layer(pixelOf).drawFrame({layer.data(), width, height, width}, twips, Projector::thickness(3),
+                                        {.frames = true}, {}, texts, angle, tip);
         return layer;
     };
+    // The pixels of α's and β's names: of their colour, off their axes.
     const auto namesOf = [&](const std::vector<std::uint32_t> &layer) {
+        const int off = 2 * Projector::thickness(3);
         std::vector<Point> names;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 if (layer[std::size_t(y) * std::size_t(width) + std::size_t(x)] == pixelOf(Views::alphaBetaAxisColour)
-                    && std::abs(x - centre.x) > 2 * thickness && std::abs(y - centre.y) > 2 * thickness)
+                    && std::abs(x - centre.x) > off && std::abs(y - centre.y) > off)
                     names.push_back({x, y});
             }
         }
         return names;
     };
-    const std::size_t apart = namesOf(drawnAt(45)).size();
-    QVERIFY(apart > 20);
+    // How much of the box round each name its strokes cover: α's stands above the centre, β's
+    // left of it.
+    const auto inkOf = [&](const std::vector<Point> &names) {
+        std::array<double, 2> shares{};
+        for (const bool alpha : {true, false}) {
+            int left = width, right = 0, top = height, bottom = 0, ink = 0;
+            for (const Point &at : names) {
+                if ((at.y < centre.y) != alpha)
+                    continue;
+                left = std::min(left, at.x), right = std::max(right, at.x + 1);
+                top = std::min(top, at.y), bottom = std::max(bottom, at.y + 1);
+                ++ink;
+            }
+            shares[alpha ? 0 : 1] = ink > 0 ? double(ink) / ((right - left) * (bottom - top)) : 1;
+        }
+        return shares;
+    };
+    const std::array<double, 2> onTheScreen = inkOf(namesOf(drawnAt(45)));
+    Projector::setOn(projector);
+    const std::vector<Point> standing = namesOf(drawnAt(45));
+    QVERIFY(standing.size() > 20);
+    const std::array<double, 2> shown = inkOf(standing);
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        QVERIFY2(shown[k] <= 1.25 * onTheScreen[k], qPrintable(QStringLiteral("%1 of its box, against %2 on the screen")
+                                                                   .arg(shown[k])
+                                                                   .arg(onTheScreen[k])));
     for (const int angle : {0, 90, 180, 270, 360}) {
         const std::vector<std::uint32_t> layer = drawnAt(angle);
         const std::vector<Point> names = namesOf(layer);
-        QCOMPARE(names.size(), apart);
+        QCOMPARE(names.size(), standing.size());
         for (const Point &at : names) {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
