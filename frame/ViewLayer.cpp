@@ -501,27 +501,23 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         return drawing.pixels[offset] == background ? still : 0;
     };
     // The last frame's moving strokes come off here, and off the picture with them, the last
-    // written first, as the frame would put them back; where the still strokes are known, with
-    // what they show now.
+    // written first, as the frame would put them back. Where the still strokes are known, each
+    // pixel gets back what it showed when they were drawn, or nothing where the drawing has drawn
+    // since; the still strokes the drawing has uncovered since are shown again just after.
     if (keepsShown && m_movingsUndo.fits(layer)) {
         const std::span<const PixelUndo::Overwritten> set = m_movingsUndo.kept();
         for (auto pixel = set.rbegin(); pixel != set.rend(); ++pixel) {
-            const std::uint32_t value = knowsStills ? stillShown(pixel->offset) : pixel->value;
+            const std::uint32_t drawn = drawing.pixels[pixel->offset];
+            const std::uint32_t value = knowsStills && drawn != background ? 0 : pixel->value;
             layer.pixels[pixel->offset] = value;
-            shown.pixels[pixel->offset] = value != 0 ? value : drawing.pixels[pixel->offset];
+            shown.pixels[pixel->offset] = value != 0 ? value : drawn;
         }
         m_movingsUndo.forget();
     }
-    const std::size_t tracedBefore = m_traceUndo.kept().size();
-    std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip, {}, {}, trace);
-    if (!sameAsLayer(drawing))
-        return changed;
-    // Where only the moving strokes moved, the picture changes only at the pixels they left, the
-    // pixels they set, and the still pixels that the drawing now covers or uncovers.
-    const bool pixelByPixel = keepsShown && !m_putBackMore;
-    // The still strokes as made, then the moving ones over them, cleared where the drawing is:
-    // where nothing but the drawing's new pixels can have changed what they show, only there.
-    if (pixelByPixel && knowsStills) {
+    // The still strokes as made, cleared where the drawing is: where nothing but the drawing's new
+    // pixels can have changed what they show, only there. Before this frame's moving strokes are
+    // drawn, so that what they overwrite, and give back at the next frame, is what shows now.
+    if (knowsStills) {
         for (const std::ptrdiff_t offset : picture.drawnSince) {
             const std::uint32_t still = stillAt(offset);
             const std::uint32_t was = layer.pixels[offset];
@@ -533,7 +529,16 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
                 show(offset);
             }
         }
-    } else {
+    }
+    const std::size_t tracedBefore = m_traceUndo.kept().size();
+    std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip, {}, {}, trace);
+    if (!sameAsLayer(drawing))
+        return changed;
+    // Where only the moving strokes moved, the picture changes only at the pixels they left, the
+    // pixels they set, and the still pixels that the drawing now covers or uncovers.
+    const bool pixelByPixel = keepsShown && !m_putBackMore;
+    // Else the still strokes, drawn again or with more put back, are looked at whole.
+    if (!pixelByPixel || !knowsStills) {
         for (const auto &[offset, pixel] : m_stillPixels) {
             const std::uint32_t was = layer.pixels[offset];
             if (was != 0 && was != pixel)

@@ -199,9 +199,9 @@ private:
     // the trace; and whether it drew the still strokes anew.
     bool m_putBackMore = false;
     bool m_stillsRedrawn = false;
-    // Each pixel's still stroke colour, or 0, while the picture shown is kept: a pixel a moving
-    // stroke leaves shows its still stroke as the drawing lets it now, however long it was covered.
-    // Only the rows the still strokes reach, from the offset of the first; made for a buffer of
+    // Each pixel's still stroke colour, or 0, while the picture shown is kept: a pixel the drawing
+    // sets or clears shows its still stroke as the drawing lets it now, and so does a moving
+    // stroke's pixel when the stroke leaves it, however long it was covered. Only the rows the still strokes reach, from the offset of the first; made for a buffer of
     // that many pixels. A byte a pixel, the colour's place in a table (0 for none), so that the
     // map stays in the processor's cache: the still strokes have a few colours.
     std::vector<std::uint8_t> m_stillAt;
