@@ -27,11 +27,14 @@ public:
     bool isEmpty() const { return m_rects.empty(); }
     void clear() { m_rects.clear(); }
 
-    // The rectangles to repaint: together they cover every rectangle added. Emptied. No join
-    // reaches into a rectangle of `keepOut` that neither rectangle joined reaches: what stands
-    // over the picture there (a caption) would be painted again with it.
-    std::vector<Rect> take(std::span<const Rect> keepOut = {});
+    // The rectangles to repaint: together they cover every rectangle added. Emptied; what it
+    // returns holds until the next call. No join reaches into a rectangle of `keepOut` that neither
+    // rectangle joined reaches: what stands over the picture there (a caption) would be painted
+    // again with it.
+    const std::vector<Rect> &take(std::span<const Rect> keepOut = {});
 
 private:
-    std::vector<Rect> m_rects;
+    // Each kept with its room from frame to frame, for a frame adds some twenty rectangles.
+    std::vector<Rect> m_rects, m_taken, m_within;
+    std::vector<int> m_grownIn;
 };
