@@ -106,6 +106,8 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs, co
     result.field = largestAmplitude > 0 && wave.height >= faintest;
     const WindingPlaces *stairs = winding.isSet() ? &windingPlaces(winding, wave.axes, p) : nullptr;
     std::array<double, 3> sizes{};
+    if (!stairs)
+        result.sides.reserve(std::size_t(6 * p));
     for (int k = 0; k < 3; ++k) {
         const double current = wave.currents[std::size_t(k)];
         const double size = largestAmplitude > 0 && std::abs(current) >= faintest ? std::abs(current) / largestAmplitude
@@ -162,6 +164,7 @@ Machine machine(const DiagramReadings &readings, double angle, int polePairs, co
         result.arrows.push_back({arrowAngle(i, p), mmf, length});
     }
     if (result.field) {
+        result.poles.reserve(std::size_t(2 * p));
         for (int m = 0; m < p; ++m) {
             result.poles.push_back({mechanical(wave.crest, m), false});
             result.poles.push_back({mechanical(wave.crest + 180, m), true});

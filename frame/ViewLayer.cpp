@@ -317,6 +317,7 @@ void takeOver(std::vector<Rect> &changed, std::vector<Rect> &restored)
 std::vector<Rect> nonEmpty(const std::vector<Rect> &rects)
 {
     std::vector<Rect> result;
+    result.reserve(rects.size());
     std::copy_if(rects.begin(), rects.end(), std::back_inserter(result), [](Rect r) { return !r.isEmpty(); });
     return result;
 }
@@ -647,6 +648,7 @@ std::vector<Rect> Panel::drawFrame(const Twips &twips, int thickness, std::uint3
                                    const ReferenceFrames::Trace *trace, FrameSpeed frameSpeed)
 {
     std::vector<Rect> changed;
+    changed.reserve(groups + 2);
     const Rect place = wavePanel(boxTwips, twips, thickness);
     if (place != m_rect || !isShown()) {
         if (const Rect left = drop(); !left.isEmpty())

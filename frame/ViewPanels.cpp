@@ -27,6 +27,7 @@ std::vector<Rect> Panels::drawFrame(const Twips &twips, int thickness, std::uint
                                     const Rotor::State *rotor, const ReferenceFrames::Trace *trace)
 {
     std::vector<Rect> changed;
+    changed.reserve(m_panels.size() * (groups + 2));
     for (auto &[view, panel] : m_panels) {
         const Rect box = VornelikLayout::isShown(views, view) ? boxes.of(view) : Rect{};
         if (box.isEmpty()) {

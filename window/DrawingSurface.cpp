@@ -378,6 +378,8 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const QColor lineColour = palette().color(QPalette::WindowText);
     std::vector<QRect> panelRects;
     std::vector<QImage> panelImages;
+    panelRects.reserve(m_panels.all().size());
+    panelImages.reserve(m_panels.all().size());
     for (const Views::Panel *panel : m_panels.all()) {
         panelRects.push_back(toQRect(panel->rect()));
         panelImages.push_back(panelImage(*panel));
