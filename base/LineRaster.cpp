@@ -81,7 +81,7 @@ public:
     }
     void operator()(std::uint32_t *pixel, std::uint32_t colour)
     {
-        *m_next++ = {pixel - m_origin, *pixel};
+        *m_next++ = {std::uint32_t(pixel - m_origin), *pixel};
         *pixel = colour;
     }
     void finish() { m_undo->keep(std::size_t(m_next - m_first)); }

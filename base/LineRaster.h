@@ -62,9 +62,11 @@ public:
     }
     bool isEmpty() const { return m_size == 0; }
 
+    // Half the size of a pointer-wide offset, as a frame's moving strokes keep thousands: an
+    // image holds far fewer than 2³² pixels.
     struct Overwritten
     {
-        std::ptrdiff_t offset; // from the image's first pixel
+        std::uint32_t offset; // from the image's first pixel
         std::uint32_t value;
     };
 
