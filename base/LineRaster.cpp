@@ -68,10 +68,15 @@ struct PlainStore
     void finish() {}
 };
 
+// Over a drawing, stores nothing where the drawing has drawn, and the picture gets what shows.
+template <bool overDrawing>
 class UndoableStore
 {
 public:
-    UndoableStore(PixelUndo &undo, std::uint32_t *origin) : m_undo(&undo), m_origin(origin) {}
+    UndoableStore(PixelUndo &undo, std::uint32_t *origin, const Over &over = {})
+        : m_undo(&undo), m_origin(origin), m_over(over)
+    {
+    }
 
     // Room made at once, so that each pixel is kept without a check of the room left.
     void reserve(std::size_t most, PixelBuffer image)
@@ -81,14 +86,24 @@ public:
     }
     void operator()(std::uint32_t *pixel, std::uint32_t colour)
     {
-        *m_next++ = {std::uint32_t(pixel - m_origin), *pixel};
-        *pixel = colour;
+        const std::uint32_t offset = std::uint32_t(pixel - m_origin);
+        *m_next++ = {offset, *pixel};
+        if constexpr (overDrawing) {
+            const std::uint32_t drawn = m_over.drawing[offset];
+            const bool free = drawn == m_over.background;
+            *pixel = free ? colour : 0;
+            if (m_over.shown)
+                m_over.shown[offset] = free ? colour : drawn;
+        } else {
+            *pixel = colour;
+        }
     }
     void finish() { m_undo->keep(std::size_t(m_next - m_first)); }
 
 private:
     PixelUndo *m_undo;
     std::uint32_t *m_origin;
+    Over m_over;
     PixelUndo::Overwritten *m_first = nullptr;
     PixelUndo::Overwritten *m_next = nullptr;
 };
@@ -283,7 +298,7 @@ Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colo
 
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo)
 {
-    return drawLine(image, from, to, colour, thickness, UndoableStore{undo, image.pixels});
+    return drawLine(image, from, to, colour, thickness, UndoableStore<false>{undo, image.pixels});
 }
 
 Rect rasterizeLine(PixelBuffer drawing, PointF from, PointF to, std::uint32_t colour, int thickness, Beneath beneath)
@@ -291,16 +306,19 @@ Rect rasterizeLine(PixelBuffer drawing, PointF from, PointF to, std::uint32_t co
     return drawLine(drawing, from, to, colour, thickness, BeneathStore{beneath, drawing.pixels});
 }
 
+namespace {
+
 // A short polyline wholly on the image, as a wave's curve is, set up once: its points' pixels
 // found and checked together, room made for all its pixels at once.
-Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
-                       PixelUndo &undo)
+template <typename Store>
+Rect polylineWith(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
+                  const Store &stored)
 {
     constexpr std::size_t mostPoints = 40;
     const auto oneByOne = [&] {
         Rect set;
         for (std::size_t i = 1; i < points.size(); ++i)
-            set = set.united(rasterizeLine(image, points[i - 1], points[i], colour, thickness, undo));
+            set = set.united(drawLine(image, points[i - 1], points[i], colour, thickness, Store(stored)));
         return set;
     };
     if (thickness != 1 || points.size() > mostPoints || image.isNull())
@@ -321,7 +339,7 @@ Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::u
     }
     if (left < 0 || top < 0 || right >= image.width || bottom >= image.height)
         return oneByOne();
-    UndoableStore store{undo, image.pixels};
+    Store store = stored;
     store.reserve(steps, image);
     for (std::size_t i = 1; i < points.size(); ++i)
         walkThinLine(image, pixels[i - 1], pixels[i], colour, store);
@@ -330,13 +348,17 @@ Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::u
 }
 
 // Thin lines wholly on the image take the walk without a check of each pixel, with room made for
-// all their pixels at once; any other goes through rasterizeLine.
-Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo)
+// all their pixels at once; any other is drawn as rasterizeLine draws it.
+template <typename Store>
+Rect linesWith(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, const Store &stored)
 {
     Rect set;
+    const auto alone = [&](const ColouredLine &line) {
+        return drawLine(image, line.from, line.to, line.colour, thickness, Store(stored));
+    };
     if (thickness != 1 || image.isNull()) {
         for (const ColouredLine &line : lines)
-            set = set.united(rasterizeLine(image, line.from, line.to, line.colour, thickness, undo));
+            set = set.united(alone(line));
         return set;
     }
     // The box holds no coordinate that is not finite.
@@ -348,12 +370,12 @@ Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int 
         if (inBox(line))
             steps += std::size_t(std::abs(line.to.x - line.from.x) + std::abs(line.to.y - line.from.y)) + 2;
     }
-    UndoableStore store{undo, image.pixels};
+    Store store = stored;
     store.reserve(steps, image);
     // A line off the image's edge, or far, is drawn apart, the room kept so far closed first.
     const auto apart = [&](const ColouredLine &line) {
         store.finish();
-        set = set.united(rasterizeLine(image, line.from, line.to, line.colour, thickness, undo));
+        set = set.united(alone(line));
         store.reserve(steps, image);
     };
     int left = image.width, top = image.height, right = -1, bottom = -1;
@@ -379,6 +401,31 @@ Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int 
     }
     store.finish();
     return right < 0 ? set : set.united(Rect{left, top, right - left + 1, bottom - top + 1});
+}
+
+} // namespace
+
+Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
+                       PixelUndo &undo)
+{
+    return polylineWith(image, points, colour, thickness, UndoableStore<false>{undo, image.pixels});
+}
+
+Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo)
+{
+    return linesWith(image, lines, thickness, UndoableStore<false>{undo, image.pixels});
+}
+
+Rect rasterizePolyline(PixelBuffer layer, std::span<const PointF> points, std::uint32_t colour, int thickness,
+                       PixelUndo &undo, const Over &over)
+{
+    return polylineWith(layer, points, colour, thickness, UndoableStore<true>{undo, layer.pixels, over});
+}
+
+Rect rasterizeLines(PixelBuffer layer, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo,
+                    const Over &over)
+{
+    return linesWith(layer, lines, thickness, UndoableStore<true>{undo, layer.pixels, over});
 }
 
 PixelUndo::Overwritten *PixelUndo::makeRoom(std::size_t most, PixelBuffer image)

@@ -102,6 +102,20 @@ Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int 
 Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
                        PixelUndo &undo);
 
+// A layer over a drawing of its size, and the picture they are composed into, where there is one:
+// the same lines on the layer, but wherever the drawing has drawn (its pixel is not `background`)
+// the layer stays transparent, and the picture shows the drawing; elsewhere it shows the line.
+struct Over
+{
+    const std::uint32_t *drawing;
+    std::uint32_t *shown; // or none
+    std::uint32_t background;
+};
+Rect rasterizeLines(PixelBuffer layer, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo,
+                    const Over &over);
+Rect rasterizePolyline(PixelBuffer layer, std::span<const PointF> points, std::uint32_t colour, int thickness,
+                       PixelUndo &undo, const Over &over);
+
 // A point in pixels on the grid of cells of the given thickness: a cell's centre stands on its
 // whole coordinate, as a pixel's does, so a thick dot is centred where a thin one would be.
 inline PointF toCells(PointF pixels, int thickness)

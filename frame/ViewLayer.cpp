@@ -411,6 +411,15 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
                                    Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
                                    Point origin, const Rotor::State &rotor, const ReferenceFrames::Trace *trace)
 {
+    return drawStrokes(layer, twips, thickness, views, waveBoxTwips, texts, angle, resultantTip, origin, rotor, trace,
+                       nullptr);
+}
+
+std::vector<Rect> Layer::drawStrokes(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
+                                     Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
+                                     Point origin, const Rotor::State &rotor, const ReferenceFrames::Trace *trace,
+                                     const Over *over)
+{
     std::vector<Rect> changed(groups);
     m_stillsChanged.resize(groups);
     m_movingsChanged.resize(groups);
@@ -465,8 +474,9 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         m_tracedAngle = (*trace)[m_tracedReached].angle;
     }
     for (const Path &path : strokes.paths) {
-        const Rect set = rasterizePolyline(layer, std::span<const PointF>(m_pathPoints).subspan(path.first, path.count),
-                                           path.pixel, thickness, m_movingsUndo);
+        const std::span<const PointF> points = std::span<const PointF>(m_pathPoints).subspan(path.first, path.count);
+        const Rect set = over ? rasterizePolyline(layer, points, path.pixel, thickness, m_movingsUndo, *over)
+                              : rasterizePolyline(layer, points, path.pixel, thickness, m_movingsUndo);
         unite(changed, path.group, set);
         unite(m_movingsChanged, path.group, set);
     }
@@ -474,7 +484,8 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     for (const MovingStrokes::Run &run : m_movings.runs) {
         const std::span<const ColouredLine> lines(m_movings.lines.data() + first, run.end - first);
         first = run.end;
-        const Rect set = rasterizeLines(layer, lines, thickness, m_movingsUndo);
+        const Rect set = over ? rasterizeLines(layer, lines, thickness, m_movingsUndo, *over)
+                              : rasterizeLines(layer, lines, thickness, m_movingsUndo);
         unite(changed, run.group, set);
         unite(m_movingsChanged, run.group, set);
     }
@@ -532,7 +543,11 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         }
     }
     const std::size_t tracedBefore = m_traceUndo.kept().size();
-    std::vector<Rect> changed = drawFrame(layer, twips, thickness, views, {}, texts, angle, resultantTip, {}, {}, trace);
+    // The moving strokes go over the drawing as they are drawn: transparent where it has drawn,
+    // and into the picture kept.
+    const Over over{drawing.pixels, keepsShown ? shown.pixels : nullptr, background};
+    std::vector<Rect> changed = drawStrokes(layer, twips, thickness, views, {}, texts, angle, resultantTip, {}, {},
+                                            trace, sameAsLayer(drawing) ? &over : nullptr);
     if (!sameAsLayer(drawing))
         return changed;
     // Where only the moving strokes moved, the picture changes only at the pixels they left, the
@@ -572,13 +587,6 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
         }
         m_stillAtFor = pixelCount;
         m_stillAtKnown = true;
-    }
-    for (const PixelUndo::Overwritten &pixel : m_movingsUndo.kept()) {
-        const std::uint32_t drawn = drawing.pixels[pixel.offset];
-        if (drawn != background)
-            layer.pixels[pixel.offset] = 0;
-        if (pixelByPixel)
-            shown.pixels[pixel.offset] = drawn != background ? drawn : layer.pixels[pixel.offset];
     }
     if (pixelByPixel) {
         const std::span<const PixelUndo::Overwritten> traced = m_traceUndo.kept();

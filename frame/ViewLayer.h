@@ -175,6 +175,11 @@ public:
 
 private:
     bool read(const FieldTexts &texts);
+    // The frame's strokes; the moving ones over the drawing where it is given.
+    std::vector<Rect> drawStrokes(PixelBuffer layer, const Twips &twips, int thickness, ViewSwitches views,
+                                  Rect waveBoxTwips, const FieldTexts &texts, double angle, PointF resultantTip,
+                                  Point origin, const Rotor::State &rotor, const ReferenceFrames::Trace *trace,
+                                  const Over *over);
     void collect(Strokes &strokes, ViewSwitches views, Rect waveBoxTwips, double angle, PointF resultantTip,
                  const Rotor::State &rotor, const ReferenceFrames::Trace *trace);
 

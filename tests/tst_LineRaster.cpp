@@ -26,6 +26,7 @@ private slots:
     void undoPutsBackWhatLinesOverwrote();
     void polylineIsItsLinesOneByOne();
     void batchIsItsLinesOneByOne();
+    void overADrawingTheLinesLeaveItShowing();
     void farAndNonFiniteCoordinatesAreClipped_data();
     void farAndNonFiniteCoordinatesAreClipped();
     void pointGoesToTheNearestPixel_data();
@@ -307,6 +308,59 @@ void LineRasterTest::batchIsItsLinesOneByOne()
         QCOMPARE(batch, oneByOne);
         batchUndo.restore(pixelsOf(batch));
         QCOMPARE(batch, before);
+    }
+}
+
+// A layer's lines over a drawing, batched or as a polyline, thin or thick, some past the edges:
+// the layer holds the same lines, but transparent wherever the drawing has drawn; the picture
+// shows the drawing there and the lines elsewhere, and is untouched where no line is; undone,
+// the layer is as it was, its own pixels too.
+void LineRasterTest::overADrawingTheLinesLeaveItShowing()
+{
+    QRandomGenerator random(20270105);
+    constexpr int width = 120, height = 90;
+    constexpr std::uint32_t still = 0xFF00FF00u;
+    const auto at = [](const QImage &image, int x, int y) {
+        return reinterpret_cast<const std::uint32_t *>(image.constScanLine(y))[x];
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        const int thickness = trial % 4 == 3 ? 3 : 1;
+        QImage drawing = blank(width, height), before(width, height, QImage::Format_ARGB32_Premultiplied);
+        before.fill(0u); // transparent
+        for (int i = 0; i < 400; ++i) {
+            drawing.setPixel(random.bounded(width), random.bounded(height), ink);
+            reinterpret_cast<std::uint32_t *>(before.scanLine(random.bounded(height)))[random.bounded(width)] = still;
+        }
+        const auto point = [&] { return PointF{random.bounded(160.0) - 20, random.bounded(130.0) - 20}; };
+        std::vector<ColouredLine> lines(std::size_t(1 + random.bounded(12)));
+        std::vector<PointF> points;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i] = {point(), point(), 0xFF000000u | std::uint32_t(0x10 + i)};
+            points.push_back(lines[i].from);
+        }
+        QImage plain = before.copy();
+        PixelUndo plainUndo;
+        const Rect plainSet = trial % 2 == 0 ? rasterizeLines(pixelsOf(plain), lines, thickness, plainUndo)
+                                             : rasterizePolyline(pixelsOf(plain), points, ink, thickness, plainUndo);
+        for (const bool withPicture : {true, false}) {
+            QImage layer = before.copy(), shown = drawing.copy();
+            const Over over{reinterpret_cast<const std::uint32_t *>(drawing.constBits()),
+                            withPicture ? reinterpret_cast<std::uint32_t *>(shown.bits()) : nullptr, background};
+            PixelUndo undo;
+            const Rect set = trial % 2 == 0 ? rasterizeLines(pixelsOf(layer), lines, thickness, undo, over)
+                                            : rasterizePolyline(pixelsOf(layer), points, ink, thickness, undo, over);
+            QCOMPARE(set, plainSet);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t line = at(plain, x, y), drawn = at(drawing, x, y);
+                    const bool onLine = line != at(before, x, y), free = drawn == background;
+                    QCOMPARE(at(layer, x, y), !onLine ? at(before, x, y) : free ? line : 0u);
+                    QCOMPARE(at(shown, x, y), withPicture && onLine && free ? line : drawn);
+                }
+            }
+            undo.restore(pixelsOf(layer));
+            QCOMPARE(layer, before);
+        }
     }
 }
 
