@@ -68,8 +68,9 @@ struct PlainStore
     void finish() {}
 };
 
-// Over a drawing, stores nothing where the drawing has drawn, and the picture gets what shows.
-template <bool overDrawing>
+// Over a drawing, where one is given, stores nothing where the drawing has drawn, and the picture
+// gets what shows. One class for both, tested at each pixel, which the processor foresees: two
+// would double the rasterizer's code on the page.
 class UndoableStore
 {
 public:
@@ -88,15 +89,15 @@ public:
     {
         const std::uint32_t offset = std::uint32_t(pixel - m_origin);
         *m_next++ = {offset, *pixel};
-        if constexpr (overDrawing) {
-            const std::uint32_t drawn = m_over.drawing[offset];
-            const bool free = drawn == m_over.background;
-            *pixel = free ? colour : 0;
-            if (m_over.shown)
-                m_over.shown[offset] = free ? colour : drawn;
-        } else {
+        if (!m_over.drawing) {
             *pixel = colour;
+            return;
         }
+        const std::uint32_t drawn = m_over.drawing[offset];
+        const bool free = drawn == m_over.background;
+        *pixel = free ? colour : 0;
+        if (m_over.shown)
+            m_over.shown[offset] = free ? colour : drawn;
     }
     void finish() { m_undo->keep(std::size_t(m_next - m_first)); }
 
@@ -298,7 +299,7 @@ Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colo
 
 Rect rasterizeLine(PixelBuffer image, PointF from, PointF to, std::uint32_t colour, int thickness, PixelUndo &undo)
 {
-    return drawLine(image, from, to, colour, thickness, UndoableStore<false>{undo, image.pixels});
+    return drawLine(image, from, to, colour, thickness, UndoableStore{undo, image.pixels});
 }
 
 Rect rasterizeLine(PixelBuffer drawing, PointF from, PointF to, std::uint32_t colour, int thickness, Beneath beneath)
@@ -310,15 +311,14 @@ namespace {
 
 // A short polyline wholly on the image, as a wave's curve is, set up once: its points' pixels
 // found and checked together, room made for all its pixels at once.
-template <typename Store>
 Rect polylineWith(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
-                  const Store &stored)
+                  const UndoableStore &stored)
 {
     constexpr std::size_t mostPoints = 40;
     const auto oneByOne = [&] {
         Rect set;
         for (std::size_t i = 1; i < points.size(); ++i)
-            set = set.united(drawLine(image, points[i - 1], points[i], colour, thickness, Store(stored)));
+            set = set.united(drawLine(image, points[i - 1], points[i], colour, thickness, UndoableStore(stored)));
         return set;
     };
     if (thickness != 1 || points.size() > mostPoints || image.isNull())
@@ -339,7 +339,7 @@ Rect polylineWith(PixelBuffer image, std::span<const PointF> points, std::uint32
     }
     if (left < 0 || top < 0 || right >= image.width || bottom >= image.height)
         return oneByOne();
-    Store store = stored;
+    UndoableStore store = stored;
     store.reserve(steps, image);
     for (std::size_t i = 1; i < points.size(); ++i)
         walkThinLine(image, pixels[i - 1], pixels[i], colour, store);
@@ -349,12 +349,11 @@ Rect polylineWith(PixelBuffer image, std::span<const PointF> points, std::uint32
 
 // Thin lines wholly on the image take the walk without a check of each pixel, with room made for
 // all their pixels at once; any other is drawn as rasterizeLine draws it.
-template <typename Store>
-Rect linesWith(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, const Store &stored)
+Rect linesWith(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, const UndoableStore &stored)
 {
     Rect set;
     const auto alone = [&](const ColouredLine &line) {
-        return drawLine(image, line.from, line.to, line.colour, thickness, Store(stored));
+        return drawLine(image, line.from, line.to, line.colour, thickness, UndoableStore(stored));
     };
     if (thickness != 1 || image.isNull()) {
         for (const ColouredLine &line : lines)
@@ -370,7 +369,7 @@ Rect linesWith(PixelBuffer image, std::span<const ColouredLine> lines, int thick
         if (inBox(line))
             steps += std::size_t(std::abs(line.to.x - line.from.x) + std::abs(line.to.y - line.from.y)) + 2;
     }
-    Store store = stored;
+    UndoableStore store = stored;
     store.reserve(steps, image);
     // A line off the image's edge, or far, is drawn apart, the room kept so far closed first.
     const auto apart = [&](const ColouredLine &line) {
@@ -408,24 +407,24 @@ Rect linesWith(PixelBuffer image, std::span<const ColouredLine> lines, int thick
 Rect rasterizePolyline(PixelBuffer image, std::span<const PointF> points, std::uint32_t colour, int thickness,
                        PixelUndo &undo)
 {
-    return polylineWith(image, points, colour, thickness, UndoableStore<false>{undo, image.pixels});
+    return polylineWith(image, points, colour, thickness, UndoableStore{undo, image.pixels});
 }
 
 Rect rasterizeLines(PixelBuffer image, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo)
 {
-    return linesWith(image, lines, thickness, UndoableStore<false>{undo, image.pixels});
+    return linesWith(image, lines, thickness, UndoableStore{undo, image.pixels});
 }
 
 Rect rasterizePolyline(PixelBuffer layer, std::span<const PointF> points, std::uint32_t colour, int thickness,
                        PixelUndo &undo, const Over &over)
 {
-    return polylineWith(layer, points, colour, thickness, UndoableStore<true>{undo, layer.pixels, over});
+    return polylineWith(layer, points, colour, thickness, UndoableStore{undo, layer.pixels, over});
 }
 
 Rect rasterizeLines(PixelBuffer layer, std::span<const ColouredLine> lines, int thickness, PixelUndo &undo,
                     const Over &over)
 {
-    return linesWith(layer, lines, thickness, UndoableStore<true>{undo, layer.pixels, over});
+    return linesWith(layer, lines, thickness, UndoableStore{undo, layer.pixels, over});
 }
 
 PixelUndo::Overwritten *PixelUndo::makeRoom(std::size_t most, PixelBuffer image)
