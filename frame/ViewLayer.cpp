@@ -514,8 +514,8 @@ std::vector<Rect> Layer::drawFrame(PixelBuffer layer, const Twips &twips, int th
     };
     // The last frame's moving strokes come off here, and off the picture with them, the last
     // written first, as the frame would put them back. Where the still strokes are known, each
-    // pixel gets back what it showed when they were drawn, or nothing where the drawing has drawn
-    // since; the still strokes the drawing has uncovered since are shown again just after.
+    // pixel gets back what it held when the moving strokes were drawn over it, or nothing where
+    // the drawing has drawn since; still strokes the drawing has uncovered since show just after.
     if (keepsShown && m_movingsUndo.fits(layer)) {
         const std::span<const PixelUndo::Overwritten> set = m_movingsUndo.kept();
         for (auto pixel = set.rbegin(); pixel != set.rend(); ++pixel) {
